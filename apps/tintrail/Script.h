@@ -1,0 +1,60 @@
+// The script runner of `tintrail run`: one command a line, each printing what the control does.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tintrail {
+
+class Tintrail;
+class RecordingHost;
+
+// What the commands of a script share: the current control with its host, and the output.
+class ScriptSession {
+ public:
+  explicit ScriptSession(std::ostream& out);
+  ~ScriptSession();
+
+  std::ostream& Out() { return m_out; }
+  // The current control; null before the first `new` or `load`.
+  Tintrail* Control() { return m_control.get(); }
+  RecordingHost* Host() { return m_host.get(); }
+  // Replaces the current control with a new one of the given client size, after Initialize.
+  void NewControl(double width, double height);
+
+  // State that command groups keep between lines (an open property page, say).
+  struct Extension {
+    virtual ~Extension() = default;
+  };
+  std::map<std::string, std::unique_ptr<Extension>>& Extensions() { return m_extensions; }
+
+ private:
+  std::ostream& m_out;
+  std::unique_ptr<RecordingHost> m_host;
+  std::unique_ptr<Tintrail> m_control;
+  std::map<std::string, std::unique_ptr<Extension>> m_extensions;
+};
+
+// A command gets its arguments (the words after its name) and either does its work, printing
+// through the session, or returns false with a reason, which the runner prints as `error …`.
+using ScriptCommand =
+    std::function<bool(ScriptSession&, const std::vector<std::string>& args, std::string& error)>;
+using CommandTable = std::map<std::string, ScriptCommand>;
+
+// Each group of lines lives in its own file and adds its commands here.
+void AddCoreCommands(CommandTable& table);    // new load save put get usermode click dblclick
+void AddRenderCommands(CommandTable& table);  // paint snapshot layout size
+void AddInputCommands(CommandTable& table);   // focus window mouse* key wheel message wait
+void AddPageCommands(CommandTable& table);    // page type leave select check apply show
+
+// Parses a number written in decimal or 0x hexadecimal (the 32-bit pattern).
+bool ParseNumber(const std::string& text, long long& out);
+
+// Runs a script file; returns the process exit code.
+int RunScript(const std::string& path, std::ostream& out);
+
+}  // namespace tintrail

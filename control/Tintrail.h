@@ -1,0 +1,239 @@
+// The slider control. Its members are declared here once; its procedures are defined in the
+// folder of the subsystem they belong to (geometry/, control/, render/, input/).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control/Enums.h"
+#include "hook/clsEvents.h"
+#include "platform/automation.h"
+#include "platform/host.h"
+#include "platform/picture.h"
+#include "platform/propertybag.h"
+#include "platform/win32api.h"
+
+namespace tintrail {
+
+class Tintrail final : public AutomationObject, private clsEventsSink {
+ public:
+  explicit Tintrail(ControlHost& host);
+  ~Tintrail() override;
+  Tintrail(const Tintrail&) = delete;
+  Tintrail& operator=(const Tintrail&) = delete;
+
+  // ---- Host notifications ----
+  void Initialize();
+  void Terminate();
+  void InitProperties();
+  HRESULT ReadProperties(const PropertyBag& bag);
+  void WriteProperties(PropertyBag& bag);
+  void Paint();
+  void Resize();
+  void Click();
+  void DblClick();
+  void KeyDown(int16_t keyCode, int16_t shift);
+  void MouseDown(int16_t button, int16_t shift, float x, float y);
+  void MouseMove(int16_t button, int16_t shift, float x, float y);
+  void MouseUp(int16_t button, int16_t shift, float x, float y);
+  void GotFocus();
+  void LostFocus();
+  void EnterFocus();
+  void ExitFocus();
+
+  // ---- Properties of _Tintrail, in interface order ----
+  LONG get_Value() const;
+  void put_Value(LONG v);
+  LONG get_Alignment() const;
+  void put_Alignment(LONG v);
+  OLE_COLOR get_BackgroundColor() const;
+  void put_BackgroundColor(OLE_COLOR v);
+  OLE_COLOR get_BackgroundHatchColor() const;
+  void put_BackgroundHatchColor(OLE_COLOR v);
+  LONG get_BackgroundHatchMode() const;
+  void put_BackgroundHatchMode(LONG v);
+  PictureRef get_BackgroundPicture() const;
+  void putref_BackgroundPicture(PictureRef v);
+  LONG get_BottomMargin() const;
+  void put_BottomMargin(LONG v);
+  OLE_COLOR get_CenterLineBackColor() const;
+  void put_CenterLineBackColor(OLE_COLOR v);
+  OLE_COLOR get_CenterLineFrameColor() const;
+  void put_CenterLineFrameColor(OLE_COLOR v);
+  LONG get_CenterLineFrameStyle() const;
+  void put_CenterLineFrameStyle(LONG v);
+  PictureRef get_CenterLinePicture() const;
+  void putref_CenterLinePicture(PictureRef v);
+  LONG get_CenterLinePictureStyle() const;
+  void put_CenterLinePictureStyle(LONG v);
+  LONG get_CenterLineWidth() const;
+  void put_CenterLineWidth(LONG v);
+  LONG get_ChangeArrowKey() const;
+  void put_ChangeArrowKey(LONG v);
+  LONG get_ChangeMouse() const;
+  void put_ChangeMouse(LONG v);
+  LONG get_ChangePageKey() const;
+  void put_ChangePageKey(LONG v);
+  VARIANT_BOOL get_Enabled() const;
+  void put_Enabled(VARIANT_BOOL v);
+  VARIANT_BOOL get_FocusRect() const;
+  void put_FocusRect(VARIANT_BOOL v);
+  OLE_COLOR get_FrameColor() const;
+  void put_FrameColor(OLE_COLOR v);
+  LONG get_FrameStyle() const;
+  void put_FrameStyle(LONG v);
+  LONG get_LeftMargin() const;
+  void put_LeftMargin(LONG v);
+  LONG get_Max() const;
+  void put_Max(LONG v);
+  LONG get_Min() const;
+  void put_Min(LONG v);
+  LONG get_Orientation() const;
+  void put_Orientation(LONG v);
+  OLE_COLOR get_PickDefaultColor() const;
+  void put_PickDefaultColor(OLE_COLOR v);
+  LONG get_PickDefaultStyle() const;
+  void put_PickDefaultStyle(LONG v);
+  LONG get_PickMode() const;
+  void put_PickMode(LONG v);
+  PictureRef get_PickPicture() const;
+  void putref_PickPicture(PictureRef v);
+  OLE_COLOR get_PickPictureMaskColor() const;
+  void put_PickPictureMaskColor(OLE_COLOR v);
+  double get_PickZoom() const;
+  void put_PickZoom(double v);
+  LONG get_RightMargin() const;
+  void put_RightMargin(LONG v);
+  OLE_COLOR get_TickColor() const;
+  void put_TickColor(OLE_COLOR v);
+  LONG get_TickFrequency() const;
+  void put_TickFrequency(LONG v);
+  LONG get_TickStyle() const;
+  void put_TickStyle(LONG v);
+  VARIANT_BOOL get_ToolHint() const;
+  void put_ToolHint(VARIANT_BOOL v);
+  OLE_COLOR get_ToolHintBackColor() const;
+  void put_ToolHintBackColor(OLE_COLOR v);
+  LONG get_ToolHintMargin() const;
+  void put_ToolHintMargin(LONG v);
+  OLE_COLOR get_ToolHintTextColor() const;
+  void put_ToolHintTextColor(OLE_COLOR v);
+  LONG get_TopMargin() const;
+  void put_TopMargin(LONG v);
+  LONG get_hWnd() const;
+  LONG get_MousePointer() const;
+  void put_MousePointer(LONG v);
+
+  // ---- Automation access by name (AutomationObject) ----
+  HRESULT GetProperty(std::string_view name, Variant& out) override;
+  HRESULT PutProperty(std::string_view name, const Variant& value) override;
+
+ private:
+  friend class TintrailAccess;
+
+  // ---- Control core (control/) ----
+  void RequestRedraw();
+  void NotifyPropertyChanged(std::string_view name);
+  void LoadDefaultPick();  // m_picDefaultPick from GetDefaultPickResourceName()
+
+  // ---- Geometry (geometry/) ----
+  bool IsPictureValid(const PictureRef& picture) const;
+  SIZE GetPictureSize(const PictureRef& picture) const;
+  RECT CalcContentRect() const;
+  void CalcLayout();
+  void CalcPickRect();
+  void PlacePick(LONG value);
+  LONG ValueToPos(LONG value) const;
+  LONG PosToValue(LONG pos) const;
+  void CalcTicks();
+  void ClearTicks();
+  void MovePick(POINT pt, bool bAbsolute);
+  void UpdatePickPosition();
+
+  // ---- Rendering (render/) ----
+  void DrawBackground(HDC dc, const RECT& rcClient);
+  void DrawPicture(HDC dc, const PictureRef& picture, const RECT& rcDest, const RECT& rcSrc);
+  void DrawCenterLine(HDC dc);
+  void DrawTicks(HDC dc);
+  void DrawPick(HDC dc);
+  std::string GetDefaultPickResourceName() const;
+  void ReplacePickColor(HDC dc, COLORREF newColor, COLORREF oldColor);
+  void CopyPictureToBitmap(const PictureRef& picture, HBITMAP bitmap);
+
+  // ---- Interaction (input/) ----
+  void StartMouseAction(LONG x, LONG y);
+  void TrackHover();
+  void SetFocusState(bool bFocus);
+  void ShowToolHint();
+  void HideToolHint();
+  // Relay events (clsEventsSink); each acts only on events for this control's window.
+  void OnMouseHover(HWND hWnd) override;
+  void OnMouseWheel(HWND hWnd, LONG nDelta, LONG nX, LONG nY) override;
+  void OnSetFocus(HWND hWnd, HWND hOldWnd) override;
+  void OnKillFocus(HWND hWnd, HWND hNewWnd) override;
+
+  ControlHost& m_host;
+
+  // ---- Members, in declaration order ----
+  int16_t m_nMouseMode = 0;
+  int16_t m_nPressPos = 0;
+  VARIANT_BOOL m_bPickPicture = VARIANT_FALSE;
+  VARIANT_BOOL m_bLayoutValid = VARIANT_FALSE;
+  int16_t m_nTickCount = 0;
+  int16_t m_nCenter = 0;
+  VARIANT_BOOL m_bReloadPick = VARIANT_FALSE;
+  LONG m_nCenterLineThickness = 0;
+  RECT m_rcPick{};
+  std::vector<LONG> m_aTicks;
+  VARIANT_BOOL m_bHasFocus = VARIANT_FALSE;
+  RECT m_rcCenterLine{};
+  RECT m_rcActive{};
+  int16_t m_nPosMin = 0;
+  int16_t m_nPosMax = 0;
+
+  // ---- Stored properties, one member each, named as the property ----
+  LONG Alignment = 0;
+  OLE_COLOR BackgroundColor = 0;
+  OLE_COLOR BackgroundHatchColor = 0;
+  LONG BackgroundHatchMode = 0;
+  LONG BottomMargin = 0;
+  OLE_COLOR CenterLineBackColor = 0;
+  OLE_COLOR CenterLineFrameColor = 0;
+  LONG CenterLineFrameStyle = 0;
+  PictureRef CenterLinePicture;
+  PictureRef BackgroundPicture;
+  PictureRef PickPicture;
+  PictureRef m_picDefaultPick;
+  LONG CenterLinePictureStyle = 0;
+  LONG CenterLineWidth = 0;
+  LONG ChangeArrowKey = 0;
+  LONG ChangeMouse = 0;
+  LONG ChangePageKey = 0;
+  VARIANT_BOOL FocusRect = VARIANT_FALSE;
+  OLE_COLOR FrameColor = 0;
+  LONG FrameStyle = 0;
+  LONG LeftMargin = 0;
+  LONG Max = 0;
+  LONG Min = 0;
+  LONG Orientation = 0;
+  OLE_COLOR PickDefaultColor = 0;
+  LONG PickDefaultStyle = 0;
+  LONG PickMode = 0;
+  OLE_COLOR PickPictureMaskColor = 0;
+  double PickZoom = 0.0;
+  LONG RightMargin = 0;
+  OLE_COLOR TickColor = 0;
+  LONG TickFrequency = 0;
+  LONG TickStyle = 0;
+  VARIANT_BOOL ToolHint = VARIANT_FALSE;
+  OLE_COLOR ToolHintBackColor = 0;
+  LONG ToolHintMargin = 0;
+  OLE_COLOR ToolHintTextColor = 0;
+  LONG TopMargin = 0;
+  LONG Value = 0;
+
+  std::shared_ptr<clsEvents> m_oEvents;
+};
+
+}  // namespace tintrail

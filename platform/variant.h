@@ -1,0 +1,49 @@
+// Typed values as OLE Automation passes them, with its conversions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "platform/picture.h"
+#include "platform/win32api.h"
+
+namespace tintrail {
+
+enum class VarType { Empty, I2, I4, Bool, R8, Str, Picture };
+
+class Variant {
+ public:
+  Variant() = default;
+  static Variant I2(int16_t v);
+  static Variant I4(int32_t v);
+  static Variant Bool(bool v);  // stored as VARIANT_TRUE or VARIANT_FALSE
+  static Variant R8(double v);
+  static Variant Str(std::string utf8);
+  static Variant Pic(PictureRef p);  // none is a picture variant holding nullptr
+
+  VarType Type() const;
+  // Each accessor requires the matching Type(); use ChangeType to convert.
+  int16_t AsI2() const;
+  int32_t AsI4() const;
+  VARIANT_BOOL AsBool() const;
+  double AsR8() const;
+  const std::string& AsStr() const;
+  const PictureRef& AsPic() const;
+
+  bool operator==(const Variant& other) const = default;
+
+ private:
+  struct BoolValue {
+    VARIANT_BOOL v;
+    bool operator==(const BoolValue&) const = default;
+  };
+  std::variant<std::monostate, int16_t, int32_t, BoolValue, double, std::string, PictureRef> m_v;
+};
+
+// Converts as OLE Automation does: a real to an integer rounds to nearest with ties to even; a
+// numeric string converts; an overflow gives DISP_E_OVERFLOW and a non-numeric string or an
+// impossible conversion DISP_E_TYPEMISMATCH. On failure out is left unchanged.
+HRESULT ChangeType(const Variant& in, VarType to, Variant& out);
+
+}  // namespace tintrail

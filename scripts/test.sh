@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets up, builds twice (optimised, and with AddressSanitizer + UndefinedBehaviorSanitizer)
+# and runs every test on both builds. Any failure or sanitizer report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+jobs=$(nproc)
+
+run_build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
+}
+
+run_build build/release -DCMAKE_BUILD_TYPE=Release
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTRAIL_SANITIZE=ON \
+  -DTINTRAIL_BENCHMARKS=OFF
