@@ -54,7 +54,9 @@ void AddPageCommands(CommandTable& table);    // page type leave select check ap
 // Parses a number written in decimal or 0x hexadecimal (the 32-bit pattern).
 bool ParseNumber(const std::string& text, long long& out);
 
-// Runs a script file; returns the process exit code.
-int RunScript(const std::string& path, std::ostream& out);
+// The subcommands of `tintrail`; each returns the process exit code.
+int RunScript(const std::string& path, std::ostream& out);                 // run SCRIPT
+int RunRender(const std::vector<std::string>& args, std::ostream& out);   // render FORM --out …
+int RunGallery(const std::vector<std::string>& args, std::ostream& out);  // gallery DIR
 
 }  // namespace tintrail
