@@ -39,7 +39,8 @@ void SetWindowListener(HWND hWnd, WindowListener* listener);
 uint32_t Now();
 void AdvanceClock(uint32_t ms);
 // The pointer's position in screen coordinates; a move restarts the rest time of hover
-// tracking.
+// tracking. It starts at (0, 0).
 void SetPointerPos(LONG x, LONG y);
+POINT PointerPos();
 
 }  // namespace tintrail::win
