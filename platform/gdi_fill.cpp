@@ -1,0 +1,173 @@
+// Brushes and the fills drawn with them: FillRect and FrameRect.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi_host.h"
+#include "platform/gdi_paint.h"
+
+using namespace tintrail::gdi::detail;
+
+namespace {
+
+// The six hatches as 8 x 8 bit patterns, top row first, bit 7 the leftmost pixel; 1 is a line.
+constexpr uint8_t kHatches[6][8] = {
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF},  // HS_HORIZONTAL
+    {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08},  // HS_VERTICAL
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // HS_FDIAGONAL
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // HS_BDIAGONAL
+    {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0xFF},  // HS_CROSS
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // HS_DIAGCROSS
+};
+
+int Mod8(LONG v) { return static_cast<int>(v & 7); }
+
+// One row of a pattern fill: value and keep-mask per phase, so the loop has no branch.
+template <class T>
+struct PatternRow {
+  T value[8];
+  T keep[8];
+};
+
+template <class T>
+PatternRow<T> MakePatternRow(uint8_t bits, T line, T gap, bool opaque) {
+  PatternRow<T> row{};
+  for (int i = 0; i < 8; ++i) {
+    const bool isLine = (bits >> (7 - i)) & 1;
+    row.value[i] = isLine ? line : (opaque ? gap : T{0});
+    row.keep[i] = isLine || opaque ? T{0} : static_cast<T>(~T{0});
+  }
+  return row;
+}
+
+template <class T>
+void ApplyPatternRow(T* out, LONG left, LONG right, LONG originX, const PatternRow<T>& row) {
+  for (LONG x = left; x < right; ++x) {
+    const int phase = Mod8(x - originX);
+    out[x] = static_cast<T>((out[x] & row.keep[phase]) | row.value[phase]);
+  }
+}
+
+template <class T>
+T* RowOf(Bitmap& bitmap, int y) {
+  if constexpr (sizeof(T) == 1) {
+    return bitmap.Row8(y);
+  } else {
+    return bitmap.Row32(y);
+  }
+}
+
+// An opaque pattern repeats every eight rows, so rows past the first eight are copies.
+template <class T>
+void FillPattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], POINT origin, T line,
+                 T gap, bool opaque) {
+  const size_t bytes = static_cast<size_t>(rc.right - rc.left) * sizeof(T);
+  for (LONG y = rc.top; y < rc.bottom; ++y) {
+    T* out = RowOf<T>(bitmap, static_cast<int>(y));
+    if (opaque && y - rc.top >= 8) {
+      std::memcpy(out + rc.left, RowOf<T>(bitmap, static_cast<int>(y - 8)) + rc.left, bytes);
+      continue;
+    }
+    const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line, gap, opaque);
+    ApplyPatternRow(out, rc.left, rc.right, origin.x, row);
+  }
+}
+
+void FillHatch(const Surface& surface, Bitmap& bitmap, const RECT& rc, const Brush& brush) {
+  const auto& pattern = kHatches[brush.hatch];
+  const bool opaque = surface.bkMode == OPAQUE;
+  if (bitmap.mono) {
+    FillPattern<uint8_t>(bitmap, rc, pattern, surface.brushOrigin, MonoPixelOf(brush.colour),
+                         MonoPixelOf(surface.bkColour), opaque);
+  } else {
+    FillPattern<uint32_t>(bitmap, rc, pattern, surface.brushOrigin, brush.colour & kRgbMask,
+                          surface.bkColour & kRgbMask, opaque);
+  }
+}
+
+bool IsOrdered(const RECT& rc) { return rc.left < rc.right && rc.top < rc.bottom; }
+
+}  // namespace
+
+namespace tintrail::gdi::detail {
+
+RECT ClipToBitmap(const RECT& rc, const Bitmap& bitmap) {
+  return RECT{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0),
+              std::min<LONG>(rc.right, bitmap.width), std::min<LONG>(rc.bottom, bitmap.height)};
+}
+
+void FillSolid(Bitmap& bitmap, const RECT& area, COLORREF colour) {
+  const RECT rc = ClipToBitmap(area, bitmap);
+  if (!IsOrdered(rc)) return;
+  for (LONG y = rc.top; y < rc.bottom; ++y) {
+    if (bitmap.mono) {
+      std::memset(bitmap.Row8(static_cast<int>(y)) + rc.left, MonoPixelOf(colour),
+                  static_cast<size_t>(rc.right - rc.left));
+    } else {
+      std::fill(bitmap.Row32(static_cast<int>(y)) + rc.left,
+                bitmap.Row32(static_cast<int>(y)) + rc.right, colour & kRgbMask);
+    }
+  }
+}
+
+void FillArea(const Surface& surface, Bitmap& bitmap, const RECT& area, const Brush& brush) {
+  const RECT rc = ClipToBitmap(area, bitmap);
+  if (!IsOrdered(rc)) return;
+  if (brush.style == BS_SOLID) {
+    FillSolid(bitmap, rc, brush.colour);
+  } else if (brush.style == BS_HATCHED) {
+    FillHatch(surface, bitmap, rc, brush);
+  }
+}
+
+void InvertPattern(Bitmap& bitmap, const RECT& area, const uint8_t (&pattern)[8]) {
+  const RECT rc = ClipToBitmap(area, bitmap);
+  if (!IsOrdered(rc)) return;
+  for (LONG y = rc.top; y < rc.bottom; ++y) {
+    const uint8_t bits = pattern[Mod8(y)];
+    for (LONG x = rc.left; x < rc.right; ++x) {
+      const bool on = (bits >> (7 - Mod8(x))) & 1;
+      if (bitmap.mono) {
+        bitmap.Row8(static_cast<int>(y))[x] ^= on ? kMonoWhite : kMonoBlack;
+      } else {
+        bitmap.Row32(static_cast<int>(y))[x] ^= on ? kRgbMask : 0u;
+      }
+    }
+  }
+}
+
+}  // namespace tintrail::gdi::detail
+
+HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
+  if (plbrush == nullptr) return nullptr;
+  const LOGBRUSH& lb = *plbrush;
+  if (lb.lbStyle != BS_SOLID && lb.lbStyle != BS_NULL && lb.lbStyle != BS_HATCHED) return nullptr;
+  if (lb.lbStyle == BS_HATCHED && lb.lbHatch > HS_DIAGCROSS) return nullptr;
+  Brush brush;
+  brush.style = lb.lbStyle;
+  brush.colour = lb.lbColor;
+  brush.hatch = lb.lbStyle == BS_HATCHED ? lb.lbHatch : 0;
+  return AddBrush(brush);
+}
+
+int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+  Surface* surface = FindSurface(hDC);
+  const Brush* brush = FindBrush(hbr);
+  if (surface == nullptr || brush == nullptr || lprc == nullptr) return 0;
+  if (Bitmap* bitmap = TargetOf(*surface)) FillArea(*surface, *bitmap, *lprc, *brush);
+  return 1;
+}
+
+int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+  Surface* surface = FindSurface(hDC);
+  const Brush* brush = FindBrush(hbr);
+  if (surface == nullptr || brush == nullptr || lprc == nullptr) return 0;
+  const RECT rc = *lprc;
+  if (!IsOrdered(rc)) return 1;
+  Bitmap* bitmap = TargetOf(*surface);
+  if (bitmap == nullptr) return 1;
+  FillArea(*surface, *bitmap, RECT{rc.left, rc.top, rc.right, rc.top + 1}, *brush);
+  FillArea(*surface, *bitmap, RECT{rc.left, rc.bottom - 1, rc.right, rc.bottom}, *brush);
+  FillArea(*surface, *bitmap, RECT{rc.left, rc.top, rc.left + 1, rc.bottom}, *brush);
+  FillArea(*surface, *bitmap, RECT{rc.right - 1, rc.top, rc.right, rc.bottom}, *brush);
+  return 1;
+}
