@@ -32,37 +32,4 @@ void Tintrail::ReplacePickColor(HDC, COLORREF, COLORREF) {}
 void Tintrail::CopyPictureToBitmap(const PictureRef&, HBITMAP) {}
 // ---- end geometry and render ----
 
-// ---- input and hook (input/, hook/) ----
-void Tintrail::KeyDown(int16_t, int16_t) {}
-void Tintrail::MouseDown(int16_t, int16_t, float, float) {}
-void Tintrail::MouseMove(int16_t, int16_t, float, float) {}
-void Tintrail::MouseUp(int16_t, int16_t, float, float) {}
-void Tintrail::GotFocus() {}
-void Tintrail::LostFocus() {}
-void Tintrail::EnterFocus() {}
-void Tintrail::ExitFocus() {}
-void Tintrail::Resize() {}
-void Tintrail::StartMouseAction(LONG, LONG) {}
-void Tintrail::TrackHover() {}
-void Tintrail::SetFocusState(bool) {}
-void Tintrail::ShowToolHint() {}
-void Tintrail::HideToolHint() {}
-void Tintrail::OnMouseHover(HWND) {}
-void Tintrail::OnMouseWheel(HWND, LONG, LONG, LONG) {}
-void Tintrail::OnSetFocus(HWND, HWND) {}
-void Tintrail::OnKillFocus(HWND, HWND) {}
-
-void clsEvents::Connect(clsEventsSink*) {}
-void clsEvents::Disconnect(clsEventsSink*) {}
-
-namespace mduAPI {
-void HookWindow(HWND) {}
-void UnhookWindow(HWND) {}
-std::shared_ptr<clsEvents> SharedEvents() {
-  static auto events = std::make_shared<clsEvents>();
-  return events;
-}
-}  // namespace mduAPI
-// ---- end input and hook ----
-
 }  // namespace tintrail
