@@ -8,19 +8,6 @@
 namespace tintrail {
 
 // ---- geometry and render (geometry/Layout.cpp, geometry/Pick.cpp, render/) ----
-RECT Tintrail::CalcContentRect() const { return RECT{}; }
-void Tintrail::CalcLayout() {}
-void Tintrail::CalcPickRect() {}
-void Tintrail::PlacePick(LONG) {}
-LONG Tintrail::ValueToPos(LONG) const { return 0; }
-LONG Tintrail::PosToValue(LONG) const { return Min; }
-void Tintrail::CalcTicks() {}
-void Tintrail::ClearTicks() {
-  m_aTicks.clear();
-  m_nTickCount = 0;
-}
-void Tintrail::MovePick(POINT, bool) {}
-void Tintrail::UpdatePickPosition() {}
 void Tintrail::Paint() {}
 void Tintrail::DrawBackground(HDC, const RECT&) {}
 void Tintrail::DrawPicture(HDC, const PictureRef&, const RECT&, const RECT&) {}
