@@ -131,6 +131,7 @@ class Tintrail final : public AutomationObject, private clsEventsSink {
 
  private:
   friend class TintrailAccess;
+  friend class PropertyTable;  // the table of the 41 properties stores loaded values directly
 
   // ---- Control core (control/) ----
   void RequestRedraw();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/picture.h"
@@ -45,5 +46,12 @@ class Variant {
 // numeric string converts; an overflow gives DISP_E_OVERFLOW and a non-numeric string or an
 // impossible conversion DISP_E_TYPEMISMATCH. On failure out is left unchanged.
 HRESULT ChangeType(const Variant& in, VarType to, Variant& out);
+
+// The platform's numeric test, the one that string conversions use: optional spaces or tabs,
+// an optional sign, decimal digits with an optional decimal point (at least one digit), an
+// optional exponent (e or E, optional sign, digits), optional spaces or tabs. Nothing else:
+// no digit grouping, no hexadecimal, no currency. The decimal point is always '.', whatever
+// the locale. A number beyond the range of a double is still numeric and gives an infinity.
+bool IsNumericText(std::string_view text, double& value);
 
 }  // namespace tintrail

@@ -1,0 +1,58 @@
+// Value, Min and Max with their cross checks, and the two events.
+#include "control/Tintrail.h"
+#include "control/mduComProperty.h"
+
+namespace tintrail {
+
+namespace {
+constexpr LONG kLowestValue = -100000;
+constexpr LONG kHighestValue = 100000;
+}  // namespace
+
+LONG Tintrail::get_Value() const { return Value; }
+
+void Tintrail::put_Value(LONG v) {
+  if (v < Min) v = Min;
+  if (v > Max) v = Max;
+  if (!mduComProperty::SetLongProperty(m_host, Value, v, kLowestValue, kHighestValue)) return;
+  UpdatePickPosition();
+  m_host.RaiseEvent(kDispidChange, "Change");
+  NotifyPropertyChanged("Value");
+}
+
+LONG Tintrail::get_Max() const { return Max; }
+
+void Tintrail::put_Max(LONG v) {
+  if (v <= Min) {
+    m_host.ShowMessageBox("Minプロパティよりも大きい数値を設定してください", MB_ICONERROR);
+    return;
+  }
+  if (!mduComProperty::SetLongProperty(m_host, Max, v, kLowestValue, kHighestValue)) return;
+  if (Value > Max) put_Value(Max);
+  CalcTicks();
+  PlacePick(Value);
+  RequestRedraw();
+  NotifyPropertyChanged("Max");
+}
+
+LONG Tintrail::get_Min() const { return Min; }
+
+void Tintrail::put_Min(LONG v) {
+  if (v >= Max) {
+    m_host.ShowMessageBox("Maxプロパティよりも小さい数値を設定してください", MB_ICONERROR);
+    return;
+  }
+  if (!mduComProperty::SetLongProperty(m_host, Min, v, kLowestValue, kHighestValue)) return;
+  if (Value < Min) put_Value(Min);
+  CalcTicks();
+  PlacePick(Value);
+  RequestRedraw();
+  NotifyPropertyChanged("Min");
+}
+
+void Tintrail::Click() { m_host.RaiseEvent(kDispidClick, "Click"); }
+
+// A double click has no event of its own; the host's clicks already raised Click.
+void Tintrail::DblClick() {}
+
+}  // namespace tintrail
