@@ -9,10 +9,15 @@ using tintrail::win::detail::WindowRegistry;
 
 namespace {
 
-// On 64-bit a procedure address does not fit the 32-bit LONG of GetWindowLongA and
-// SetWindowLongA, so 64-bit Windows refuses GWL_WNDPROC there and code must use the LONG_PTR
-// forms. Window handles always fit (see window_registry.cpp), so GWL_HWNDPARENT works in both.
-constexpr bool kProcFitsLong = sizeof(LONG_PTR) == sizeof(LONG);
+// On 64-bit a procedure address or a handle does not in general fit the 32-bit LONG of
+// GetWindowLongA and SetWindowLongA, so 64-bit Windows refuses both indices there (the call
+// returns 0 and changes nothing) and code must use the LONG_PTR forms. On 32-bit the two forms
+// are one.
+constexpr bool kPointerFitsLong = sizeof(LONG_PTR) == sizeof(LONG);
+
+bool RefusedIn32Bits(int nIndex) {
+  return !kPointerFitsLong && (nIndex == GWL_WNDPROC || nIndex == GWL_HWNDPARENT);
+}
 
 bool IsSelfOrAncestor(HWND candidate, HWND of) {
   auto& registry = WindowRegistry::ForThread();
@@ -39,6 +44,7 @@ LONG_PTR SetParentWindow(WindowRecord& w, LONG_PTR value) {
     return 0;
   // The window keeps its place on the screen; only what it belongs to changes.
   const LONG_PTR previous = reinterpret_cast<LONG_PTR>(w.parent);
+  if (parent == w.parent) return previous;
   w.parent = parent;
   NotifyWindowChanged(w.handle);
   return previous;
@@ -110,11 +116,11 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
 }
 
 LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex) {
-  if (nIndex == GWL_WNDPROC && !kProcFitsLong) return 0;
+  if (RefusedIn32Bits(nIndex)) return 0;
   return static_cast<LONG>(GetWindowLongPtrA(hWnd, nIndex));
 }
 
 LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
-  if (nIndex == GWL_WNDPROC && !kProcFitsLong) return 0;
+  if (RefusedIn32Bits(nIndex)) return 0;
   return static_cast<LONG>(SetWindowLongPtrA(hWnd, nIndex, dwNewLong));
 }
