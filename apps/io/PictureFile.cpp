@@ -1,0 +1,163 @@
+#include "apps/io/PictureFile.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <memory>
+
+#include "platform/gdi_host.h"
+#include "platform/host.h"
+#include "platform/rounding.h"
+
+namespace tintrail::io {
+
+namespace {
+
+// Pictures made from files measure as the built-in images do.
+constexpr double kFilePpi = 96.0;
+
+std::vector<COLORREF> PixelsOf(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  std::vector<COLORREF> pixels;
+  pixels.reserve(static_cast<size_t>(rgb.width()) * static_cast<size_t>(rgb.height()));
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x)
+      pixels.push_back(RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
+  }
+  return pixels;
+}
+
+PictureRef MakePicture(PictureType type, HGDIOBJ handle, const QImage& image,
+                       PictureSource source) {
+  return std::make_shared<PictureObject>(type, handle,
+                                         RoundL(PixelsToHimetric(image.width(), kFilePpi)),
+                                         RoundL(PixelsToHimetric(image.height(), kFilePpi)),
+                                         std::move(source));
+}
+
+// The AND mask of an icon: 1 (white) where the image is transparent, rows padded to 16 bits
+// as CreateBitmap takes them.
+std::vector<BYTE> MaskBits(const QImage& argb) {
+  const int stride = (argb.width() + 15) / 16 * 2;
+  std::vector<BYTE> bits(static_cast<size_t>(stride) * static_cast<size_t>(argb.height()), 0);
+  for (int y = 0; y < argb.height(); ++y) {
+    for (int x = 0; x < argb.width(); ++x) {
+      if (qAlpha(argb.pixel(x, y)) < 128)
+        bits[static_cast<size_t>(y * stride + x / 8)] |= static_cast<BYTE>(0x80 >> (x % 8));
+    }
+  }
+  return bits;
+}
+
+// An icon keeps its transparency in its mask; its colour image is black there, so the mask
+// and the image together leave the background unchanged.
+PictureRef MakeIcon(const QImage& image, PictureSource source, std::string& error) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  std::vector<COLORREF> pixels = PixelsOf(argb);
+  for (int y = 0; y < argb.height(); ++y) {
+    for (int x = 0; x < argb.width(); ++x) {
+      if (qAlpha(argb.pixel(x, y)) < 128) pixels[static_cast<size_t>(y * argb.width() + x)] = 0;
+    }
+  }
+  const std::vector<BYTE> mask = MaskBits(argb);
+  ICONINFO info{};
+  info.fIcon = TRUE;
+  info.hbmMask = CreateBitmap(argb.width(), argb.height(), 1, 1, mask.data());
+  info.hbmColor = gdi::CreateBitmapFromPixels(argb.width(), argb.height(), pixels.data());
+  HICON icon = info.hbmMask != nullptr && info.hbmColor != nullptr ? CreateIconIndirect(&info)
+                                                                   : nullptr;
+  // The icon holds copies; the two bitmaps were only its pattern.
+  DeleteObject(info.hbmMask);
+  DeleteObject(info.hbmColor);
+  if (icon == nullptr) {
+    error = "the icon cannot be made";
+    return nullptr;
+  }
+  return MakePicture(PICTYPE_ICON, icon, image, std::move(source));
+}
+
+PictureRef MakeBitmap(const QImage& image, PictureSource source, std::string& error) {
+  const std::vector<COLORREF> pixels = PixelsOf(image);
+  HBITMAP bitmap = gdi::CreateBitmapFromPixels(image.width(), image.height(), pixels.data());
+  if (bitmap == nullptr) {
+    error = "the bitmap cannot be made";
+    return nullptr;
+  }
+  return MakePicture(PICTYPE_BITMAP, bitmap, image, std::move(source));
+}
+
+}  // namespace
+
+PictureRef PictureFromBytes(const std::vector<uint8_t>& bytes, std::string_view format,
+                            std::string& error) {
+  if (format != "bmp" && format != "ico" && format != "png") {
+    error = "pictures are BMP, ICO or PNG, not \"" + std::string(format) + "\"";
+    return nullptr;
+  }
+  QByteArray data(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  const std::string fmt(format);
+  QImageReader reader(&buffer, fmt.c_str());
+  reader.setDecideFormatFromContent(false);
+  const QImage image = reader.read();
+  if (image.isNull()) {
+    error = "the " + fmt + " picture does not decode: " + reader.errorString().toStdString();
+    return nullptr;
+  }
+  PictureSource source{fmt, bytes};
+  return format == "ico" ? MakeIcon(image, std::move(source), error)
+                         : MakeBitmap(image, std::move(source), error);
+}
+
+PictureRef LoadPictureFile(const std::string& path, std::string& error) {
+  const QString name = QString::fromStdString(path);
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = path + ": cannot be read: " + file.errorString().toStdString();
+    return nullptr;
+  }
+  const QByteArray data = file.readAll();
+  const std::vector<uint8_t> bytes(data.begin(), data.end());
+  const std::string format = QFileInfo(name).suffix().toLower().toStdString();
+  PictureRef picture = PictureFromBytes(bytes, format, error);
+  if (!picture) error = path + ": " + error;
+  return picture;
+}
+
+bool PictureBytes(const PictureObject& picture, PictureSource& out, std::string& error) {
+  if (!picture.Source().format.empty()) {
+    out = picture.Source();
+    return true;
+  }
+  gdi::BitmapPixels pixels;
+  if (picture.Type() != PICTYPE_BITMAP ||
+      !gdi::ReadBitmapPixels(static_cast<HBITMAP>(picture.Handle()), pixels)) {
+    error = "a picture made in memory can be kept only as a bitmap";
+    return false;
+  }
+  QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      const COLORREF c = pixels.pixels[static_cast<size_t>(y * pixels.width + x)];
+      image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+    }
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "png")) {
+    error = "the picture cannot be written as PNG";
+    return false;
+  }
+  out = PictureSource{"png", std::vector<uint8_t>(png.begin(), png.end())};
+  return true;
+}
+
+}  // namespace tintrail::io

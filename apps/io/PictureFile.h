@@ -1,0 +1,27 @@
+// Pictures from the files a user hands in (BMP, ICO, PNG), decoded by Qt's image readers,
+// and the bytes that keep them in a form file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace tintrail::io {
+
+// A picture from a file: a bitmap picture for BMP and PNG, an icon picture for ICO. The
+// file's bytes stay with the picture for its persistence. Its HIMETRIC size is taken at 96
+// pixels per inch, as the built-in images are. On failure: none, and error says why.
+PictureRef LoadPictureFile(const std::string& path, std::string& error);
+
+// The same from bytes already read; format is "bmp", "ico" or "png".
+PictureRef PictureFromBytes(const std::vector<uint8_t>& bytes, std::string_view format,
+                            std::string& error);
+
+// What a form file keeps of a picture: the bytes it was made from, or, for a bitmap made in
+// memory, a PNG of its pixels. False with a reason for a picture that cannot be kept.
+bool PictureBytes(const PictureObject& picture, PictureSource& out, std::string& error);
+
+}  // namespace tintrail::io
