@@ -51,14 +51,11 @@ void Tintrail::DrawPick(HDC dc) {
   if (!m_bPickPicture) {
     mask = PickDefaultColor == kBlue ? kRed : kBlue;
     if (!m_host.UserMode() || m_bReloadPick) {
-      // A name that no resource has (a TickStyle outside 0..3, from a property bag) loads
-      // nothing; the image in use is then kept as it is, already recoloured.
-      if (PictureRef loaded = m_host.LoadResPicture(GetDefaultPickResourceName())) {
-        m_picDefaultPick = std::move(loaded);
-        // Red keeps the transparent area apart from a blue face.
-        if (mask == kRed) ReplacePickColor(dc, kRed, kBlue);
-        ReplacePickColor(dc, PickDefaultColor, mduComProperty::TranslateColor(kSystemButtonFace));
-      }
+      // The same load as at initialisation, with its image for a TickStyle outside 0..3.
+      LoadDefaultPick();
+      // Red keeps the transparent area apart from a blue face.
+      if (mask == kRed) ReplacePickColor(dc, kRed, kBlue);
+      ReplacePickColor(dc, PickDefaultColor, mduComProperty::TranslateColor(kSystemButtonFace));
       m_bReloadPick = VARIANT_FALSE;
     }
     image = m_picDefaultPick;

@@ -1,0 +1,425 @@
+// The paint sequence: what it leaves alive, how it reaches the window, and the pixels of the
+// traps (focus insets, transparent pick corners under zoom, the blue face, the built-in pick
+// after an empty paint, stretched pictures, tick rows).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "control/Enums.h"
+#include "geometry/mduComRect.h"
+#include "render/GdiOwners.h"
+#include "render/mduComFunction.h"
+#include "tests/render/RenderFixture.h"
+
+namespace tintrail::testing_render {
+namespace {
+
+constexpr COLORREF kFace = RGB(212, 208, 200);
+constexpr COLORREF kGreen = RGB(0, 128, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kDark = RGB(64, 64, 64);
+constexpr COLORREF kShadow = RGB(128, 128, 128);
+
+// A picture type the drawing cannot show.
+PictureRef MakeMetafilePicture() {
+  return std::make_shared<PictureObject>(PICTYPE_METAFILE, reinterpret_cast<HGDIOBJ>(1), 2540,
+                                         2540);
+}
+
+struct Style {
+  const char* name;
+  double width, height;
+  std::function<void(PaintedControl&)> setup;
+};
+
+const Style kStyles[] = {
+    {"default", 200, 40, [](PaintedControl&) {}},
+    {"design mode", 200, 40, [](PaintedControl& p) { p.host.SetUserMode(false); }},
+    {"hatched, framed, focused", 200, 40,
+     [](PaintedControl& p) {
+       p.control.put_BackgroundHatchMode(hmDIAGCROSS);
+       p.control.put_FrameStyle(esBorder);
+       p.access.m_bHasFocus() = VARIANT_TRUE;
+     }},
+    {"every frame style on the line, ticks on both sides", 300, 60,
+     [](PaintedControl& p) {
+       p.control.put_CenterLineFrameStyle(esBump);
+       p.control.put_TickStyle(tsBoth);
+       p.control.put_PickDefaultStyle(pdRightBottom);
+     }},
+    {"background and line pictures", 200, 40,
+     [](PaintedControl& p) {
+       p.control.putref_BackgroundPicture(MakeSolidPicture(3, 2, kRed));
+       p.control.putref_CenterLinePicture(MakeSolidPicture(40, 6, kGreen));
+       p.control.put_CenterLinePictureStyle(cpReal);
+     }},
+    {"picture pick zoomed, vertical", 60, 200,
+     [](PaintedControl& p) {
+       p.control.put_Orientation(otVertical);
+       p.control.putref_PickPicture(MakeSolidPicture(9, 9, kRed));
+       p.control.put_PickMode(pmPicture);
+       p.control.put_PickZoom(2.5);
+     }},
+    {"pictures that cannot be drawn", 200, 40,
+     [](PaintedControl& p) {
+       p.control.putref_BackgroundPicture(MakeMetafilePicture());
+       p.control.putref_CenterLinePicture(MakeMetafilePicture());
+       p.control.put_CenterLinePictureStyle(cpStretch);
+       p.control.putref_PickPicture(MakeMetafilePicture());
+       p.control.put_PickMode(pmPicture);
+     }},
+    {"blue face", 200, 40, [](PaintedControl& p) { p.control.put_PickDefaultColor(kBlue); }},
+    {"0 x 0", 0, 0, [](PaintedControl&) {}},
+    {"1 x 1", 1, 1, [](PaintedControl&) {}},
+    {"too small for its margins", 15, 15, [](PaintedControl& p) {
+       p.control.put_FrameStyle(esRaised);
+     }},
+};
+
+TEST(Paint, DeletesEverythingItCreatesAndTransfersOnceIntoTheWindow) {
+  for (const Style& s : kStyles) {
+    SCOPED_TRACE(s.name);
+    PaintedControl p(s.width, s.height);
+    s.setup(p);
+    for (int paint = 0; paint < 2; ++paint) {
+      const gdi::ObjectCounts before = gdi::LiveObjects();
+      const uint64_t transfers = gdi::TransfersInto(p.host.WindowDC());
+      p.control.Paint();
+      EXPECT_EQ(gdi::LiveObjects(), before);
+      EXPECT_EQ(gdi::TransfersInto(p.host.WindowDC()), transfers + 1);
+    }
+    EXPECT_EQ(p.access.m_bLayoutValid(), VARIANT_TRUE);
+  }
+}
+
+class PaintPixels : public ::testing::Test {
+ protected:
+  PaintPixels() {
+    p.control.put_BackgroundColor(kGreen);
+    p.control.put_FocusRect(VARIANT_TRUE);
+    p.control.put_TickStyle(tsNone);
+  }
+  PaintedControl p{200, 80};
+};
+
+// The pixels that differ between a paint with the focus and one without.
+std::set<std::pair<int, int>> FocusPixels(PaintedControl& p) {
+  p.access.m_bHasFocus() = VARIANT_FALSE;
+  const gdi::BitmapPixels without = p.Paint();
+  p.access.m_bHasFocus() = VARIANT_TRUE;
+  const gdi::BitmapPixels with = p.Paint();
+  std::set<std::pair<int, int>> differ;
+  for (int y = 0; y < with.height; ++y) {
+    for (int x = 0; x < with.width; ++x) {
+      const size_t i = static_cast<size_t>(y * with.width + x);
+      if (with.pixels[i] != without.pixels[i]) differ.insert({x, y});
+    }
+  }
+  return differ;
+}
+
+TEST_F(PaintPixels, FocusRectangleRunsJustInsideEachFrameStyle) {
+  struct Case {
+    const char* name;
+    LONG frame;
+    int inset;
+  };
+  const Case cases[] = {{"no frame: outermost pixels", esNone, 0},
+                        {"border: 1 inside", esBorder, 1},
+                        {"bump: 2 inside", esBump, 2},
+                        {"etched: 2 inside", esEtched, 2},
+                        {"raised: 2 inside", esRaised, 2},
+                        {"sunken: 2 inside", esSunken, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.control.put_FrameStyle(c.frame);
+    const auto differ = FocusPixels(p);
+    ASSERT_FALSE(differ.empty());
+    const int lo = c.inset, right = 199 - c.inset, bottom = 79 - c.inset;
+    bool topRow = false;
+    for (auto [x, y] : differ) {
+      const bool onRing = (x == lo || x == right) ? (y >= lo && y <= bottom)
+                                                  : (y == lo || y == bottom) && x >= lo && x <= right;
+      EXPECT_TRUE(onRing) << "(" << x << ", " << y << ")";
+      topRow = topRow || y == lo;
+    }
+    EXPECT_TRUE(topRow);
+  }
+}
+
+TEST_F(PaintPixels, FocusRectangleNeedsUserModeFocusRectAndTheFocus) {
+  p.control.put_FocusRect(VARIANT_FALSE);
+  EXPECT_TRUE(FocusPixels(p).empty());
+  p.control.put_FocusRect(VARIANT_TRUE);
+  p.host.SetUserMode(false);
+  EXPECT_TRUE(FocusPixels(p).empty());
+  PaintedControl tiny(4, 4);
+  tiny.control.put_FrameStyle(esRaised);
+  tiny.control.put_FocusRect(VARIANT_TRUE);
+  EXPECT_TRUE(FocusPixels(tiny).empty());
+}
+
+// The built-in image's pixels, as the pick rectangle shows them at zoom 1.
+const char* const kTop[] = {
+    "-----D-----", "----HsD----", "---H..sD---", "--H....sD--", "-H......sD-",
+    "H........sD", "H........sD", "H........sD", "H........sD", "H........sD",
+    "H........sD", "H........sD", "H........sD", "H........sD", "H........sD",
+    "H........sD", "H........sD", "H........sD", "H........sD", "HsssssssssD",
+    "DDDDDDDDDDD"};
+
+COLORREF Legend(char c, COLORREF face, COLORREF transparent) {
+  switch (c) {
+    case '-':
+      return transparent;
+    case '.':
+      return face;
+    case 'H':
+      return kWhite;
+    case 's':
+      return kShadow;
+    default:
+      return kDark;
+  }
+}
+
+TEST_F(PaintPixels, BuiltInPickAtZoomTwoDoublesEveryPixelWithExactTransparentCorners) {
+  p.control.put_PickZoom(2);
+  p.Paint();
+  const RECT pick = p.access.m_rcPick();
+  ASSERT_EQ(pick.right - pick.left, 22);
+  ASSERT_EQ(pick.bottom - pick.top, 42);
+  for (int y = 0; y < 42; ++y) {
+    for (int x = 0; x < 22; ++x) {
+      ASSERT_EQ(p.At(pick.left + x, pick.top + y), Legend(kTop[y / 2][x / 2], kFace, kGreen))
+          << "pick pixel (" << x << ", " << y << ")";
+    }
+  }
+}
+
+TEST_F(PaintPixels, BuiltInPickAtZoomHalfDropsPixelsAndBlendsNone) {
+  p.control.put_PickZoom(0.5);
+  p.Paint();
+  const RECT pick = p.access.m_rcPick();
+  ASSERT_EQ(pick.right - pick.left, 6);
+  ASSERT_EQ(pick.bottom - pick.top, 10);
+  const std::set<COLORREF> allowed{kGreen, kFace, kWhite, kShadow, kDark};
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      EXPECT_TRUE(allowed.count(p.At(pick.left + x, pick.top + y)))
+          << "pick pixel (" << x << ", " << y << ")";
+    }
+  }
+  EXPECT_EQ(p.At(pick.left, pick.top), kGreen);
+  EXPECT_EQ(p.At(pick.right - 1, pick.top), kGreen);
+}
+
+TEST_F(PaintPixels, BlueFaceStaysOpaqueWhileTheCornersStayTransparent) {
+  p.control.put_PickDefaultColor(kBlue);
+  p.Paint();
+  const RECT pick = p.access.m_rcPick();
+  for (int y = 0; y < 21; ++y) {
+    for (int x = 0; x < 11; ++x) {
+      ASSERT_EQ(p.At(pick.left + x, pick.top + y), Legend(kTop[y][x], kBlue, kGreen))
+          << "pick pixel (" << x << ", " << y << ")";
+    }
+  }
+}
+
+TEST_F(PaintPixels, RedFaceKeepsBlueAsTheTransparentColour) {
+  p.control.put_PickDefaultColor(kRed);
+  p.Paint();
+  const RECT pick = p.access.m_rcPick();
+  EXPECT_EQ(p.At(pick.left, pick.top), kGreen);
+  EXPECT_EQ(p.At(pick.left + 5, pick.top + 10), kRed);
+}
+
+TEST(PaintAfterEmptyClient, ShowsTheRecolouredBuiltInPickAtTheNextRealSize) {
+  PaintedControl p(0, 0);
+  p.control.put_PickDefaultColor(kRed);
+  p.control.put_BackgroundColor(kGreen);
+  p.control.put_TickStyle(tsNone);
+  p.Paint();
+  p.Resize(200, 40);
+  p.Paint();
+  const RECT pick = p.access.m_rcPick();
+  for (int y = 0; y < 21; ++y) {
+    for (int x = 0; x < 11; ++x) {
+      ASSERT_EQ(p.At(pick.left + x, pick.top + y), Legend(kTop[y][x], kRed, kGreen))
+          << "pick pixel (" << x << ", " << y << ")";
+    }
+  }
+}
+
+TEST(PickReload, HappensOnEveryPaintInDesignModeAndOncePerChangeInUserMode) {
+  PaintedControl p(200, 40);
+  p.host.SetUserMode(false);
+  p.Paint();
+  PictureRef first = p.access.m_picDefaultPick();
+  p.Paint();
+  EXPECT_NE(p.access.m_picDefaultPick(), first);
+
+  p.host.SetUserMode(true);
+  p.Paint();
+  first = p.access.m_picDefaultPick();
+  p.Paint();
+  EXPECT_EQ(p.access.m_picDefaultPick(), first);
+  p.control.put_PickDefaultColor(kRed);
+  p.Paint();
+  EXPECT_NE(p.access.m_picDefaultPick(), first);
+  EXPECT_EQ(p.access.m_bReloadPick(), VARIANT_FALSE);
+}
+
+TEST(PickReload, ATickStyleOutsideTheEnumerationStillDrawsAPick) {
+  PaintedControl p(200, 40);
+  p.control.put_BackgroundColor(kGreen);
+  p.access.m_bReloadPick() = VARIANT_TRUE;
+  // Only a property bag can store such a style; the setter refuses it.
+  PropertyBag bag;
+  p.control.WriteProperties(bag);
+  bag.Set("TickStyle", Variant::I4(7));
+  p.control.ReadProperties(bag);
+  EXPECT_EQ(p.access.GetDefaultPickResourceName(), "");
+  p.Paint();
+  const RECT pick = p.access.m_rcPick();
+  EXPECT_EQ(pick.right - pick.left, 11);
+  EXPECT_EQ(p.At(pick.left + 5, pick.top + 10), kFace);
+}
+
+TEST(DefaultPickResourceName, FollowsOrientationTickSideAndStyle) {
+  struct Case {
+    LONG orientation, tickStyle, style;
+    const char* name;
+  };
+  const Case cases[] = {
+      {0, tsNone, 0, "IDB_TOP"},     {0, tsNone, 1, "IDB_BOTTOM"},  {0, tsLeTo, 0, "IDB_TOP"},
+      {0, tsLeTo, 1, "IDB_TOP"},     {0, tsRiBo, 0, "IDB_BOTTOM"},  {0, tsRiBo, 1, "IDB_BOTTOM"},
+      {0, tsBoth, 0, "IDB_VBOTH1"},  {0, tsBoth, 1, "IDB_VBOTH2"},  {1, tsNone, 0, "IDB_LEFT"},
+      {1, tsNone, 1, "IDB_RIGHT"},   {1, tsLeTo, 0, "IDB_LEFT"},    {1, tsLeTo, 1, "IDB_LEFT"},
+      {1, tsRiBo, 0, "IDB_RIGHT"},   {1, tsRiBo, 1, "IDB_RIGHT"},   {1, tsBoth, 0, "IDB_HBOTH1"},
+      {1, tsBoth, 1, "IDB_HBOTH2"},
+  };
+  for (const Case& c : cases) {
+    PaintedControl p(10, 10);
+    p.control.put_Orientation(c.orientation);
+    p.control.put_TickStyle(c.tickStyle);
+    p.control.put_PickDefaultStyle(c.style);
+    EXPECT_EQ(p.access.GetDefaultPickResourceName(), c.name)
+        << c.orientation << " " << c.tickStyle << " " << c.style;
+  }
+}
+
+TEST(Background, AOneByOnePictureStretchesOverTheWholeClient) {
+  PaintedControl p(50, 30);
+  p.control.putref_BackgroundPicture(MakeSolidPicture(1, 1, kRed));
+  p.control.put_CenterLineWidth(0);
+  p.control.putref_PickPicture(MakeSolidPicture(1, 1, kWhite));
+  p.control.put_PickMode(pmPicture);
+  p.control.put_TickStyle(tsNone);
+  p.Paint();
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 50; ++x) ASSERT_EQ(p.At(x, y), kRed) << "(" << x << ", " << y << ")";
+  }
+}
+
+TEST(Background, APictureThatCannotBeDrawnShowsTheBackgroundColour) {
+  PaintedControl p(50, 30);
+  p.control.put_BackgroundColor(kGreen);
+  p.control.putref_BackgroundPicture(MakeMetafilePicture());
+  p.Paint();
+  EXPECT_EQ(p.At(0, 0), kGreen);
+  EXPECT_EQ(p.At(49, 29), kGreen);
+}
+
+// Drawing routines on a bare surface, with the members they read set by hand.
+class BareSurface : public ::testing::Test {
+ protected:
+  BareSurface() { mduComFunction::FillRectColor(surface.dc(), {0, 0, 60, 40}, kGreen); }
+  COLORREF At(int x, int y) { return GetPixel(surface.dc(), x, y); }
+  PaintedControl p{60, 40};
+  render::BitmapSurface surface = render::BitmapSurface::Compatible(p.host.WindowDC(), 60, 40);
+};
+
+TEST_F(BareSurface, RealSizeLinePictureIsCenteredWithTiesToEven) {
+  p.control.putref_CenterLinePicture(MakeSolidPicture(11, 8, kRed));
+  p.control.put_CenterLinePictureStyle(cpReal);
+  p.control.put_CenterLineFrameStyle(esNone);
+  struct Case {
+    const char* name;
+    LONG left;
+    int first;  // first column of the picture
+  };
+  const Case cases[] = {{"14.5 goes to 14", 10, 14}, {"15.5 goes to 16", 11, 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mduComFunction::FillRectColor(surface.dc(), {0, 0, 60, 40}, kGreen);
+    p.access.m_rcCenterLine() = RECT{c.left, 5, c.left + 20, 13};
+    p.access.DrawCenterLine(surface.dc());
+    for (int x = c.left; x < c.left + 20; ++x) {
+      const bool inPicture = x >= c.first && x < c.first + 11;
+      EXPECT_EQ(At(x, 9), inPicture ? kRed : kGreen) << "column " << x;
+    }
+  }
+}
+
+TEST_F(BareSurface, TicksStandOffByTheOverhangPlusTwoWithLongEnds) {
+  p.control.put_TickStyle(tsBoth);
+  p.control.put_TickColor(kRed);
+  p.access.m_rcCenterLine() = RECT{5, 18, 55, 23};
+  p.access.m_nCenterLineThickness() = 5;
+  p.access.m_rcPick() = RECT{0, 10, 11, 31};  // 21 thick: overhang 8, gap 10
+  p.access.m_aTicks() = {5, 30, 54};
+  p.access.m_nTickCount() = 3;
+  p.access.DrawTicks(surface.dc());
+  // Column: rows covered above and below the line.
+  auto column = [this](int x) {
+    std::vector<int> rows;
+    for (int y = 0; y < 40; ++y) {
+      if (At(x, y) == kRed) rows.push_back(y);
+    }
+    return rows;
+  };
+  EXPECT_EQ(column(5), (std::vector<int>{4, 5, 6, 7, 8, 33, 34, 35, 36, 37}));
+  EXPECT_EQ(column(30), (std::vector<int>{6, 7, 8, 33, 34, 35}));
+  EXPECT_EQ(column(54), (std::vector<int>{4, 5, 6, 7, 8, 33, 34, 35, 36, 37}));
+  EXPECT_TRUE(column(31).empty());
+}
+
+TEST_F(BareSurface, TickGapFollowsTheOverhangTable) {
+  struct Case {
+    LONG thickness;
+    int firstRowBelow;  // bottom + gap
+  };
+  // Pick 21 thick; line bottom at 23.
+  const Case cases[] = {{5, 33}, {16, 27}, {19, 26}, {20, 25}, {21, 26}, {30, 26}};
+  p.control.put_TickStyle(tsRiBo);
+  p.control.put_TickColor(kRed);
+  p.access.m_rcPick() = RECT{0, 10, 11, 31};
+  p.access.m_aTicks() = {20};
+  p.access.m_nTickCount() = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.thickness);
+    mduComFunction::FillRectColor(surface.dc(), {0, 0, 60, 40}, kGreen);
+    p.access.m_rcCenterLine() = RECT{5, 23 - c.thickness, 55, 23};
+    p.access.m_nCenterLineThickness() = c.thickness;
+    p.access.DrawTicks(surface.dc());
+    EXPECT_EQ(At(20, c.firstRowBelow - 1), kGreen);
+    EXPECT_EQ(At(20, c.firstRowBelow), kRed);
+  }
+}
+
+TEST(LargeControl, PaintsBeyond32767PixelsWithTheLayoutKeptWithin16Bits) {
+  PaintedControl p(40000, 30);
+  p.Paint();
+  EXPECT_EQ(p.access.m_rcCenterLine().right, 32756);
+  EXPECT_LE(p.access.m_nPosMax(), 32767);
+  EXPECT_EQ(p.access.m_aTicks().back(), p.access.m_nPosMax());
+  p.control.put_Value(100);
+  p.Paint();
+  EXPECT_EQ(p.access.m_rcPick().left + 5, p.access.m_nPosMax());
+}
+
+}  // namespace
+}  // namespace tintrail::testing_render
