@@ -26,6 +26,10 @@ void LoadColourBits(Bitmap& bitmap, const BYTE* bits) {
   }
 }
 
+// GDI takes a negative bitmap size as its magnitude. The most negative int has none and is
+// refused.
+int Magnitude(int v) { return v == INT32_MIN ? 0 : (v < 0 ? -v : v); }
+
 HBITMAP MakeBitmap(int width, int height, bool mono) {
   Bitmap bitmap;
   if (!AllocateBitmap(bitmap, width, height, mono)) return nullptr;
@@ -38,7 +42,15 @@ namespace tintrail::gdi::detail {
 
 uint8_t MonoPixelOf(COLORREF colour) {
   const int sum = GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
-  return sum > 0x17F ? kMonoWhite : kMonoBlack;
+  return sum > 382 ? kMonoWhite : kMonoBlack;
+}
+
+uint8_t MonoPenPixelOf(COLORREF colour, COLORREF bkColour) {
+  const COLORREF rgb = colour & kRgbMask;
+  if (rgb == RGB(0, 0, 0)) return kMonoBlack;
+  if (rgb == RGB(255, 255, 255)) return kMonoWhite;
+  const uint8_t bk = MonoPixelOf(bkColour);
+  return rgb == (bkColour & kRgbMask) ? bk : static_cast<uint8_t>(~bk);
 }
 
 }  // namespace tintrail::gdi::detail
@@ -48,7 +60,7 @@ HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCoun
   if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32)) return nullptr;
   if (nWidth == 0 || nHeight == 0) return DefaultBitmap();
   Bitmap bitmap;
-  if (!AllocateBitmap(bitmap, nWidth, nHeight, nBitCount == 1)) return nullptr;
+  if (!AllocateBitmap(bitmap, Magnitude(nWidth), Magnitude(nHeight), nBitCount == 1)) return nullptr;
   if (lpBits != nullptr) {
     const auto* bits = static_cast<const BYTE*>(lpBits);
     if (bitmap.mono) {
@@ -66,7 +78,7 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
   if (cx == 0 || cy == 0) return DefaultBitmap();
   const Bitmap* current = TargetOf(*surface);
   const bool mono = !surface->screen && (current == nullptr || current->mono);
-  return MakeBitmap(cx, cy, mono);
+  return MakeBitmap(Magnitude(cx), Magnitude(cy), mono);
 }
 
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {

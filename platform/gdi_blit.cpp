@@ -1,9 +1,12 @@
 // Block transfers: BitBlt and StretchBlt, between and within both pixel formats.
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "platform/gdi_host.h"
+#include "platform/gdi_line.h"
 #include "platform/gdi_objects.h"
+#include "platform/gdi_paint.h"
 #include "platform/gdi_rops.h"
 
 using namespace tintrail::gdi::detail;
@@ -19,7 +22,7 @@ struct Transfer {
 };
 
 template <class T>
-const T* SrcRow(const Bitmap& bitmap, int y) {
+const T* RowOf(const Bitmap& bitmap, int y) {
   if constexpr (sizeof(T) == 1) {
     return bitmap.Row8(y);
   } else {
@@ -28,7 +31,7 @@ const T* SrcRow(const Bitmap& bitmap, int y) {
 }
 
 template <class T>
-T* DstRow(Bitmap& bitmap, int y) {
+T* RowOf(Bitmap& bitmap, int y) {
   if constexpr (sizeof(T) == 1) {
     return bitmap.Row8(y);
   } else {
@@ -36,30 +39,32 @@ T* DstRow(Bitmap& bitmap, int y) {
   }
 }
 
-// Source rows are indexed by rowOf(y) and, when stretching, columns gathered through columnOf;
-// the rows are converted and combined by the one instantiated loop.
-template <RopCode R, class D, class S, class Convert>
-void BlendRect(const Transfer& t, int dx, int dy, int w, int h, int sx, int sy, Convert convert) {
-  for (int y = 0; y < h; ++y)
-    BlendRow<R>(DstRow<D>(t.dst, dy + y) + dx, SrcRow<S>(t.src, sy + y) + sx, w, convert);
-}
-
-template <RopCode R>
-void BlendAnyFormat(const Transfer& t, int dx, int dy, int w, int h, int sx, int sy) {
+// Calls f with the source-to-destination conversion of the transfer's two formats.
+template <class F>
+void WithConversion(const Transfer& t, F&& f) {
   if (t.dst.mono == t.src.mono) {
     if (t.dst.mono) {
-      BlendRect<R, uint8_t, uint8_t>(t, dx, dy, w, h, sx, sy, SameFormat{});
+      f.template operator()<uint8_t, uint8_t>(SameFormat{});
     } else {
-      BlendRect<R, uint32_t, uint32_t>(t, dx, dy, w, h, sx, sy, SameFormat{});
+      f.template operator()<uint32_t, uint32_t>(SameFormat{});
     }
   } else if (t.dst.mono) {
-    BlendRect<R, uint8_t, uint32_t>(t, dx, dy, w, h, sx, sy,
-                                    ColourToMono{t.srcSurface.bkColour & kRgbMask});
+    f.template operator()<uint8_t, uint32_t>(ColourToMono{t.srcSurface.bkColour & kRgbMask});
   } else {
-    BlendRect<R, uint32_t, uint8_t>(
-        t, dx, dy, w, h, sx, sy,
+    f.template operator()<uint32_t, uint8_t>(
         MonoToColour{t.dstSurface.bkColour & kRgbMask, t.dstSurface.textColour & kRgbMask});
   }
+}
+
+// A rectangle of w x h pixels from (sx, sy) to (dx, dy), already inside both bitmaps.
+struct Span {
+  int dx, dy, w, h, sx, sy;
+};
+
+template <RopCode R, class D, class S, class Convert>
+void CopyRect(const Transfer& t, const Span& s, Convert convert) {
+  for (int y = 0; y < s.h; ++y)
+    BlendRow<R>(RowOf<D>(t.dst, s.dy + y) + s.dx, RowOf<S>(t.src, s.sy + y) + s.sx, s.w, convert);
 }
 
 // Shrinks a span so that both its destination and its source lie inside their bitmaps.
@@ -71,70 +76,124 @@ void ClipSpan(int& d, int& s, int& n, int dLimit, int sLimit) {
   n = std::min({n, dLimit - d, sLimit - s});
 }
 
+// A negative extent counts back from the given coordinate, as GDI takes it.
+void Normalise(int& d, int& s, int& n) {
+  if (n >= 0) return;
+  d += n + 1;
+  s += n + 1;
+  n = -n;
+}
+
+bool IsTransferRop(DWORD rop) {
+  return rop == SRCCOPY || rop == NOTSRCCOPY || rop == SRCAND || rop == SRCPAINT ||
+         rop == SRCINVERT;
+}
+
+// The surfaces of a transfer, and the count of transfers into the destination.
+struct Resolved {
+  Surface* dstSurface = nullptr;
+  Surface* srcSurface = nullptr;
+  Bitmap* dst = nullptr;
+  Bitmap* src = nullptr;
+};
+
+bool Resolve(HDC hdcDest, HDC hdcSrc, DWORD rop, Resolved& r) {
+  r.dstSurface = FindSurface(hdcDest);
+  r.srcSurface = FindSurface(hdcSrc);
+  if (r.dstSurface == nullptr || r.srcSurface == nullptr || !IsTransferRop(rop)) return false;
+  ++r.dstSurface->transfers;
+  r.dst = TargetOf(*r.dstSurface);
+  r.src = TargetOf(*r.srcSurface);
+  return true;
+}
+
+// The source coordinates of the destination pixels [first, last) of one axis, and the part of
+// them that reads inside the source bitmap.
+struct AxisMap {
+  std::vector<int> source;
+  int first = 0;  // destination coordinate of source[0]
+};
+
+bool MapAxis(Axis axis, int dst, int dstLen, int src, int srcLen, int dstLimit, int srcLimit,
+             AxisMap& out) {
+  const int begin = std::max(dst, 0);
+  const int end = static_cast<int>(std::min<int64_t>(int64_t{dst} + dstLen, dstLimit));
+  out.source.clear();
+  out.first = begin;
+  for (int d = begin; d < end; ++d) {
+    const int64_t s = src + StretchSourceIndex(axis, d - dst, srcLen, dstLen);
+    if (s < 0 || s >= srcLimit) {
+      if (out.source.empty()) {
+        ++out.first;
+        continue;
+      }
+      break;
+    }
+    out.source.push_back(static_cast<int>(s));
+  }
+  return !out.source.empty();
+}
+
+template <RopCode R, class D, class S, class Convert>
+void StretchRect(const Transfer& t, const AxisMap& xs, const AxisMap& ys, Convert convert) {
+  std::vector<D> row(xs.source.size());
+  const int w = static_cast<int>(row.size());
+  for (size_t j = 0; j < ys.source.size(); ++j) {
+    const S* in = RowOf<S>(t.src, ys.source[j]);
+    for (int i = 0; i < w; ++i) row[i] = convert(in[xs.source[i]]);
+    BlendRow<R>(RowOf<D>(t.dst, ys.first + static_cast<int>(j)) + xs.first, row.data(), w,
+                SameFormat{});
+  }
+}
+
 }  // namespace
 
 BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
-  Surface* dstSurface = FindSurface(hdc);
-  Surface* srcSurface = FindSurface(hdcSrc);
-  if (dstSurface == nullptr || srcSurface == nullptr) return FALSE;
-  if (rop != SRCCOPY && rop != NOTSRCCOPY && rop != SRCAND && rop != SRCPAINT && rop != SRCINVERT)
-    return FALSE;
-  ++dstSurface->transfers;
-  Bitmap* dst = TargetOf(*dstSurface);
-  Bitmap* src = TargetOf(*srcSurface);
-  if (dst == nullptr || src == nullptr) return TRUE;
-  ClipSpan(x, x1, cx, dst->width, src->width);
-  ClipSpan(y, y1, cy, dst->height, src->height);
+  Resolved r;
+  if (!Resolve(hdc, hdcSrc, rop, r)) return FALSE;
+  if (r.dst == nullptr || r.src == nullptr) return TRUE;
+  Normalise(x, x1, cx);
+  Normalise(y, y1, cy);
+  ClipSpan(x, x1, cx, r.dst->width, r.src->width);
+  ClipSpan(y, y1, cy, r.dst->height, r.src->height);
   if (cx <= 0 || cy <= 0) return TRUE;
-  // A transfer within one bitmap reads a copy, so overlapping rectangles behave as a move.
-  Bitmap copy;
-  const Bitmap* from = src;
-  if (src == dst) {
-    copy = *src;
-    from = &copy;
+  try {
+    // A transfer within one bitmap reads a copy, so overlapping rectangles behave as a move.
+    Bitmap copy;
+    if (r.src == r.dst) copy = *r.src;
+    const Transfer t{*r.dstSurface, *r.dst, *r.srcSurface, r.src == r.dst ? copy : *r.src};
+    const Span span{x, y, cx, cy, x1, y1};
+    WithRop(rop, [&]<RopCode R>() {
+      WithConversion(t, [&]<class D, class S>(auto convert) { CopyRect<R, D, S>(t, span, convert); });
+    });
+  } catch (const std::bad_alloc&) {
+    return FALSE;
   }
-  const Transfer t{*dstSurface, *dst, *srcSurface, *from};
-  WithRop(rop, [&]<RopCode R>() { BlendAnyFormat<R>(t, x, y, cx, cy, x1, y1); });
   return TRUE;
 }
 
 BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc,
                        int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop) {
-  if (wDest == wSrc && hDest == hSrc && wDest > 0 && hDest > 0)
+  if (wDest == wSrc && hDest == hSrc)
     return BitBlt(hdcDest, xDest, yDest, wDest, hDest, hdcSrc, xSrc, ySrc, rop);
-  Surface* dstSurface = FindSurface(hdcDest);
-  Surface* srcSurface = FindSurface(hdcSrc);
-  if (dstSurface == nullptr || srcSurface == nullptr) return FALSE;
-  if (rop != SRCCOPY && rop != NOTSRCCOPY && rop != SRCAND && rop != SRCPAINT && rop != SRCINVERT)
+  Resolved r;
+  if (!Resolve(hdcDest, hdcSrc, rop, r)) return FALSE;
+  if (r.dst == nullptr || r.src == nullptr) return TRUE;
+  if (wDest <= 0 || hDest <= 0 || wSrc <= 0 || hSrc <= 0) return TRUE;
+  try {
+    AxisMap xs;
+    AxisMap ys;
+    if (!MapAxis(Axis::Horizontal, xDest, wDest, xSrc, wSrc, r.dst->width, r.src->width, xs) ||
+        !MapAxis(Axis::Vertical, yDest, hDest, ySrc, hSrc, r.dst->height, r.src->height, ys))
+      return TRUE;
+    Bitmap copy;
+    if (r.src == r.dst) copy = *r.src;
+    const Transfer t{*r.dstSurface, *r.dst, *r.srcSurface, r.src == r.dst ? copy : *r.src};
+    WithRop(rop, [&]<RopCode R>() {
+      WithConversion(t, [&]<class D, class S>(auto convert) { StretchRect<R, D, S>(t, xs, ys, convert); });
+    });
+  } catch (const std::bad_alloc&) {
     return FALSE;
-  ++dstSurface->transfers;
-  Bitmap* dst = TargetOf(*dstSurface);
-  Bitmap* src = TargetOf(*srcSurface);
-  if (dst == nullptr || src == nullptr || wDest <= 0 || hDest <= 0 || wSrc <= 0 || hSrc <= 0)
-    return TRUE;
-  // Provisional sampling at pixel centres; replaced by the pinned rule below.
-  Bitmap scaled;
-  if (!AllocateBitmap(scaled, wDest, hDest, src->mono)) return FALSE;
-  for (int y = 0; y < hDest; ++y) {
-    const int sy = ySrc + static_cast<int>((2LL * y + 1) * hSrc / (2LL * hDest));
-    for (int x = 0; x < wDest; ++x) {
-      const int sx = xSrc + static_cast<int>((2LL * x + 1) * wSrc / (2LL * wDest));
-      if (sx < 0 || sy < 0 || sx >= src->width || sy >= src->height) continue;
-      if (src->mono) {
-        scaled.Row8(y)[x] = src->Row8(sy)[sx];
-      } else {
-        scaled.Row32(y)[x] = src->Row32(sy)[sx];
-      }
-    }
   }
-  int sx = 0;
-  int sy = 0;
-  int w = wDest;
-  int h = hDest;
-  ClipSpan(xDest, sx, w, dst->width, scaled.width);
-  ClipSpan(yDest, sy, h, dst->height, scaled.height);
-  if (w <= 0 || h <= 0) return TRUE;
-  const Transfer t{*dstSurface, *dst, *srcSurface, scaled};
-  WithRop(rop, [&]<RopCode R>() { BlendAnyFormat<R>(t, xDest, yDest, w, h, sx, sy); });
   return TRUE;
 }

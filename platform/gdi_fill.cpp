@@ -11,11 +11,11 @@ namespace {
 
 // The six hatches as 8 x 8 bit patterns, top row first, bit 7 the leftmost pixel; 1 is a line.
 constexpr uint8_t kHatches[6][8] = {
-    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF},  // HS_HORIZONTAL
+    {0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00},  // HS_HORIZONTAL
     {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08},  // HS_VERTICAL
     {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // HS_FDIAGONAL
     {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // HS_BDIAGONAL
-    {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0xFF},  // HS_CROSS
+    {0x08, 0x08, 0x08, 0xFF, 0x08, 0x08, 0x08, 0x08},  // HS_CROSS
     {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // HS_DIAGCROSS
 };
 
@@ -119,22 +119,6 @@ void FillArea(const Surface& surface, Bitmap& bitmap, const RECT& area, const Br
   }
 }
 
-void InvertPattern(Bitmap& bitmap, const RECT& area, const uint8_t (&pattern)[8]) {
-  const RECT rc = ClipToBitmap(area, bitmap);
-  if (!IsOrdered(rc)) return;
-  for (LONG y = rc.top; y < rc.bottom; ++y) {
-    const uint8_t bits = pattern[Mod8(y)];
-    for (LONG x = rc.left; x < rc.right; ++x) {
-      const bool on = (bits >> (7 - Mod8(x))) & 1;
-      if (bitmap.mono) {
-        bitmap.Row8(static_cast<int>(y))[x] ^= on ? kMonoWhite : kMonoBlack;
-      } else {
-        bitmap.Row32(static_cast<int>(y))[x] ^= on ? kRgbMask : 0u;
-      }
-    }
-  }
-}
-
 }  // namespace tintrail::gdi::detail
 
 HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
@@ -149,11 +133,22 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
   return AddBrush(brush);
 }
 
+namespace {
+
+// An inverted side counts back from its first coordinate, as a negative extent does: a left of
+// 7 and a right of 2 fill the columns 3 to 7.
+LONG Start(LONG first, LONG second) { return first <= second ? first : second + 1; }
+LONG End(LONG first, LONG second) { return first <= second ? second : first + 1; }
+
+}  // namespace
+
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
   Surface* surface = FindSurface(hDC);
   const Brush* brush = FindBrush(hbr);
   if (surface == nullptr || brush == nullptr || lprc == nullptr) return 0;
-  if (Bitmap* bitmap = TargetOf(*surface)) FillArea(*surface, *bitmap, *lprc, *brush);
+  const RECT rc{Start(lprc->left, lprc->right), Start(lprc->top, lprc->bottom),
+                End(lprc->left, lprc->right), End(lprc->top, lprc->bottom)};
+  if (Bitmap* bitmap = TargetOf(*surface)) FillArea(*surface, *bitmap, rc, *brush);
   return 1;
 }
 
@@ -161,8 +156,9 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
   Surface* surface = FindSurface(hDC);
   const Brush* brush = FindBrush(hbr);
   if (surface == nullptr || brush == nullptr || lprc == nullptr) return 0;
+  // An empty or inverted rectangle has no frame, and GDI reports it as a failure.
   const RECT rc = *lprc;
-  if (!IsOrdered(rc)) return 1;
+  if (!IsOrdered(rc)) return 0;
   Bitmap* bitmap = TargetOf(*surface);
   if (bitmap == nullptr) return 1;
   FillArea(*surface, *bitmap, RECT{rc.left, rc.top, rc.right, rc.top + 1}, *brush);

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "platform/gdi_host.h"
-#include "platform/gdi_objects.h"
+#include "platform/gdi_paint.h"
 
 using namespace tintrail::gdi::detail;
 
@@ -20,9 +20,6 @@ bool CopyRows(const Bitmap& from, int top, int height, Bitmap& out) {
   }
   return true;
 }
-
-// The pixel of a scaled image: which source pixel a destination pixel of size n shows.
-int Scaled(int i, int n, int source) { return static_cast<int>(int64_t{i} * source / n); }
 
 uint32_t ColourAt(const Bitmap& bitmap, int x, int y) {
   if (bitmap.mono) return bitmap.Row8(y)[x] ? kRgbMask : 0u;
@@ -60,11 +57,11 @@ BOOL WINAPI DrawIcon(HDC hDC, int X, int Y, HICON hIcon) {
   for (int y = 0; y < cy; ++y) {
     const int ty = Y + y;
     if (ty < 0 || ty >= bitmap->height) continue;
-    const int sy = Scaled(y, cy, icon->height);
+    const int sy = static_cast<int>(StretchSourceIndex(Axis::Vertical, y, icon->height, cy));
     for (int x = 0; x < cx; ++x) {
       const int tx = X + x;
       if (tx < 0 || tx >= bitmap->width) continue;
-      const int sx = Scaled(x, cx, icon->width);
+      const int sx = static_cast<int>(StretchSourceIndex(Axis::Horizontal, x, icon->width, cx));
       const uint32_t andBits = icon->andMask.Row8(sy)[sx] ? kRgbMask : 0u;
       const uint32_t xorBits =
           sy < icon->xorImage.height ? ColourAt(icon->xorImage, sx, sy) : 0u;

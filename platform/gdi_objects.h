@@ -34,6 +34,7 @@ struct Bitmap {
   std::vector<uint32_t> colour;  // width * height pixels when !mono
   std::vector<uint8_t> bits;     // width * height pixels when mono
   HDC selectedInto = nullptr;    // the surface holding it, if any (never set for a stock bitmap)
+  bool deletePending = false;    // deleted while selected: goes when its surface lets it go
 
   uint32_t* Row32(int y) { return colour.data() + static_cast<size_t>(y) * width; }
   uint8_t* Row8(int y) { return bits.data() + static_cast<size_t>(y) * width; }
@@ -108,7 +109,11 @@ bool AllocateBitmap(Bitmap& out, int width, int height, bool mono);
 // The bitmap a surface draws into; null for the screen surface or a bad handle.
 Bitmap* TargetOf(Surface& surface);
 
-// A colour as a monochrome pixel, as drawing with a pen, brush or SetPixel maps it.
+// A colour as a monochrome pixel, as SetPixel and solid brushes map it: white when it is nearer
+// to white than to black (the channel sum above 382).
 uint8_t MonoPixelOf(COLORREF colour);
+// A pen's colour as a monochrome pixel: black and white are themselves, the surface's
+// background colour takes its own nearest pixel, and every other colour the opposite one.
+uint8_t MonoPenPixelOf(COLORREF colour, COLORREF bkColour);
 
 }  // namespace tintrail::gdi::detail

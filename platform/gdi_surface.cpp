@@ -22,14 +22,22 @@ void Hold(T& object) {
   ++object.selections;
 }
 
+// A bitmap deleted while selected lives on until its surface lets it go.
+void LetGo(HBITMAP handle) {
+  Bitmap* bitmap = FindBitmap(handle);
+  if (bitmap == nullptr) return;
+  bitmap->selectedInto = nullptr;
+  if (bitmap->deletePending) Remove(handle);
+}
+
 HGDIOBJ SelectBitmap(HDC dc, Surface& surface, HBITMAP handle, Bitmap& bitmap) {
-  if (surface.screen) return nullptr;
+  if (surface.screen || bitmap.deletePending) return nullptr;
   if (handle == surface.bitmap) return handle;
   if (!bitmap.stock && bitmap.selectedInto != nullptr) return nullptr;
   const HBITMAP previous = surface.bitmap;
-  if (Bitmap* old = FindBitmap(previous)) old->selectedInto = nullptr;
   if (!bitmap.stock) bitmap.selectedInto = dc;
   surface.bitmap = handle;
+  LetGo(previous);
   return previous;
 }
 
@@ -76,10 +84,11 @@ HDC WINAPI CreateCompatibleDC(HDC hdc) {
 BOOL WINAPI DeleteDC(HDC hdc) {
   Surface* surface = FindSurface(hdc);
   if (surface == nullptr || surface->screen) return FALSE;
-  if (Bitmap* bitmap = FindBitmap(surface->bitmap)) bitmap->selectedInto = nullptr;
+  const HBITMAP bitmap = surface->bitmap;
   const HBRUSH brush = surface->brush;
   const HPEN pen = surface->pen;
   Remove(hdc);
+  LetGo(bitmap);
   Release<Brush>(brush);
   Release<Pen>(pen);
   return TRUE;
@@ -99,7 +108,10 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
 BOOL WINAPI DeleteObject(HGDIOBJ ho) {
   if (Bitmap* bitmap = FindBitmap(static_cast<HBITMAP>(ho))) {
     if (bitmap->stock) return TRUE;
-    if (bitmap->selectedInto != nullptr) return FALSE;
+    if (bitmap->selectedInto != nullptr) {
+      bitmap->deletePending = true;
+      return TRUE;
+    }
     Remove(ho);
     return TRUE;
   }
