@@ -1,0 +1,129 @@
+// The cost of the window hook and of one key press, as ratios to baselines measured in the
+// same run:
+//   - WindowProc relaying a message that ten controls hear, against a direct call of the
+//     previous procedure;
+//   - a key press that moves the value, with the repaint it asks for, against one fill plus
+//     one copy of a surface of the control's size (the paint baseline).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control/Tintrail.h"
+#include "hook/mduAPI.h"
+#include "platform/RecordingHost.h"
+#include "platform/window_host.h"
+
+namespace tintrail {
+namespace {
+
+LRESULT CALLBACK Previous(HWND, UINT uMsg, WPARAM wParam, LPARAM) {
+  return static_cast<LRESULT>(uMsg + wParam);
+}
+
+void BM_DirectPreviousProcedure(benchmark::State& state) {
+  WNDPROC proc = &Previous;
+  benchmark::DoNotOptimize(proc);
+  HWND hWnd = nullptr;
+  for (auto _ : state) benchmark::DoNotOptimize(CallWindowProcA(proc, hWnd, WM_MOUSEHOVER, 1, 0));
+}
+BENCHMARK(BM_DirectPreviousProcedure);
+
+// Ten controls on one thread, each connected to the shared relay; the message is for an
+// eleventh hooked window, so every control hears the event and lets it pass.
+void BM_HookRelayToTenControls(benchmark::State& state) {
+  std::vector<std::unique_ptr<RecordingHost>> hosts;
+  std::vector<std::unique_ptr<Tintrail>> controls;
+  for (int i = 0; i < 10; ++i) {
+    hosts.push_back(std::make_unique<RecordingHost>(200, 40));
+    controls.push_back(std::make_unique<Tintrail>(*hosts.back()));
+    controls.back()->Initialize();
+  }
+  HWND hWnd = win::CreateHostWindow(nullptr, RECT{0, 0, 10, 10}, &Previous);
+  mduAPI::HookWindow(hWnd);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(mduAPI::WindowProc(hWnd, WM_MOUSEHOVER, 1, 0));
+  mduAPI::UnhookWindow(hWnd);
+  win::DestroyHostWindow(hWnd);
+  for (auto& c : controls) c->Terminate();
+}
+BENCHMARK(BM_HookRelayToTenControls);
+
+void BM_PaintBaselineFillAndCopy(benchmark::State& state) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 40);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  HWND hWnd = win::CreateHostWindow(nullptr, RECT{0, 0, 200, 40}, nullptr);
+  HDC target = GetDC(hWnd);
+  LOGBRUSH lb{BS_SOLID, RGB(212, 208, 200), 0};
+  HBRUSH brush = CreateBrushIndirect(&lb);
+  const RECT rc{0, 0, 200, 40};
+  for (auto _ : state) {
+    FillRect(memory, &rc, brush);
+    BitBlt(target, 0, 0, 200, 40, memory, 0, 0, SRCCOPY);
+  }
+  DeleteObject(brush);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  win::DestroyHostWindow(hWnd);
+}
+BENCHMARK(BM_PaintBaselineFillAndCopy);
+
+// Right and Left in turn, so every press moves the value and asks for a repaint.
+void BM_KeyPressWithRepaint(benchmark::State& state) {
+  RecordingHost host(200, 40);
+  Tintrail t(host);
+  t.Initialize();
+  t.InitProperties();
+  t.Paint();
+  bool right = true;
+  for (auto _ : state) {
+    t.KeyDown(right ? VK_RIGHT : VK_LEFT, 0);
+    right = !right;
+    if (win::IsInvalid(host.Window())) {
+      t.Paint();
+      win::Validate(host.Window());
+    }
+    host.ClearRecords();
+  }
+  t.Terminate();
+}
+BENCHMARK(BM_KeyPressWithRepaint);
+
+// Prints, after the usual table, each measurement as a ratio to its baseline.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    Ratio("BM_HookRelayToTenControls", "BM_DirectPreviousProcedure");
+    Ratio("BM_KeyPressWithRepaint", "BM_PaintBaselineFillAndCopy");
+  }
+
+ private:
+  void Ratio(const std::string& measured, const std::string& baseline) {
+    if (!m_times.count(measured) || !m_times.count(baseline) || m_times[baseline] <= 0) return;
+    std::printf("%s / %s = %.1f\n", measured.c_str(), baseline.c_str(),
+                m_times[measured] / m_times[baseline]);
+  }
+  std::map<std::string, double> m_times;
+};
+
+}  // namespace
+}  // namespace tintrail
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  tintrail::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
