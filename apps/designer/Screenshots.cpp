@@ -1,0 +1,80 @@
+#include "apps/designer/Screenshots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTabWidget>
+
+#include "apps/designer/DesignerWindow.h"
+#include "apps/designer/PropertyDialog.h"
+#include "apps/designer/SampleForm.h"
+#include "control/TintrailAccess.h"
+
+namespace tintrail::qt {
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, const QPointF& at, Qt::MouseButtons held) {
+  QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+// Holds the pick of a control and drags it, so the tool hint shows beside it.
+void DragPick(TintrailWidget& control, int distance) {
+  const RECT pick = TintrailAccess(control.Control()).m_rcPick();
+  const QPointF from((pick.left + pick.right) / 2.0, (pick.top + pick.bottom) / 2.0);
+  SendMouse(control, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  SendMouse(control, QEvent::MouseMove, from + QPointF(distance, 0), Qt::LeftButton);
+  Settle();
+}
+
+// The window with the tool hint's own top-level window drawn where it shows on the screen.
+QImage WithToolHint(QWidget& window, TintrailWidget& control) {
+  QImage image = window.grab().toImage();
+  QWidget& popup = control.Hint().Popup();
+  if (popup.isVisible()) {
+    QPainter painter(&image);
+    painter.drawPixmap(popup.pos() - window.mapToGlobal(QPoint(0, 0)), popup.grab());
+  }
+  return image;
+}
+
+}  // namespace
+
+bool SaveScreenshots(const QString& dir) {
+  if (!QDir().mkpath(dir)) return false;
+  bool saved = true;
+  DesignerWindow window;
+  window.ShowForm(MakeSampleForm(), QString());
+  window.move(0, 0);
+  window.show();
+  Settle();
+  FormCanvas& canvas = window.Canvas();
+  canvas.Select(canvas.Controls().at(1));
+  Settle();
+  saved &= window.grab().save(dir + "/designer.png");
+
+  PropertyDialog* dialog = window.MakePropertyDialog();
+  dialog->show();
+  for (int i = 0; i < dialog->Tabs().count(); ++i) {
+    dialog->Tabs().setCurrentIndex(i);
+    Settle();
+    saved &= dialog->grab().save(QString("%1/page-%2.png").arg(dir).arg(i + 1));
+  }
+  dialog->close();
+
+  window.SetRunMode(true);
+  Settle();
+  TintrailWidget& control = *canvas.Controls().at(1);
+  DragPick(control, 40);
+  saved &= WithToolHint(window, control).save(dir + "/designer-run.png");
+  SendMouse(control, QEvent::MouseButtonRelease, QPointF(10, 10), Qt::NoButton);
+  return saved;
+}
+
+}  // namespace tintrail::qt
