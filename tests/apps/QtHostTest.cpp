@@ -1,0 +1,142 @@
+// The Qt host with a real widget on the offscreen platform: paints, input, focus and the tool
+// hint reach the control as the notifications and window messages it expects.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "QtHostTesting.h"
+#include "apps/designer/TintrailWidget.h"
+#include "control/TintrailAccess.h"
+#include "platform/gdi_host.h"
+
+namespace tintrail::qt {
+namespace {
+
+class QtHostTest : public ::testing::Test {
+ protected:
+  QtHostTest() {
+    widget.Control().InitProperties();
+    widget.Control().put_Value(50);
+    widget.OnEvent([this](std::string_view name) { events.push_back(std::string(name)); });
+    widget.setGeometry(120, 80, 320, 60);
+    widget.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    widget.activateWindow();
+    widget.setFocus();
+    QApplication::processEvents();
+    events.clear();
+    testing::TakeMessages();
+  }
+  RECT Pick() { return TintrailAccess(widget.Control()).m_rcPick(); }
+  QPoint PickCenter() {
+    const RECT pick = Pick();
+    return QPoint((pick.left + pick.right) / 2, (pick.top + pick.bottom) / 2);
+  }
+
+  TintrailWidget widget;
+  std::vector<std::string> events;
+};
+
+TEST_F(QtHostTest, TheWidgetShowsThePixelsTheControlPaintedIntoItsWindow) {
+  widget.repaint();
+  gdi::BitmapPixels bits;
+  ASSERT_TRUE(gdi::ReadBitmapPixels(gdi::CurrentBitmap(widget.WindowDC()), bits));
+  const QImage& shown = widget.Surface();
+  ASSERT_EQ(shown.size(), QSize(320, 60));
+  for (const QPoint p : {QPoint(0, 0), QPoint(160, 30), PickCenter(), QPoint(319, 59)}) {
+    const COLORREF c = bits.pixels[static_cast<size_t>(p.y() * bits.width + p.x())];
+    EXPECT_EQ(shown.pixel(p), qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+  }
+}
+
+TEST_F(QtHostTest, ManyRedrawRequestsArePaintedOnce) {
+  widget.repaint();
+  const uint64_t before = gdi::TransfersInto(widget.WindowDC());
+  widget.Control().put_Value(10);
+  widget.Control().put_Value(20);
+  widget.Control().put_Value(30);
+  QApplication::processEvents();
+  EXPECT_EQ(gdi::TransfersInto(widget.WindowDC()) - before, 1u);
+}
+
+TEST_F(QtHostTest, TheArrowPageHomeAndEndKeysReachTheControl) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    LONG value;
+  };
+  const Case cases[] = {
+      {"right", Qt::Key_Right, 55}, {"down", Qt::Key_Down, 55}, {"left", Qt::Key_Left, 45},
+      {"up", Qt::Key_Up, 45},       {"page down", Qt::Key_PageDown, 55},
+      {"page up", Qt::Key_PageUp, 45}, {"home", Qt::Key_Home, 0}, {"end", Qt::Key_End, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    widget.Control().put_Value(50);
+    QTest::keyClick(&widget, c.key);
+    EXPECT_EQ(widget.Control().get_Value(), c.value);
+  }
+}
+
+TEST_F(QtHostTest, TheWheelPassesTheWindowHookAsAMessage) {
+  const QPointF at(100, 30);
+  QWheelEvent away(at, widget.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&widget, &away);
+  EXPECT_EQ(widget.Control().get_Value(), 49);
+  QWheelEvent toward(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&widget, &toward);
+  EXPECT_EQ(widget.Control().get_Value(), 50);
+  EXPECT_EQ(events, (std::vector<std::string>{"Change", "Change"}));
+}
+
+TEST_F(QtHostTest, APressAndReleaseIsAClickAndTheFocusStateFollowsQt) {
+  QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(events, std::vector<std::string>{"Click"});
+  EXPECT_TRUE(TintrailAccess(widget.Control()).m_bHasFocus());
+  widget.clearFocus();
+  EXPECT_FALSE(TintrailAccess(widget.Control()).m_bHasFocus());
+}
+
+TEST_F(QtHostTest, ADragShowsTheToolHintWhereTheControlPlacesItAndTheReleaseHidesIt) {
+  widget.repaint();  // the layout is made at the first paint
+  QTest::mousePress(&widget, Qt::LeftButton, {}, PickCenter());
+  QTest::mouseMove(&widget, PickCenter() + QPoint(60, 0));
+  ASSERT_NE(widget.Control().get_Value(), 50);
+
+  QWidget& popup = widget.Hint().Popup();
+  ASSERT_TRUE(popup.isVisible());
+  // Above the pick, centred on it, 2 pixels clear, in global coordinates.
+  const RECT pick = Pick();
+  const QPoint origin = widget.mapToGlobal(QPoint(0, 0));
+  const int w = popup.width();
+  const int h = popup.height();
+  const int centre = origin.x() + (pick.left + pick.right) / 2;
+  EXPECT_NEAR(popup.x() + w / 2.0, centre, 1.0);
+  EXPECT_EQ(popup.y(), origin.y() + pick.top - h - 2);
+  RECT box{};
+  GetWindowRect(widget.Hint().BoxWindow(), &box);
+  EXPECT_EQ(popup.geometry(), QRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
+
+  QTest::mouseRelease(&widget, Qt::LeftButton, {}, PickCenter() + QPoint(60, 0));
+  EXPECT_FALSE(popup.isVisible());
+}
+
+TEST_F(QtHostTest, InDesignModeTheControlTakesNoInput) {
+  widget.SetUserMode(false);
+  QTest::keyClick(&widget, Qt::Key_End);
+  QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(widget.Control().get_Value(), 50);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(QtHostTest, TheControlsMessageBoxGoesThroughTheService) {
+  widget.Control().put_BottomMargin(101);
+  EXPECT_EQ(testing::TakeMessages(), QStringList{"0　～　100 の数字を設定してください"});
+}
+
+}  // namespace
+}  // namespace tintrail::qt

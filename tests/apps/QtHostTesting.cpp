@@ -1,0 +1,53 @@
+#include "QtHostTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QApplication>
+
+#include "apps/designer/Fonts.h"
+#include "apps/designer/MessageBoxes.h"
+
+namespace tintrail::qt::testing {
+
+namespace {
+
+QStringList& Messages() {
+  static QStringList messages;
+  return messages;
+}
+
+// The application lives for the whole test program; a test environment makes it before the
+// first test and after the test list is read, so listing the tests needs no display.
+class QtEnvironment final : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    UseJapaneseFont(*m_app);
+    SetMessageBoxService([](QWidget*, const QString& text) { Messages().push_back(text); });
+  }
+  void TearDown() override {
+    SetMessageBoxService({});
+    m_app.reset();
+  }
+
+ private:
+  int m_argc = 1;
+  char m_name[16] = "test_apps";
+  char* m_argv[2] = {m_name, nullptr};
+  std::unique_ptr<QApplication> m_app;
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+QStringList TakeMessages() {
+  QStringList taken;
+  taken.swap(Messages());
+  return taken;
+}
+
+}  // namespace tintrail::qt::testing
