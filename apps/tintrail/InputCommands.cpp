@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <optional>
 
 #include "apps/tintrail/Script.h"
 #include "control/Tintrail.h"
@@ -29,33 +28,41 @@ Tintrail* ControlOf(ScriptSession& s, std::string& error) {
   return s.Control();
 }
 
-std::optional<long long> Integer(const std::string& text, long long low, long long high) {
+// Each parser gives false, leaving out alone, when the text is not a number in range.
+bool Integer(const std::string& text, long long low, long long high, long long& out) {
   long long v = 0;
-  if (!ParseNumber(text, v) || v < low || v > high) return std::nullopt;
-  return v;
+  if (!ParseNumber(text, v) || v < low || v > high) return false;
+  out = v;
+  return true;
 }
 
-std::optional<int16_t> Short(const std::string& text) {
-  const auto v = Integer(text, INT16_MIN, INT16_MAX);
-  if (!v) return std::nullopt;
-  return static_cast<int16_t>(*v);
+bool Short(const std::string& text, int16_t& out) {
+  long long v = 0;
+  if (!Integer(text, INT16_MIN, INT16_MAX, v)) return false;
+  out = static_cast<int16_t>(v);
+  return true;
 }
 
 // Client coordinates are reals, as the container passes them; an integer in either base is one.
-std::optional<float> Coordinate(const std::string& text) {
+bool Coordinate(const std::string& text, float& out) {
   long long whole = 0;
-  if (ParseNumber(text, whole)) return static_cast<float>(whole);
+  if (ParseNumber(text, whole)) {
+    out = static_cast<float>(whole);
+    return true;
+  }
   float v = 0;
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-  return v;
+  if (ec != std::errc() || ptr != text.data() + text.size()) return false;
+  out = v;
+  return true;
 }
 
 // A 16-bit word from a signed value or its bit pattern (-32768..65535).
-std::optional<WORD> Word(const std::string& text) {
-  const auto v = Integer(text, INT16_MIN, UINT16_MAX);
-  if (!v) return std::nullopt;
-  return static_cast<WORD>(*v);
+bool Word(const std::string& text, WORD& out) {
+  long long v = 0;
+  if (!Integer(text, INT16_MIN, UINT16_MAX, v)) return false;
+  out = static_cast<WORD>(v);
+  return true;
 }
 
 LPARAM MakePoint(WORD x, WORD y) {
@@ -76,10 +83,12 @@ bool Focus(ScriptSession& s, const Args& args, std::string& error) {
 
 bool Window(ScriptSession& s, const Args& args, std::string& error) {
   if (ControlOf(s, error) == nullptr) return false;
-  const auto x = args.size() == 2 ? Integer(args[0], INT32_MIN, INT32_MAX) : std::nullopt;
-  const auto y = args.size() == 2 ? Integer(args[1], INT32_MIN, INT32_MAX) : std::nullopt;
-  if (!x || !y) return Fail(error, "usage: window X Y (screen pixels)");
-  s.Host()->SetWindowScreenPos(static_cast<LONG>(*x), static_cast<LONG>(*y));
+  long long x = 0;
+  long long y = 0;
+  if (args.size() != 2 || !Integer(args[0], INT32_MIN, INT32_MAX, x) ||
+      !Integer(args[1], INT32_MIN, INT32_MAX, y))
+    return Fail(error, "usage: window X Y (screen pixels)");
+  s.Host()->SetWindowScreenPos(static_cast<LONG>(x), static_cast<LONG>(y));
   return true;
 }
 
@@ -90,17 +99,18 @@ ScriptCommand MouseCommand(const char* name, MouseHandler handler) {
   return [name, handler](ScriptSession& s, const Args& args, std::string& error) {
     Tintrail* t = ControlOf(s, error);
     if (t == nullptr) return false;
-    const auto button = args.size() == 4 ? Short(args[0]) : std::nullopt;
-    const auto shift = args.size() == 4 ? Short(args[1]) : std::nullopt;
-    const auto x = args.size() == 4 ? Coordinate(args[2]) : std::nullopt;
-    const auto y = args.size() == 4 ? Coordinate(args[3]) : std::nullopt;
-    if (!button || !shift || !x || !y)
+    int16_t button = 0;
+    int16_t shift = 0;
+    float x = 0;
+    float y = 0;
+    if (args.size() != 4 || !Short(args[0], button) || !Short(args[1], shift) ||
+        !Coordinate(args[2], x) || !Coordinate(args[3], y))
       return Fail(error, std::string("usage: ") + name + " BUTTON SHIFT X Y");
     RECT rc{};
     GetWindowRect(s.Host()->Window(), &rc);
-    win::SetPointerPos(RoundL(static_cast<double>(rc.left) + *x),
-                       RoundL(static_cast<double>(rc.top) + *y));
-    (t->*handler)(*button, *shift, *x, *y);
+    win::SetPointerPos(RoundL(static_cast<double>(rc.left) + x),
+                       RoundL(static_cast<double>(rc.top) + y));
+    (t->*handler)(button, shift, x, y);
     return true;
   };
 }
@@ -108,10 +118,12 @@ ScriptCommand MouseCommand(const char* name, MouseHandler handler) {
 bool Key(ScriptSession& s, const Args& args, std::string& error) {
   Tintrail* t = ControlOf(s, error);
   if (t == nullptr) return false;
-  const auto code = !args.empty() && args.size() <= 2 ? Short(args[0]) : std::nullopt;
-  const auto shift = args.size() == 2 ? Short(args[1]) : std::optional<int16_t>(0);
-  if (!code || !shift) return Fail(error, "usage: key CODE [SHIFT]");
-  t->KeyDown(*code, *shift);
+  int16_t code = 0;
+  int16_t shift = 0;
+  if (args.empty() || args.size() > 2 || !Short(args[0], code) ||
+      (args.size() == 2 && !Short(args[1], shift)))
+    return Fail(error, "usage: key CODE [SHIFT]");
+  t->KeyDown(code, shift);
   return true;
 }
 
@@ -119,33 +131,37 @@ bool Key(ScriptSession& s, const Args& args, std::string& error) {
 bool Wheel(ScriptSession& s, const Args& args, std::string& error) {
   if (ControlOf(s, error) == nullptr) return false;
   const POINT pointer = win::PointerPos();
-  const bool at = args.size() == 3;
-  const auto delta = (args.size() == 1 || at) ? Word(args[0]) : std::nullopt;
-  const auto x = at ? Word(args[1]) : std::optional<WORD>(static_cast<WORD>(pointer.x));
-  const auto y = at ? Word(args[2]) : std::optional<WORD>(static_cast<WORD>(pointer.y));
-  if (!delta || !x || !y) return Fail(error, "usage: wheel DELTA [X Y]");
-  SendMessageA(s.Host()->Window(), WM_MOUSEWHEEL, static_cast<WPARAM>(*delta) << 16,
-               MakePoint(*x, *y));
+  WORD delta = 0;
+  auto x = static_cast<WORD>(pointer.x);
+  auto y = static_cast<WORD>(pointer.y);
+  if ((args.size() != 1 && args.size() != 3) || !Word(args[0], delta) ||
+      (args.size() == 3 && (!Word(args[1], x) || !Word(args[2], y))))
+    return Fail(error, "usage: wheel DELTA [X Y]");
+  SendMessageA(s.Host()->Window(), WM_MOUSEWHEEL, static_cast<WPARAM>(delta) << 16,
+               MakePoint(x, y));
   return true;
 }
 
 bool Message(ScriptSession& s, const Args& args, std::string& error) {
   if (ControlOf(s, error) == nullptr) return false;
   constexpr long long kMax = std::numeric_limits<long long>::max();
-  const auto msg = args.size() == 3 ? Integer(args[0], 0, UINT32_MAX) : std::nullopt;
-  const auto wParam = args.size() == 3 ? Integer(args[1], INT32_MIN, kMax) : std::nullopt;
-  const auto lParam = args.size() == 3 ? Integer(args[2], INT32_MIN, kMax) : std::nullopt;
-  if (!msg || !wParam || !lParam) return Fail(error, "usage: message MSG WPARAM LPARAM");
-  SendMessageA(s.Host()->Window(), static_cast<UINT>(*msg), static_cast<WPARAM>(*wParam),
-               static_cast<LPARAM>(*lParam));
+  long long msg = 0;
+  long long wParam = 0;
+  long long lParam = 0;
+  if (args.size() != 3 || !Integer(args[0], 0, UINT32_MAX, msg) ||
+      !Integer(args[1], INT32_MIN, kMax, wParam) || !Integer(args[2], INT32_MIN, kMax, lParam))
+    return Fail(error, "usage: message MSG WPARAM LPARAM");
+  SendMessageA(s.Host()->Window(), static_cast<UINT>(msg), static_cast<WPARAM>(wParam),
+               static_cast<LPARAM>(lParam));
   return true;
 }
 
 bool Wait(ScriptSession& s, const Args& args, std::string& error) {
   if (ControlOf(s, error) == nullptr) return false;
-  const auto ms = args.size() == 1 ? Integer(args[0], 0, UINT32_MAX) : std::nullopt;
-  if (!ms) return Fail(error, "usage: wait MS (0 to 4294967295)");
-  win::AdvanceClock(static_cast<uint32_t>(*ms));
+  long long ms = 0;
+  if (args.size() != 1 || !Integer(args[0], 0, UINT32_MAX, ms))
+    return Fail(error, "usage: wait MS (0 to 4294967295)");
+  win::AdvanceClock(static_cast<uint32_t>(ms));
   return true;
 }
 

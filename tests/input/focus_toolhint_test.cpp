@@ -17,10 +17,10 @@ TEST_F(FocusTest, FollowsTheSixNotificationsOfItsOwnWindow) {
     bool focus;
   };
   const Case cases[] = {
-      {"GotFocus", [](Tintrail& t, HWND, HWND) { t.GotFocus(); }, true},
-      {"LostFocus", [](Tintrail& t, HWND, HWND) { t.LostFocus(); }, false},
-      {"EnterFocus", [](Tintrail& t, HWND, HWND) { t.EnterFocus(); }, true},
-      {"ExitFocus", [](Tintrail& t, HWND, HWND) { t.ExitFocus(); }, false},
+      {"GotFocus", [](Tintrail& ctl, HWND, HWND) { ctl.GotFocus(); }, true},
+      {"LostFocus", [](Tintrail& ctl, HWND, HWND) { ctl.LostFocus(); }, false},
+      {"EnterFocus", [](Tintrail& ctl, HWND, HWND) { ctl.EnterFocus(); }, true},
+      {"ExitFocus", [](Tintrail& ctl, HWND, HWND) { ctl.ExitFocus(); }, false},
       {"WM_SETFOCUS", [](Tintrail&, HWND own, HWND other) {
          SendMessageA(own, WM_SETFOCUS, reinterpret_cast<WPARAM>(other), 0);
        }, true},
