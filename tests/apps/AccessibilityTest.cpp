@@ -1,0 +1,77 @@
+// The hosted control as assistive technology sees it: a slider with its name, value, range and
+// step, announcing each effective change of its value.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+
+#include "QtHostTesting.h"
+#include "apps/designer/TintrailWidget.h"
+
+namespace tintrail::qt {
+namespace {
+
+std::vector<int>* g_announced = nullptr;
+
+void RecordValueChanges(QAccessibleEvent* event) {
+  if (g_announced && event->type() == QAccessible::ValueChanged)
+    g_announced->push_back(static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt());
+}
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  AccessibilityTest() {
+    widget.setObjectName("sldVolume");
+    widget.Control().InitProperties();
+    widget.Control().put_Min(-20);
+    widget.Control().put_Max(80);
+    widget.Control().put_ChangeArrowKey(4);
+    g_announced = &announced;
+    QAccessible::installUpdateHandler(RecordValueChanges);
+    QAccessible::setActive(true);
+  }
+  ~AccessibilityTest() override {
+    QAccessible::installUpdateHandler(nullptr);
+    g_announced = nullptr;
+  }
+  QAccessibleInterface* Interface() { return QAccessible::queryAccessibleInterface(&widget); }
+
+  TintrailWidget widget;
+  std::vector<int> announced;
+};
+
+TEST_F(AccessibilityTest, TheControlIsASliderWithItsNameValueRangeAndStep) {
+  QAccessibleInterface* iface = Interface();
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::Slider);
+  EXPECT_EQ(iface->text(QAccessible::Name), "sldVolume");
+  QAccessibleValueInterface* value = iface->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->currentValue().toInt(), 0);
+  EXPECT_EQ(value->minimumValue().toInt(), -20);
+  EXPECT_EQ(value->maximumValue().toInt(), 80);
+  EXPECT_EQ(value->minimumStepSize().toInt(), 4);
+  widget.setAccessibleName("Volume");
+  EXPECT_EQ(iface->text(QAccessible::Name), "Volume");
+}
+
+TEST_F(AccessibilityTest, AValueSetThroughTheInterfaceGoesThroughTheControlsClamp) {
+  QAccessibleValueInterface* value = Interface()->valueInterface();
+  value->setCurrentValue(500);
+  EXPECT_EQ(widget.Control().get_Value(), 80);
+  EXPECT_EQ(value->currentValue().toInt(), 80);
+}
+
+TEST_F(AccessibilityTest, EachEffectiveValueChangeIsAnnouncedOnce) {
+  // Qt delivers accessibility events only while a platform bridge is active, which the
+  // offscreen and minimal platforms do not have.
+  if (!QAccessible::isActive()) GTEST_SKIP() << "no accessibility bridge on this platform";
+  widget.Control().put_Value(30);
+  widget.Control().put_Value(30);  // no change, no announcement
+  widget.Control().KeyDown(VK_RIGHT, 0);
+  widget.Control().put_Value(1000);  // clamped to 80
+  EXPECT_EQ(announced, (std::vector<int>{30, 34, 80}));
+}
+
+}  // namespace
+}  // namespace tintrail::qt
