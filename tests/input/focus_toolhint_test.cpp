@@ -88,13 +88,17 @@ TEST_F(FocusTest, ResizeAsksForANewLayoutAndOneRedraw) {
 
 // A host whose tool-hint label measures what a test says, to check the box's geometry for
 // any label size; everything else is the recording host's.
-class LabelHint final : public ToolHintWindow {
+class LabelHint final : public ToolHintWindow, private win::WindowListener {
  public:
   explicit LabelHint(HWND control)
       : m_box(win::CreateHostWindow(control, RECT{0, 0, 0, 0}, nullptr)) {
     ShowWindow(m_box, SW_HIDE);
+    win::SetWindowListener(m_box, this);
   }
   ~LabelHint() override { win::DestroyHostWindow(m_box); }
+  void OnWindowChanged(HWND, const RECT&, bool, bool isTopmost, HWND) override {
+    topmost = isTopmost;
+  }
   HWND BoxWindow() override { return m_box; }
   bool BoxVisible() override { return IsWindowVisible(m_box) != FALSE; }
   void SetBoxVisible(bool v) override { ShowWindow(m_box, v ? SW_SHOW : SW_HIDE); }
@@ -111,6 +115,7 @@ class LabelHint final : public ToolHintWindow {
   std::string caption;
   COLORREF backColor = 0;
   COLORREF textColor = 0;
+  bool topmost = false;
 };
 
 class LabelHost final : public ControlHost {
@@ -207,6 +212,7 @@ TEST_F(ToolHintGeometry, DetachesTheBoxAndSetsItsBackColorOnlyWhenShownFromHidde
   access.ShowToolHint();
   EXPECT_EQ(GetParent(host.hint.m_box), nullptr);
   EXPECT_TRUE(IsWindowVisible(host.hint.m_box));
+  EXPECT_TRUE(host.hint.topmost);
   EXPECT_EQ(host.hint.backColor, RGB(1, 2, 3));
   t.put_ToolHintBackColor(RGB(7, 8, 9));
   t.put_ToolHintTextColor(RGB(10, 11, 12));

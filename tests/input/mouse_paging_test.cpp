@@ -1,6 +1,7 @@
 // Presses, drags and the paging repeat paced by hover notifications on the virtual clock.
 #include <gtest/gtest.h>
 
+#include "hook/mduAPI.h"
 #include "tests/input/InputFixture.h"
 
 namespace tintrail {
@@ -118,6 +119,11 @@ TEST_F(PagingTest, StepsOnlyTheControlWhoseWindowGotTheHover) {
   Press(150, 20);
   EXPECT_EQ(t.get_Value(), 55);
   Rest(300);
+  EXPECT_EQ(t.get_Value(), 60);
+  EXPECT_EQ(other.get_Value(), 50);
+  // A hover for a window that belongs to no control steps nothing.
+  SendMessageA(reinterpret_cast<HWND>(0x7654320), WM_MOUSEHOVER, 0, 0);
+  mduAPI::SharedEvents()->ChangedMouseHover(reinterpret_cast<HWND>(0x7654320));
   EXPECT_EQ(t.get_Value(), 60);
   EXPECT_EQ(other.get_Value(), 50);
   other.Terminate();
