@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "QtHostTesting.h"
 #include "apps/designer/PageWidget.h"
 #include "apps/designer/PropertyDialog.h"
+#include "apps/designer/StockPages.h"
 #include "apps/designer/TintrailWidget.h"
 #include "platform/rounding.h"
 
@@ -144,6 +146,23 @@ TEST_F(PageWidgetTest, TheTypedTextStopsAtTheBoxsLongestText) {
   auto& value = Field<QLineEdit>(3, "txtValue");
   TypeOver(value, "12345678901234");
   EXPECT_EQ(value.text(), "123456789");
+}
+
+TEST_F(PageWidgetTest, TheColourAndPicturePagesApplyWhatWasChosen) {
+  dialog->Colors().ChooseColor(QColor(10, 20, 30));  // the first property: BackgroundColor
+  QTemporaryDir dir;
+  QImage image(8, 4, QImage::Format_RGB32);
+  image.fill(qRgb(200, 0, 0));
+  ASSERT_TRUE(image.save(dir.filePath("red.png")));
+  EXPECT_FALSE(dialog->Pictures().ChooseFile(dir.filePath("missing.png")));
+  EXPECT_EQ(testing::TakeMessages().size(), 1);
+  ASSERT_TRUE(dialog->Pictures().ChooseFile(dir.filePath("red.png")));
+  EXPECT_TRUE(dialog->ApplyButton().isEnabled());
+  dialog->Apply();
+  EXPECT_EQ(host.Control().get_BackgroundColor(), RGB(10, 20, 30));
+  const PictureRef picture = host.Control().get_BackgroundPicture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Type(), PICTYPE_BITMAP);
 }
 
 }  // namespace
