@@ -22,7 +22,8 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   cp -n fuzz/corpus/"${t#fuzz_}"/* "$corpus"/ 2>/dev/null || true
   QT_QPA_PLATFORM=offscreen "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=4096 -print_final_stats=1 "$corpus" >"$build/$t.log" 2>&1 &
+    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/$t-" \
+    ${TINTRAIL_FUZZ_FLAGS:-} "$corpus" >"$build/$t.log" 2>&1 &
 done
 wait
 for t in "${targets[@]}"; do
