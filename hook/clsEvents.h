@@ -2,6 +2,7 @@
 // arguments unchanged, synchronously, to every connected receiver.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/win32api.h"

@@ -10,14 +10,17 @@
 
 namespace tintrail {
 
-enum PictureType : int16_t {
-  PICTYPE_UNINITIALIZED = -1,
-  PICTYPE_NONE = 0,
-  PICTYPE_BITMAP = 1,
-  PICTYPE_METAFILE = 2,
-  PICTYPE_ICON = 3,
-  PICTYPE_ENHMETAFILE = 4,
-};
+// The picture types of OLE: PICTYPE_NONE 0, PICTYPE_BITMAP 1, PICTYPE_METAFILE 2,
+// PICTYPE_ICON 3, PICTYPE_ENHMETAFILE 4. Windows' own headers define them as macros.
+using PictureType = int16_t;
+#ifndef _WIN32
+inline constexpr PictureType PICTYPE_UNINITIALIZED = -1;
+inline constexpr PictureType PICTYPE_NONE = 0;
+inline constexpr PictureType PICTYPE_BITMAP = 1;
+inline constexpr PictureType PICTYPE_METAFILE = 2;
+inline constexpr PictureType PICTYPE_ICON = 3;
+inline constexpr PictureType PICTYPE_ENHMETAFILE = 4;
+#endif
 
 // The bytes a picture was made from, kept for its own persistence (a form file stores them).
 struct PictureSource {
