@@ -63,6 +63,11 @@ struct Span {
 
 template <RopCode R, class D, class S, class Convert>
 void CopyRect(const Transfer& t, const Span& s, Convert convert) {
+  // Rows that span both bitmaps whole are one block.
+  if (s.dx == 0 && s.sx == 0 && s.w == t.dst.width && s.w == t.src.width) {
+    BlendRow<R>(RowOf<D>(t.dst, s.dy), RowOf<S>(t.src, s.sy), s.w * s.h, convert);
+    return;
+  }
   for (int y = 0; y < s.h; ++y)
     BlendRow<R>(RowOf<D>(t.dst, s.dy + y) + s.dx, RowOf<S>(t.src, s.sy + y) + s.sx, s.w, convert);
 }

@@ -19,6 +19,16 @@ constexpr uint8_t kHatches[6][8] = {
     {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // HS_DIAGCROSS
 };
 
+// One row of a solid colour. On x86-64 the string store writes whole cache lines without
+// reading them first, as the C library's memset does; a loop of vector stores cannot.
+void FillRow32(uint32_t* row, size_t count, uint32_t value) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  asm volatile("rep stosl" : "+D"(row), "+c"(count) : "a"(value) : "memory");
+#else
+  std::fill_n(row, count, value);
+#endif
+}
+
 int Mod8(LONG v) { return static_cast<int>(v & 7); }
 
 // One row of a pattern fill: value and keep-mask per phase, so the loop has no branch.
@@ -39,11 +49,19 @@ PatternRow<T> MakePatternRow(uint8_t bits, T line, T gap, bool opaque) {
   return row;
 }
 
+// An opaque row is one period of eight pixels, then copies of what is already written, each
+// copy doubling the written part.
 template <class T>
-void ApplyPatternRow(T* out, LONG left, LONG right, LONG originX, const PatternRow<T>& row) {
-  for (LONG x = left; x < right; ++x) {
+void ApplyPatternRow(T* out, LONG left, LONG right, LONG originX, const PatternRow<T>& row,
+                     bool opaque) {
+  const LONG period = opaque ? std::min<LONG>(right - left, 8) : right - left;
+  for (LONG x = left; x < left + period; ++x) {
     const int phase = Mod8(x - originX);
     out[x] = static_cast<T>((out[x] & row.keep[phase]) | row.value[phase]);
+  }
+  for (LONG done = period; left + done < right; done *= 2) {
+    const LONG n = std::min(done, right - left - done);
+    std::memcpy(out + left + done, out + left, static_cast<size_t>(n) * sizeof(T));
   }
 }
 
@@ -56,7 +74,8 @@ T* RowOf(Bitmap& bitmap, int y) {
   }
 }
 
-// An opaque pattern repeats every eight rows, so rows past the first eight are copies.
+// An opaque pattern repeats every eight rows, so rows past the first eight are copies of the
+// first eight, which stay in the cache.
 template <class T>
 void FillPattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], POINT origin, T line,
                  T gap, bool opaque) {
@@ -64,11 +83,12 @@ void FillPattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], PO
   for (LONG y = rc.top; y < rc.bottom; ++y) {
     T* out = RowOf<T>(bitmap, static_cast<int>(y));
     if (opaque && y - rc.top >= 8) {
-      std::memcpy(out + rc.left, RowOf<T>(bitmap, static_cast<int>(y - 8)) + rc.left, bytes);
+      const int first = static_cast<int>(rc.top + (y - rc.top) % 8);
+      std::memcpy(out + rc.left, RowOf<T>(bitmap, first) + rc.left, bytes);
       continue;
     }
     const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line, gap, opaque);
-    ApplyPatternRow(out, rc.left, rc.right, origin.x, row);
+    ApplyPatternRow(out, rc.left, rc.right, origin.x, row, opaque);
   }
 }
 
@@ -98,15 +118,20 @@ RECT ClipToBitmap(const RECT& rc, const Bitmap& bitmap) {
 void FillSolid(Bitmap& bitmap, const RECT& area, COLORREF colour) {
   const RECT rc = ClipToBitmap(area, bitmap);
   if (!IsOrdered(rc)) return;
-  for (LONG y = rc.top; y < rc.bottom; ++y) {
-    if (bitmap.mono) {
-      std::memset(bitmap.Row8(static_cast<int>(y)) + rc.left, MonoPixelOf(colour),
-                  static_cast<size_t>(rc.right - rc.left));
-    } else {
-      std::fill(bitmap.Row32(static_cast<int>(y)) + rc.left,
-                bitmap.Row32(static_cast<int>(y)) + rc.right, colour & kRgbMask);
-    }
+  const size_t count = static_cast<size_t>(rc.right - rc.left);
+  if (bitmap.mono) {
+    for (LONG y = rc.top; y < rc.bottom; ++y)
+      std::memset(bitmap.Row8(static_cast<int>(y)) + rc.left, MonoPixelOf(colour), count);
+    return;
   }
+  // Rows that span the whole bitmap are one block.
+  if (count == static_cast<size_t>(bitmap.width)) {
+    FillRow32(bitmap.Row32(static_cast<int>(rc.top)), count * static_cast<size_t>(rc.bottom - rc.top),
+              colour & kRgbMask);
+    return;
+  }
+  for (LONG y = rc.top; y < rc.bottom; ++y)
+    FillRow32(bitmap.Row32(static_cast<int>(y)) + rc.left, count, colour & kRgbMask);
 }
 
 void FillArea(const Surface& surface, Bitmap& bitmap, const RECT& area, const Brush& brush) {

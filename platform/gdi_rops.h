@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/gdi_objects.h"
 
@@ -70,11 +72,16 @@ constexpr T FullOf() {
   }
 }
 
-// dst[i] = rop(dst[i], convert(src[i])) over one row.
+// dst[i] = rop(dst[i], convert(src[i])) over one row. A plain copy is the C library's, which
+// is faster than any loop the compiler makes of it.
 template <RopCode R, class D, class S, class Convert>
 void BlendRow(D* dst, const S* src, int count, Convert convert) {
-  constexpr D full = FullOf<D>();
-  for (int i = 0; i < count; ++i) dst[i] = Rop<R>::Apply(dst[i], convert(src[i]), full);
+  if constexpr (R == RopCode::Copy && std::is_same_v<D, S> && std::is_same_v<Convert, SameFormat>) {
+    std::memmove(dst, src, static_cast<size_t>(count) * sizeof(D));
+  } else {
+    constexpr D full = FullOf<D>();
+    for (int i = 0; i < count; ++i) dst[i] = Rop<R>::Apply(dst[i], convert(src[i]), full);
+  }
 }
 
 // Calls f with the operation as a compile-time constant; false for an operation the raster does

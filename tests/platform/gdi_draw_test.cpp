@@ -156,6 +156,46 @@ TEST(GdiHatch, RowsPastTheFirstEightRepeatThePatternExactly) {
     for (int x = 1; x < 10; ++x) ASSERT_EQ(GetPixel(canvas.dc(), x, y), GetPixel(canvas.dc(), x, y - 8));
 }
 
+// Where each hatch has its lines, in surface coordinates, as the conformance run pinned them.
+bool IsHatchLine(int hatch, int x, int y) {
+  const int u = x & 7, v = y & 7;
+  const bool horizontal = v == 3, vertical = u == 4;
+  const bool falling = u == v, rising = ((u + v) & 7) == 7;
+  switch (hatch) {
+    case HS_HORIZONTAL: return horizontal;
+    case HS_VERTICAL: return vertical;
+    case HS_FDIAGONAL: return falling;
+    case HS_BDIAGONAL: return rising;
+    case HS_CROSS: return horizontal || vertical;
+    default: return falling || rising;
+  }
+}
+
+TEST(GdiHatch, EveryWidthAndPlacementMatchesThePatternPixelByPixel) {
+  for (int hatch = HS_HORIZONTAL; hatch <= HS_DIAGCROSS; ++hatch) {
+    for (const int mode : {OPAQUE, TRANSPARENT}) {
+      for (int width = 1; width <= 24; width += 5) {
+        SCOPED_TRACE(::testing::Message() << "hatch " << hatch << " mode " << mode << " width "
+                                          << width);
+        const bool whole = width % 2 == 1;  // rows spanning the whole bitmap, or a part of it
+        Canvas canvas(whole ? width : width + 5, 21);
+        HBRUSH brush = MakeBrush(BS_HATCHED, kInk, static_cast<ULONG_PTR>(hatch));
+        SetBkColor(canvas.dc(), kPaper);
+        SetBkMode(canvas.dc(), mode);
+        const RECT rc{whole ? 0 : 3, 1, whole ? width : width + 3, 20};
+        FillRect(canvas.dc(), &rc, brush);
+        DeleteObject(brush);
+        for (int y = rc.top; y < rc.bottom; ++y)
+          for (int x = rc.left; x < rc.right; ++x) {
+            const COLORREF gap = mode == OPAQUE ? kPaper : kSentinel;
+            ASSERT_EQ(GetPixel(canvas.dc(), x, y), IsHatchLine(hatch, x, y) ? kInk : gap)
+                << x << ", " << y;
+          }
+      }
+    }
+  }
+}
+
 TEST(GdiRect, FillRectAndFrameRectHandleEmptyInvertedAndClippedRectangles) {
   struct Case {
     const char* name;
