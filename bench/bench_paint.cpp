@@ -1,5 +1,6 @@
 // Paint speed as ratios to baselines measured in the same run:
 //   a full paint of the default control     / one fill plus one copy of a surface of its size
+//   the same without the line's 3-D frame   / the same baseline
 //   a paint over a hatched background       / the same baseline
 //   a drag step (move, value put, paint)    / one paint of the same control
 //   CalcTicks, -100000..100000 by 1         / one value-to-pixel mapping per pixel of the line
@@ -58,6 +59,13 @@ void FullPaint(benchmark::State& state) {
   for (auto _ : state) p.control.Paint();
 }
 
+// The same paint with the center line's 3-D frame off: shows what the frame's edge lines cost.
+void FlatLinePaint(benchmark::State& state) {
+  Painted p(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  p.control.put_CenterLineFrameStyle(esNone);
+  for (auto _ : state) p.control.Paint();
+}
+
 void HatchedPaint(benchmark::State& state) {
   Painted p(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   p.control.put_BackgroundHatchMode(hmDIAGCROSS);
@@ -108,6 +116,7 @@ void RegisterAll() {
   for (const Size s : kSizes) {
     benchmark::RegisterBenchmark("Baseline", Baseline)->Args({s.width, s.height});
     benchmark::RegisterBenchmark("FullPaint", FullPaint)->Args({s.width, s.height});
+    benchmark::RegisterBenchmark("FlatLinePaint", FlatLinePaint)->Args({s.width, s.height});
   }
   benchmark::RegisterBenchmark("HatchedPaint", HatchedPaint)->Args({320, 240});
   benchmark::RegisterBenchmark("DragStep", DragStep)->Args({200, 40});
@@ -123,7 +132,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
+    for (const Run& r : runs) {
+      // With repetitions, the median stands for the run.
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+      times[r.run_name.str()] = r.GetAdjustedCPUTime();
+    }
   }
   std::map<std::string, double> times;
 };
@@ -149,6 +162,7 @@ int main(int argc, char** argv) {
   for (const auto& [size, goal] : std::vector<std::pair<std::string, const char*>>{
            {"320/240", "<= 1.5"}, {"200/40", "<= 3"}, {"1000/60", "-"}, {"4000/100", "<= 1.5"}}) {
     tintrail::PrintRatio(reporter, "FullPaint/" + size, "Baseline/" + size, goal);
+    tintrail::PrintRatio(reporter, "FlatLinePaint/" + size, "Baseline/" + size, "-");
   }
   tintrail::PrintRatio(reporter, "HatchedPaint/320/240", "Baseline/320/240", "<= 2");
   tintrail::PrintRatio(reporter, "DragStep/200/40", "FullPaint/200/40", "<= 1.3");

@@ -1,12 +1,12 @@
 // The drawing side of the command: `tintrail render` and `tintrail gallery`, and the script
 // lines paint, snapshot, layout and size.
-#include <QImage>
-#include <QString>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
 
 #include "apps/io/FormFile.h"
+#include "apps/io/Png.h"
+#include "apps/io/PrimitivesGallery.h"
 #include "apps/tintrail/Script.h"
 #include "control/Tintrail.h"
 #include "control/TintrailAccess.h"
@@ -24,22 +24,6 @@ gdi::BitmapPixels WindowPixels(RecordingHost& host) {
   gdi::BitmapPixels pixels;
   gdi::ReadBitmapPixels(gdi::CurrentBitmap(host.WindowDC()), pixels);
   return pixels;
-}
-
-bool WritePng(const gdi::BitmapPixels& pixels, const std::string& path, std::string& error) {
-  QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
-  for (int y = 0; y < pixels.height; ++y) {
-    for (int x = 0; x < pixels.width; ++x) {
-      const COLORREF c = pixels.pixels[static_cast<size_t>(y * pixels.width + x)];
-      image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
-    }
-  }
-  if (pixels.width > 0 && pixels.height > 0 && image.save(QString::fromStdString(path), "PNG")) {
-    return true;
-  }
-  error = path + ": cannot write the PNG file" +
-          (pixels.width > 0 && pixels.height > 0 ? "" : " of an empty image");
-  return false;
 }
 
 // One paint, as a host does it for an invalid window: paint, then the window is valid.
@@ -85,7 +69,7 @@ bool Snapshot(ScriptSession& s, const std::vector<std::string>& args, std::strin
   }
   if (!NeedControl(s, "snapshot", error)) return false;
   PaintOnce(*s.Control(), *s.Host());
-  return WritePng(WindowPixels(*s.Host()), args[0], error);
+  return io::WritePng(WindowPixels(*s.Host()), args[0], error);
 }
 
 std::string Rect(const RECT& r) {
@@ -198,7 +182,7 @@ bool Render(const RenderOptions& o, std::string& error) {
   if (ok && o.focus) control.GotFocus();
   if (ok) {
     PaintOnce(control, host);
-    ok = WritePng(WindowPixels(host), o.out, error);
+    ok = io::WritePng(WindowPixels(host), o.out, error);
   }
   control.Terminate();
   return ok;
@@ -239,12 +223,18 @@ int RunGallery(const std::vector<std::string>& args, std::ostream& out) {
   for (const render::GalleryStyle& style : render::GalleryStyles()) {
     const std::string path = (dir / (style.name + ".png")).string();
     std::string error;
-    if (!WritePng(render::RenderStyle(style), path, error)) {
+    if (!io::WritePng(render::RenderStyle(style), path, error)) {
       out << "error " << error << '\n';
       return 1;
     }
   }
-  out << render::GalleryStyles().size() << " control styles in " << dir.string() << '\n';
+  std::string error;
+  if (!io::WritePrimitivesGallery(dir.string(), error)) {
+    out << "error " << error << '\n';
+    return 1;
+  }
+  out << render::GalleryStyles().size() << " control styles and the raster's primitives sheet in "
+      << dir.string() << '\n';
   return 0;
 }
 

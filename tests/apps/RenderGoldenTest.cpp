@@ -4,13 +4,13 @@
 // tests/render/golden/README.md).
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QString>
+#include <cctype>
 #include <cstdlib>
 #include <iomanip>
 #include <sstream>
 #include <string>
 
+#include "apps/io/Png.h"
 #include "render/Gallery.h"
 
 namespace tintrail {
@@ -20,20 +20,11 @@ std::string GoldenPath(const std::string& name, const char* suffix) {
   return std::string(TINTRAIL_SOURCE_DIR) + "/tests/render/golden/" + name + suffix;
 }
 
-QImage ToImage(const gdi::BitmapPixels& pixels) {
-  QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
-  for (int y = 0; y < pixels.height; ++y) {
-    for (int x = 0; x < pixels.width; ++x) {
-      const COLORREF c = pixels.pixels[static_cast<size_t>(y * pixels.width + x)];
-      image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
-    }
-  }
-  return image;
-}
-
-std::string Hex(QRgb c) {
+// A COLORREF as #RRGGBB.
+std::string Hex(COLORREF c) {
   std::ostringstream out;
-  out << "#" << std::hex << std::setfill('0') << std::setw(6) << (c & 0xFFFFFFu);
+  out << "#" << std::hex << std::setfill('0') << std::setw(2) << int{GetRValue(c)}
+      << std::setw(2) << int{GetGValue(c)} << std::setw(2) << int{GetBValue(c)};
   return out.str();
 }
 
@@ -41,23 +32,26 @@ class RenderGolden : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(RenderGolden, PaintMatchesItsGoldenPixelForPixel) {
   const render::GalleryStyle& style = render::GalleryStyles()[GetParam()];
-  const QImage actual = ToImage(render::RenderStyle(style));
-  const QString golden = QString::fromStdString(GoldenPath(style.name, ".png"));
+  const gdi::BitmapPixels actual = render::RenderStyle(style);
+  const std::string golden = GoldenPath(style.name, ".png");
+  const std::string failed = GoldenPath(style.name, "_err.png");
+  std::string error;
   if (std::getenv("TINTRAIL_RENEW_GOLDENS") != nullptr) {
-    ASSERT_TRUE(actual.save(golden, "PNG"));
+    ASSERT_TRUE(io::WritePng(actual, golden, error)) << error;
     return;
   }
-  const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(expected.isNull()) << "no golden " << golden.toStdString();
-  ASSERT_EQ(actual.size(), expected.size());
-  for (int y = 0; y < actual.height(); ++y) {
-    for (int x = 0; x < actual.width(); ++x) {
-      if (actual.pixel(x, y) == expected.pixel(x, y)) continue;
-      actual.save(QString::fromStdString(GoldenPath(style.name, "_err.png")), "PNG");
-      FAIL() << style.name << ": first difference at (" << x << ", " << y << "): painted "
-             << Hex(actual.pixel(x, y)) << ", golden " << Hex(expected.pixel(x, y))
-             << "; the paint is in " << GoldenPath(style.name, "_err.png");
-    }
+  gdi::BitmapPixels expected;
+  ASSERT_TRUE(io::ReadPng(golden, expected, error)) << error;
+  ASSERT_EQ(actual.width, expected.width);
+  ASSERT_EQ(actual.height, expected.height);
+  for (size_t i = 0; i < actual.pixels.size(); ++i) {
+    if (actual.pixels[i] == expected.pixels[i]) continue;
+    io::WritePng(actual, failed, error);
+    const int x = static_cast<int>(i % static_cast<size_t>(actual.width));
+    const int y = static_cast<int>(i / static_cast<size_t>(actual.width));
+    FAIL() << style.name << ": first difference at (" << x << ", " << y << "): painted "
+           << Hex(actual.pixels[i]) << ", golden " << Hex(expected.pixels[i])
+           << "; the paint is in " << failed;
   }
 }
 
