@@ -38,11 +38,13 @@ PageWidget::PageWidget(pages::PropertyPage& page, QWidget* parent)
   AddFrames();
   AddLabels();
   AddFields();
-  QObject::connect(qApp, &QApplication::focusChanged, this,
-                   [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
+  m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, this,
+                                  [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
 }
 
 PageWidget::~PageWidget() {
+  // The field widgets die after this destructor, in QWidget's, and may move the focus then.
+  QObject::disconnect(m_focusWatch);
   // The models outlive this view; they must not call into its widgets any more.
   pages::PageFields& fields = m_page.Fields();
   for (const pages::FieldLayout& field : m_page.Layout().fields) {

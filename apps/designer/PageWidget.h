@@ -43,6 +43,7 @@ class PageWidget final : public QWidget {
   pages::PropertyPage& m_page;
   std::vector<Validated> m_validated;
   bool m_validating = false;
+  QMetaObject::Connection m_focusWatch;
 };
 
 }  // namespace tintrail::qt
