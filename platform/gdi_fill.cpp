@@ -92,6 +92,44 @@ void FillPattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], PO
   }
 }
 
+// A solid colour on a colour bitmap; rc is inside the bitmap.
+void FillSolid(Bitmap& bitmap, const RECT& rc, COLORREF colour) {
+  const size_t count = static_cast<size_t>(rc.right - rc.left);
+  // Rows that span the whole bitmap are one block.
+  if (count == static_cast<size_t>(bitmap.width)) {
+    FillRow32(bitmap.Row32(static_cast<int>(rc.top)), count * static_cast<size_t>(rc.bottom - rc.top),
+              colour & kRgbMask);
+    return;
+  }
+  for (LONG y = rc.top; y < rc.bottom; ++y)
+    FillRow32(bitmap.Row32(static_cast<int>(y)) + rc.left, count, colour & kRgbMask);
+}
+
+// A solid brush of any colour but black or white is dithered on a monochrome bitmap: a pixel is
+// white where the colour's luminance reaches the threshold of its place in an 8 x 8 ordered
+// matrix, anchored at the brush origin.
+constexpr uint8_t kDitherThresholds[8][8] = {
+    {254, 126, 222, 94, 246, 118, 214, 86},  {62, 190, 30, 158, 54, 182, 22, 150},
+    {206, 78, 238, 110, 198, 70, 230, 102},  {14, 142, 46, 174, 6, 134, 38, 166},
+    {242, 114, 210, 82, 250, 122, 218, 90},  {50, 178, 18, 146, 58, 186, 26, 154},
+    {194, 66, 226, 98, 202, 74, 234, 106},   {2, 130, 34, 162, 10, 138, 42, 170}};
+
+void DitherPattern(COLORREF colour, uint8_t (&pattern)[8]) {
+  const int luminance =
+      (30 * GetRValue(colour) + 59 * GetGValue(colour) + 11 * GetBValue(colour)) / 100;
+  for (int y = 0; y < 8; ++y) {
+    pattern[y] = 0;
+    for (int x = 0; x < 8; ++x)
+      if (luminance >= kDitherThresholds[y][x]) pattern[y] |= static_cast<uint8_t>(0x80 >> x);
+  }
+}
+
+void FillDithered(const Surface& surface, Bitmap& bitmap, const RECT& rc, COLORREF colour) {
+  uint8_t pattern[8];
+  DitherPattern(colour, pattern);
+  FillPattern<uint8_t>(bitmap, rc, pattern, surface.brushOrigin, kMonoWhite, kMonoBlack, true);
+}
+
 void FillHatch(const Surface& surface, Bitmap& bitmap, const RECT& rc, const Brush& brush) {
   const auto& pattern = kHatches[brush.hatch];
   const bool opaque = surface.bkMode == OPAQUE;
@@ -115,29 +153,12 @@ RECT ClipToBitmap(const RECT& rc, const Bitmap& bitmap) {
               std::min<LONG>(rc.right, bitmap.width), std::min<LONG>(rc.bottom, bitmap.height)};
 }
 
-void FillSolid(Bitmap& bitmap, const RECT& area, COLORREF colour) {
-  const RECT rc = ClipToBitmap(area, bitmap);
-  if (!IsOrdered(rc)) return;
-  const size_t count = static_cast<size_t>(rc.right - rc.left);
-  if (bitmap.mono) {
-    for (LONG y = rc.top; y < rc.bottom; ++y)
-      std::memset(bitmap.Row8(static_cast<int>(y)) + rc.left, MonoPixelOf(colour), count);
-    return;
-  }
-  // Rows that span the whole bitmap are one block.
-  if (count == static_cast<size_t>(bitmap.width)) {
-    FillRow32(bitmap.Row32(static_cast<int>(rc.top)), count * static_cast<size_t>(rc.bottom - rc.top),
-              colour & kRgbMask);
-    return;
-  }
-  for (LONG y = rc.top; y < rc.bottom; ++y)
-    FillRow32(bitmap.Row32(static_cast<int>(y)) + rc.left, count, colour & kRgbMask);
-}
-
 void FillArea(const Surface& surface, Bitmap& bitmap, const RECT& area, const Brush& brush) {
   const RECT rc = ClipToBitmap(area, bitmap);
   if (!IsOrdered(rc)) return;
-  if (brush.style == BS_SOLID) {
+  if (brush.style == BS_SOLID && bitmap.mono) {
+    FillDithered(surface, bitmap, rc, brush.colour);
+  } else if (brush.style == BS_SOLID) {
     FillSolid(bitmap, rc, brush.colour);
   } else if (brush.style == BS_HATCHED) {
     FillHatch(surface, bitmap, rc, brush);

@@ -109,8 +109,8 @@ bool AllocateBitmap(Bitmap& out, int width, int height, bool mono);
 // The bitmap a surface draws into; null for the screen surface or a bad handle.
 Bitmap* TargetOf(Surface& surface);
 
-// A colour as a monochrome pixel, as SetPixel and solid brushes map it: white when it is nearer
-// to white than to black (the channel sum above 382).
+// A colour as a monochrome pixel, as SetPixel maps it: white when it is nearer to white than to
+// black (the channel sum above 382).
 uint8_t MonoPixelOf(COLORREF colour);
 // A pen's colour as a monochrome pixel: black and white are themselves, the surface's
 // background colour takes its own nearest pixel, and every other colour the opposite one.

@@ -15,9 +15,6 @@ RECT ClipToBitmap(const RECT& rc, const Bitmap& bitmap);
 // the surface's brush origin, gaps in its background colour when opaque.
 void FillArea(const Surface& surface, Bitmap& bitmap, const RECT& rc, const Brush& brush);
 
-// Fills rc with one colour.
-void FillSolid(Bitmap& bitmap, const RECT& rc, COLORREF colour);
-
 // Sets one pixel (already in the bitmap's format) if it lies inside the bitmap.
 inline void PlotPixel(Bitmap& bitmap, int64_t x, int64_t y, uint32_t value) {
   if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) return;

@@ -165,8 +165,28 @@ void AddRectangleFills(std::vector<Case>& cases) {
 }
 
 void AddMonoColourMapping(std::vector<Case>& cases) {
-  // Which colours SetPixel and a pen turn into white on a monochrome bitmap. (Solid brushes of
-  // colours other than black and white are dithered there, which the raster does not do.)
+  // Solid brushes of colours other than black and white are dithered on a monochrome bitmap;
+  // the rectangles start off the 8 x 8 grid to show where the matrix is anchored.
+  static const COLORREF dithered[] = {RGB(1, 1, 1),      RGB(2, 2, 2),     RGB(3, 3, 3),
+                                      RGB(127, 127, 127), RGB(128, 128, 128), RGB(254, 254, 254),
+                                      RGB(255, 0, 0),     RGB(0, 255, 0),   RGB(0, 0, 255),
+                                      RGB(100, 50, 200),  RGB(212, 208, 200), RGB(7, 200, 90),
+                                      RGB(5, 0, 0),       RGB(0, 3, 0),     RGB(0, 0, 19)};
+  int n = 0;
+  for (COLORREF colour : dithered) {
+    cases.push_back({"mono_dither_" + std::to_string(n++), 13, 11, Format::Mono, [colour](HDC dc) {
+                       Fill(dc, RECT{3, 2, 13, 11}, colour);
+                     }});
+  }
+  cases.push_back({"hatch_mono_colours", 13, 10, Format::Mono, [](HDC dc) {
+                     Fill(dc, RECT{0, 0, 13, 10}, RGB(255, 255, 255));
+                     HBRUSH brush = Hatch(HS_CROSS, RGB(200, 200, 0));
+                     SetBkColor(dc, RGB(0, 0, 200));
+                     RECT rc{1, 1, 12, 9};
+                     FillRect(dc, &rc, brush);
+                     DeleteObject(brush);
+                   }});
+  // Which colours SetPixel and a pen turn into white on a monochrome bitmap.
   static const COLORREF colours[] = {
       RGB(0, 0, 0),       RGB(127, 127, 127), RGB(128, 128, 128), RGB(128, 128, 127),
       RGB(255, 0, 0),     RGB(0, 0, 255),     RGB(255, 255, 0),   RGB(0, 255, 255),
