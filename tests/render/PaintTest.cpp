@@ -423,3 +423,48 @@ TEST(LargeControl, PaintsBeyond32767PixelsWithTheLayoutKeptWithin16Bits) {
 
 }  // namespace
 }  // namespace tintrail::testing_render
+
+namespace tintrail::testing_render {
+namespace {
+
+TEST_F(BareSurface, MaskedPickTransferWritesTheTargetTwiceAndKeepsTheRestOfIt) {
+  p.control.Paint();  // lays out and recolours the built-in pick once
+  p.access.m_rcPick() = RECT{20, 5, 31, 26};
+  const uint64_t before = gdi::TransfersInto(surface.dc());
+  const gdi::ObjectCounts objects = gdi::LiveObjects();
+  p.access.DrawPick(surface.dc());
+  // The colour mask (SRCAND) and the image (SRCPAINT); the pick buffer reads dc only.
+  EXPECT_EQ(gdi::TransfersInto(surface.dc()), before + 2);
+  EXPECT_EQ(gdi::LiveObjects(), objects);
+  EXPECT_EQ(At(20, 5), kGreen);       // a transparent corner
+  EXPECT_EQ(At(25, 5), kDark);        // the tip
+  EXPECT_EQ(At(25, 15), kFace);       // the face
+  EXPECT_EQ(At(19, 15), kGreen);      // left of the pick
+  EXPECT_EQ(At(31, 15), kGreen);      // right of it
+}
+
+TEST(Background, AnIconPictureIsDrawnThroughItsOwnCanvasAndDeletesIt) {
+  PaintedControl p(40, 30);
+  const int size = GetSystemMetrics(SM_CXICON);
+  const std::vector<COLORREF> red(static_cast<size_t>(size * size), kRed);
+  const std::vector<BYTE> opaque(static_cast<size_t>(size * size / 8), 0);
+  ICONINFO info{TRUE, 0, 0, CreateBitmap(size, size, 1, 1, opaque.data()),
+                gdi::CreateBitmapFromPixels(size, size, red.data())};
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(info.hbmMask);
+  DeleteObject(info.hbmColor);
+  const LONG himetric = static_cast<LONG>(std::lround(PixelsToHimetric(size, 96)));
+  p.control.putref_BackgroundPicture(
+      std::make_shared<PictureObject>(PICTYPE_ICON, icon, himetric, himetric));
+  p.control.put_CenterLineWidth(0);
+  p.control.put_TickStyle(tsNone);
+  p.control.put_PickZoom(0.1);
+  const gdi::ObjectCounts before = gdi::LiveObjects();
+  p.Paint();
+  EXPECT_EQ(gdi::LiveObjects(), before);
+  EXPECT_EQ(p.At(0, 0), kRed);
+  EXPECT_EQ(p.At(39, 29), kRed);
+}
+
+}  // namespace
+}  // namespace tintrail::testing_render
