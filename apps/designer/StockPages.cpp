@@ -131,7 +131,8 @@ void PicturePage::ShowPreview() {
   if (image.isNull()) {
     m_preview->setText(picture ? "(ピクチャ)" : "(なし)");
   } else {
-    m_preview->setPixmap(QPixmap::fromImage(image.scaled(m_preview->size(), Qt::KeepAspectRatio)));
+    const QImage fitted = image.scaled(m_preview->size(), Qt::KeepAspectRatio);
+    m_preview->setPixmap(QPixmap::fromImage(fitted));
   }
 }
 

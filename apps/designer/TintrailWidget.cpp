@@ -189,7 +189,10 @@ void TintrailWidget::moveEvent(QMoveEvent*) { SyncWindowRect(); }
 void TintrailWidget::showEvent(QShowEvent*) { SyncWindowRect(); }
 
 void TintrailWidget::mousePressEvent(QMouseEvent* event) {
-  if (!TakesInput()) return event->ignore();
+  if (!TakesInput()) {
+    event->ignore();
+    return;
+  }
   SyncWindowRect();
   m_pressed = true;
   UpdateClock();
@@ -199,7 +202,10 @@ void TintrailWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void TintrailWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (!TakesInput()) return event->ignore();
+  if (!TakesInput()) {
+    event->ignore();
+    return;
+  }
   SyncWindowRect();
   const QPointF global = event->globalPosition();
   win::SetPointerPos(static_cast<LONG>(global.x()), static_cast<LONG>(global.y()));
@@ -209,7 +215,10 @@ void TintrailWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TintrailWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (!TakesInput()) return event->ignore();
+  if (!TakesInput()) {
+    event->ignore();
+    return;
+  }
   const QPointF p = event->position();
   m_control->MouseUp(Buttons(event->button()), Shift(event->modifiers()),
                      static_cast<float>(p.x()), static_cast<float>(p.y()));
@@ -221,13 +230,19 @@ void TintrailWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 // The second press of a double click is the double click alone, as the container reports it.
 void TintrailWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!TakesInput()) return event->ignore();
+  if (!TakesInput()) {
+    event->ignore();
+    return;
+  }
   m_control->DblClick();
 }
 
 // The wheel reaches the control as the window message, through its hooked window procedure.
 void TintrailWidget::wheelEvent(QWheelEvent* event) {
-  if (!TakesInput()) return event->ignore();
+  if (!TakesInput()) {
+    event->ignore();
+    return;
+  }
   SyncWindowRect();
   const QPointF global = event->globalPosition();
   const WPARAM w = static_cast<WPARAM>(MakeLong(0, event->angleDelta().y()));
@@ -237,7 +252,10 @@ void TintrailWidget::wheelEvent(QWheelEvent* event) {
 
 void TintrailWidget::keyPressEvent(QKeyEvent* event) {
   const int16_t key = VirtualKey(event->key());
-  if (!TakesInput() || key == 0) return QWidget::keyPressEvent(event);
+  if (!TakesInput() || key == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
   m_control->KeyDown(key, Shift(event->modifiers()));
 }
 
