@@ -1,6 +1,8 @@
 // Block transfers: BitBlt and StretchBlt, between and within both pixel formats.
 #include <algorithm>
 #include <new>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi_host.h"
@@ -112,42 +114,114 @@ bool Resolve(HDC hdcDest, HDC hdcSrc, DWORD rop, Resolved& r) {
   return true;
 }
 
-// The source coordinates of the destination pixels [first, last) of one axis, and the part of
-// them that reads inside the source bitmap.
-struct AxisMap {
-  std::vector<int> source;
-  int first = 0;  // destination coordinate of source[0]
+// How a reducing stretch combines the source pixels that fall on one destination pixel.
+enum class Merge { None, And, Or };
+
+Merge MergeOf(int stretchMode) {
+  if (stretchMode == BLACKONWHITE) return Merge::And;
+  if (stretchMode == WHITEONBLACK) return Merge::Or;
+  return Merge::None;  // COLORONCOLOR; HALFTONE too, which the raster does not blend
+}
+
+// One axis of a stretch with positive extents. A negative extent counts back from its
+// coordinate and mirrors its side: the destination pixels take the picks in reverse order, and
+// a pick of a mirrored source counts from the source's far end.
+struct Axis1 {
+  Axis axis;
+  int dst, dstLen, src, srcLen;
+  bool dstMirror, srcMirror;
 };
 
-bool MapAxis(Axis axis, int dst, int dstLen, int src, int srcLen, int dstLimit, int srcLimit,
-             AxisMap& out) {
-  const int begin = std::max(dst, 0);
-  const int end = static_cast<int>(std::min<int64_t>(int64_t{dst} + dstLen, dstLimit));
-  out.source.clear();
+Axis1 Normalised(Axis axis, int dst, int dstLen, int src, int srcLen) {
+  Axis1 a{axis, dst, dstLen, src, srcLen, dstLen < 0, srcLen < 0};
+  if (a.dstLen < 0) a.dst += a.dstLen + 1, a.dstLen = -a.dstLen;
+  if (a.srcLen < 0) a.src += a.srcLen + 1, a.srcLen = -a.srcLen;
+  return a;
+}
+
+// For each destination pixel of one axis inside the destination bitmap, the source pixels it
+// shows, lo to hi (one pixel unless merged). A reducing merge takes, along a row, the pixels
+// after the previous pick up to this pixel's own pick; down a column, from its own pick up to
+// the next one.
+struct AxisMap {
+  std::vector<int> lo;
+  std::vector<int> hi;
+  int first = 0;  // destination coordinate of lo[0]
+};
+
+bool MapAxis(const Axis1& a, Merge merge, int dstLimit, int srcLimit, AxisMap& out) {
+  const bool merging = merge != Merge::None && a.srcLen > a.dstLen;
+  auto pick = [&](int64_t k) { return StretchSourceIndex(a.axis, k, a.srcLen, a.dstLen); };
+  const int begin = std::max(a.dst, 0);
+  const int end = static_cast<int>(std::min<int64_t>(int64_t{a.dst} + a.dstLen, dstLimit));
+  out = AxisMap{};
   out.first = begin;
   for (int d = begin; d < end; ++d) {
-    const int64_t s = src + StretchSourceIndex(axis, d - dst, srcLen, dstLen);
-    if (s < 0 || s >= srcLimit) {
-      if (out.source.empty()) {
+    const int64_t k = a.dstMirror ? a.dstLen - 1 - (d - a.dst) : d - a.dst;
+    const int64_t own = pick(k);
+    int64_t lo = own, hi = own;
+    if (merging && a.axis == Axis::Horizontal) lo = k == 0 ? 0 : pick(k - 1) + 1;
+    if (merging && a.axis == Axis::Vertical) hi = k == a.dstLen - 1 ? a.srcLen - 1 : pick(k + 1) - 1;
+    const int64_t at = a.src + (a.srcMirror ? a.srcLen - 1 - own : own);
+    if (a.srcMirror) std::tie(lo, hi) = std::pair(a.srcLen - 1 - hi, a.srcLen - 1 - lo);
+    if (at < 0 || at >= srcLimit) {
+      if (out.lo.empty()) {
         ++out.first;
         continue;
       }
       break;
     }
-    out.source.push_back(static_cast<int>(s));
+    out.lo.push_back(static_cast<int>(std::clamp<int64_t>(a.src + lo, 0, srcLimit - 1)));
+    out.hi.push_back(static_cast<int>(std::clamp<int64_t>(a.src + hi, 0, srcLimit - 1)));
   }
-  return !out.source.empty();
+  return !out.lo.empty();
 }
 
-template <RopCode R, class D, class S, class Convert>
+template <Merge M, class T>
+T Combine(T a, T b) {
+  if constexpr (M == Merge::And) {
+    return static_cast<T>(a & b);
+  } else {
+    return static_cast<T>(a | b);
+  }
+}
+
+// One destination row of source pixels: picked, or merged over each pixel's source rectangle.
+template <Merge M, class S>
+void GatherRow(const Bitmap& src, const AxisMap& xs, int lo, int hi, std::vector<S>& row) {
+  for (int y = lo; y <= hi; ++y) {
+    const S* in = RowOf<S>(src, y);
+    for (size_t i = 0; i < row.size(); ++i) {
+      S v = in[xs.lo[i]];
+      if constexpr (M != Merge::None) {
+        for (int x = xs.lo[i] + 1; x <= xs.hi[i]; ++x) v = Combine<M>(v, in[x]);
+        row[i] = y == lo ? v : Combine<M>(row[i], v);
+      } else {
+        row[i] = v;
+      }
+    }
+  }
+}
+
+template <RopCode R, Merge M, class D, class S, class Convert>
 void StretchRect(const Transfer& t, const AxisMap& xs, const AxisMap& ys, Convert convert) {
-  std::vector<D> row(xs.source.size());
+  std::vector<S> gathered(xs.lo.size());
+  std::vector<D> row(xs.lo.size());
   const int w = static_cast<int>(row.size());
-  for (size_t j = 0; j < ys.source.size(); ++j) {
-    const S* in = RowOf<S>(t.src, ys.source[j]);
-    for (int i = 0; i < w; ++i) row[i] = convert(in[xs.source[i]]);
+  for (size_t j = 0; j < ys.lo.size(); ++j) {
+    GatherRow<M>(t.src, xs, ys.lo[j], M == Merge::None ? ys.lo[j] : ys.hi[j], gathered);
+    for (int i = 0; i < w; ++i) row[i] = convert(gathered[i]);
     BlendRow<R>(RowOf<D>(t.dst, ys.first + static_cast<int>(j)) + xs.first, row.data(), w,
                 SameFormat{});
+  }
+}
+
+template <class F>
+void WithMerge(Merge merge, F&& f) {
+  switch (merge) {
+    case Merge::And: f.template operator()<Merge::And>(); break;
+    case Merge::Or: f.template operator()<Merge::Or>(); break;
+    case Merge::None: f.template operator()<Merge::None>(); break;
   }
 }
 
@@ -184,18 +258,25 @@ BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, 
   Resolved r;
   if (!Resolve(hdcDest, hdcSrc, rop, r)) return FALSE;
   if (r.dst == nullptr || r.src == nullptr) return TRUE;
-  if (wDest <= 0 || hDest <= 0 || wSrc <= 0 || hSrc <= 0) return TRUE;
+  if (wDest == 0 || hDest == 0 || wSrc == 0 || hSrc == 0) return TRUE;
   try {
+    const Merge merge = MergeOf(r.dstSurface->stretchMode);
     AxisMap xs;
     AxisMap ys;
-    if (!MapAxis(Axis::Horizontal, xDest, wDest, xSrc, wSrc, r.dst->width, r.src->width, xs) ||
-        !MapAxis(Axis::Vertical, yDest, hDest, ySrc, hSrc, r.dst->height, r.src->height, ys))
+    if (!MapAxis(Normalised(Axis::Horizontal, xDest, wDest, xSrc, wSrc), merge, r.dst->width,
+                 r.src->width, xs) ||
+        !MapAxis(Normalised(Axis::Vertical, yDest, hDest, ySrc, hSrc), merge, r.dst->height,
+                 r.src->height, ys))
       return TRUE;
     Bitmap copy;
     if (r.src == r.dst) copy = *r.src;
     const Transfer t{*r.dstSurface, *r.dst, *r.srcSurface, r.src == r.dst ? copy : *r.src};
     WithRop(rop, [&]<RopCode R>() {
-      WithConversion(t, [&]<class D, class S>(auto convert) { StretchRect<R, D, S>(t, xs, ys, convert); });
+      WithMerge(merge, [&]<Merge M>() {
+        WithConversion(t, [&]<class D, class S>(auto convert) {
+          StretchRect<R, M, D, S>(t, xs, ys, convert);
+        });
+      });
     });
   } catch (const std::bad_alloc&) {
     return FALSE;

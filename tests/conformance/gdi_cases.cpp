@@ -533,6 +533,44 @@ void AddStretches(std::vector<Case>& cases) {
                      SetStretchBltMode(dc, COLORONCOLOR);
                      StretchBlt(dc, 0, 0, 12, 6, src.dc(), 0, 0, 5, 3, SRCAND);
                    }});
+  struct Mirror {
+    const char* name;
+    int x, w, sx, sw, y, h, sy, sh;
+  };
+  const Mirror mirrors[] = {{"mirror_x_shrink", 10, -6, 0, 11, 0, 4, 0, 4},
+                            {"mirror_x_enlarge", 10, -7, 0, 3, 0, 4, 0, 4},
+                            {"mirror_src_x", 1, 6, 10, -11, 0, 4, 0, 4},
+                            {"mirror_both_x", 10, -6, 10, -11, 0, 4, 0, 4},
+                            {"mirror_y_shrink", 0, 4, 0, 4, 9, -6, 0, 11},
+                            {"mirror_y_enlarge", 0, 4, 0, 4, 1, 9, 3, -4}};
+  for (const Mirror& m : mirrors) {
+    cases.push_back({std::string("stretch_") + m.name, 12, 11, Format::Colour, [m](HDC dc) {
+                       Source src(12, 12, Format::Colour, [](HDC h) { PaintIndexed(h, 12, 12); });
+                       SetStretchBltMode(dc, COLORONCOLOR);
+                       StretchBlt(dc, m.x, m.y, m.w, m.h, src.dc(), m.sx, m.sy, m.sw, m.sh, SRCCOPY);
+                     }});
+  }
+  for (int mode : {BLACKONWHITE, WHITEONBLACK}) {
+    const std::string name = mode == BLACKONWHITE ? "blackonwhite" : "whiteonblack";
+    cases.push_back({"stretch_" + name + "_shrink", 8, 7, Format::Colour, [mode](HDC dc) {
+                       Source src(19, 15, Format::Colour, [](HDC h) { PaintIndexed(h, 19, 15); });
+                       SetStretchBltMode(dc, mode);
+                       StretchBlt(dc, 0, 0, 7, 6, src.dc(), 0, 0, 19, 15, SRCCOPY);
+                     }});
+    cases.push_back({"stretch_" + name + "_shrink_mono", 8, 7, Format::Mono, [mode](HDC dc) {
+                       Source src(19, 15, Format::Mono, [](HDC h) {
+                         Checker(h, 19, 15, RGB(255, 255, 255), RGB(0, 0, 0));
+                         SetPixel(h, 4, 4, RGB(0, 0, 0));
+                       });
+                       SetStretchBltMode(dc, mode);
+                       StretchBlt(dc, 0, 0, 7, 6, src.dc(), 0, 0, 19, 15, SRCCOPY);
+                     }});
+    cases.push_back({"stretch_" + name + "_enlarge", 12, 7, Format::Colour, [mode](HDC dc) {
+                       Source src(5, 3, Format::Colour, [](HDC h) { PaintIndexed(h, 5, 3); });
+                       SetStretchBltMode(dc, mode);
+                       StretchBlt(dc, 0, 0, 11, 6, src.dc(), 0, 0, 5, 3, SRCCOPY);
+                     }});
+  }
   cases.push_back({"stretch_mode_default", 1, 1, Format::Colour,
                    [](HDC dc) { Value("stretch_mode_default", GetStretchBltMode(dc)); }});
 }
