@@ -196,6 +196,27 @@ TEST(GdiHatch, EveryWidthAndPlacementMatchesThePatternPixelByPixel) {
   }
 }
 
+TEST(GdiDither, SolidBrushesOnMonochromeAreDitheredAndBlackAndWhiteStayPure) {
+  struct Case {
+    const char* name;
+    COLORREF colour;
+    std::vector<const char*> expected;
+  };
+  const Case cases[] = {
+      {"black", RGB(0, 0, 0), {"....", "...."}},
+      {"white", RGB(255, 255, 255), {"####", "####"}},
+      {"middle grey", RGB(128, 128, 128), {".#.#", "#.#."}},
+      {"dark grey", RGB(64, 64, 64), {"....", "#.#."}},
+  };
+  const std::map<COLORREF, char> legend = {{RGB(0, 0, 0), '.'}, {RGB(255, 255, 255), '#'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(4, 2, true);
+    canvas.Fill(RECT{0, 0, 4, 2}, c.colour);
+    EXPECT_EQ(canvas.Picture(legend), Rows(c.expected));
+  }
+}
+
 TEST(GdiRect, FillRectAndFrameRectHandleEmptyInvertedAndClippedRectangles) {
   struct Case {
     const char* name;

@@ -231,6 +231,60 @@ TEST(GdiStretch, ColorOnColorRepeatsAndDropsTheSourcePixelsGdiPicks) {
   }
 }
 
+// Which source columns a one-row stretch shows, with either extent negative.
+std::vector<int> KeptRow(int x, int w, int sx, int sw, int mode, int canvasWidth = 12) {
+  Canvas src(12, 1);
+  for (int i = 0; i < 12; ++i) SetPixel(src.dc(), i, 0, RGB(i * 20, 7, 7));
+  Canvas dst(canvasWidth, 1);
+  SetStretchBltMode(dst.dc(), mode);
+  StretchBlt(dst.dc(), x, 0, w, 1, src.dc(), sx, 0, sw, 1, SRCCOPY);
+  std::vector<int> kept;
+  for (int i = 0; i < canvasWidth; ++i) {
+    const COLORREF c = GetPixel(dst.dc(), i, 0);
+    kept.push_back(c == kSentinel ? -1 : GetRValue(c) / 20);
+  }
+  return kept;
+}
+
+TEST(GdiStretch, NegativeExtentsMirrorTheirSideAsGdiDoes) {
+  struct Case {
+    const char* name;
+    int x, w, sx, sw;
+    std::vector<int> kept;
+  };
+  const Case cases[] = {
+      {"destination mirrored", 10, -6, 0, 11, {-1, -1, -1, -1, -1, 10, 8, 6, 5, 3, 1, -1}},
+      {"source mirrored", 1, 6, 10, -11, {-1, 9, 7, 5, 4, 2, 0, -1, -1, -1, -1, -1}},
+      {"both mirrored", 10, -6, 10, -11, {-1, -1, -1, -1, -1, 0, 2, 4, 5, 7, 9, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(KeptRow(c.x, c.w, c.sx, c.sw, COLORONCOLOR), c.kept);
+  }
+}
+
+TEST(GdiStretch, BlackOnWhiteAndWhiteOnBlackMergeTheDroppedPixelsWhenReducing) {
+  // Eight source pixels to three: the pixels after the previous pick up to each pick merge.
+  Canvas src(8, 1);
+  const BYTE red[] = {1, 17, 33, 49, 65, 81, 97, 113};
+  for (int i = 0; i < 8; ++i) SetPixel(src.dc(), i, 0, RGB(red[i], 0, 0));
+  struct Case {
+    const char* name;
+    int mode;
+    BYTE expected[3];
+  };
+  const Case cases[] = {{"and", BLACKONWHITE, {1 & 17 & 33, 49 & 65, 81 & 97 & 113}},
+                        {"or", WHITEONBLACK, {1 | 17 | 33, 49 | 65, 81 | 97 | 113}},
+                        {"pick", COLORONCOLOR, {33, 65, 113}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas dst(3, 1);
+    SetStretchBltMode(dst.dc(), c.mode);
+    StretchBlt(dst.dc(), 0, 0, 3, 1, src.dc(), 0, 0, 8, 1, SRCCOPY);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(GetRValue(GetPixel(dst.dc(), i, 0)), c.expected[i]) << i;
+  }
+}
+
 TEST(GdiStretch, OnePixelStretchedTo320KeepsItsExactColourEverywhere) {
   const std::vector<int> kept = Kept(1, 320, false);
   EXPECT_EQ(kept, std::vector<int>(320, 0));
