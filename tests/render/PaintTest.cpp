@@ -3,6 +3,8 @@
 // after an empty paint, stretched pictures, tick rows).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -44,7 +46,7 @@ const Style kStyles[] = {
        p.control.put_FrameStyle(esBorder);
        p.access.m_bHasFocus() = VARIANT_TRUE;
      }},
-    {"every frame style on the line, ticks on both sides", 300, 60,
+    {"a bump frame on the line, ticks on both sides", 300, 60,
      [](PaintedControl& p) {
        p.control.put_CenterLineFrameStyle(esBump);
        p.control.put_TickStyle(tsBoth);
@@ -464,6 +466,54 @@ TEST(Background, AnIconPictureIsDrawnThroughItsOwnCanvasAndDeletesIt) {
   EXPECT_EQ(gdi::LiveObjects(), before);
   EXPECT_EQ(p.At(0, 0), kRed);
   EXPECT_EQ(p.At(39, 29), kRed);
+}
+
+}  // namespace
+}  // namespace tintrail::testing_render
+
+namespace tintrail::testing_render {
+namespace {
+
+// Values that only a property bag can hold: each paints in bounded time, draws within the
+// client, and leaves no object behind.
+TEST(HostileBag, ValuesOutsideTheSetterBoundsPaintSoundly) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, Variant>> values;
+  };
+  const Case cases[] = {
+      {"tick frequency 0", {{"TickFrequency", Variant::I4(0)}}},
+      {"negative tick frequency", {{"TickFrequency", Variant::I4(-10)}}},
+      {"Min above Max", {{"Min", Variant::I4(50)}, {"Max", Variant::I4(-50)}}},
+      {"the whole 32-bit range by 1",
+       {{"Min", Variant::I4(INT32_MIN)}, {"Max", Variant::I4(INT32_MAX)},
+        {"TickFrequency", Variant::I4(1)}, {"Value", Variant::I4(INT32_MAX)}}},
+      {"value far outside the range", {{"Value", Variant::I4(INT32_MIN)}}},
+      {"huge margins", {{"LeftMargin", Variant::I4(INT32_MIN)}, {"TopMargin", Variant::I4(INT32_MAX)}}},
+      {"huge line width", {{"CenterLineWidth", Variant::I4(INT32_MAX)}}},
+      {"negative line width", {{"CenterLineWidth", Variant::I4(-40)}}},
+      {"huge zoom", {{"PickZoom", Variant::R8(1e300)}}},
+      {"negative zoom", {{"PickZoom", Variant::R8(-3)}}},
+      {"not-a-number zoom", {{"PickZoom", Variant::R8(std::nan(""))}}},
+      {"styles outside their enumerations",
+       {{"Orientation", Variant::I4(7)}, {"Alignment", Variant::I4(-2)},
+        {"TickStyle", Variant::I4(9)}, {"FrameStyle", Variant::I4(44)},
+        {"BackgroundHatchMode", Variant::I4(17)}, {"CenterLineFrameStyle", Variant::I4(-1)}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaintedControl p(200, 40);
+    PropertyBag bag;
+    p.control.WriteProperties(bag);
+    for (const auto& [key, value] : c.values) bag.Set(key, value);
+    ASSERT_EQ(p.control.ReadProperties(bag), S_OK);
+    const gdi::ObjectCounts before = gdi::LiveObjects();
+    p.Paint();
+    p.Paint();
+    EXPECT_EQ(gdi::LiveObjects(), before);
+    EXPECT_EQ(p.access.m_nTickCount(), static_cast<int16_t>(p.access.m_aTicks().size()));
+    EXPECT_LE(p.access.m_aTicks().size(), 200u);
+  }
 }
 
 }  // namespace
