@@ -76,6 +76,7 @@ const Style kStyles[] = {
     {"blue face", 200, 40, [](PaintedControl& p) { p.control.put_PickDefaultColor(kBlue); }},
     {"0 x 0", 0, 0, [](PaintedControl&) {}},
     {"1 x 1", 1, 1, [](PaintedControl&) {}},
+    {"too large for any bitmap", 300000, 300000, [](PaintedControl&) {}},
     {"too small for its margins", 15, 15, [](PaintedControl& p) {
        p.control.put_FrameStyle(esRaised);
      }},
