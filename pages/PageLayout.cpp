@@ -129,12 +129,6 @@ const PageLayout& AppearanceLayout() { return kAppearance; }
 const PageLayout& CenterLineLayout() { return kCenterLine; }
 const PageLayout& TickLayout() { return kTick; }
 
-const FieldLayout* FindField(const PageLayout& page, std::string_view name) {
-  for (const FieldLayout& field : page.fields)
-    if (field.name == name) return &field;
-  return nullptr;
-}
-
 TwipRect OnPage(const PageLayout& page, const TwipRect& rect, int frame) {
   if (frame == kOnPage) return rect;
   const TwipRect& origin = page.frames[static_cast<size_t>(frame)].rect;

@@ -16,7 +16,6 @@ struct TwipRect {
   int top = 0;
   int width = 0;
   int height = 0;
-  bool operator==(const TwipRect&) const = default;
 };
 
 enum class FieldKind { TextBox, DropDownList, CheckBox };
@@ -61,8 +60,6 @@ const PageLayout& AppearanceLayout();  // 外観
 const PageLayout& CenterLineLayout();  // 中心線/つまみ
 const PageLayout& TickLayout();        // 目盛り/移動量
 
-// The field of that name, or null.
-const FieldLayout* FindField(const PageLayout& page, std::string_view name);
 // A field's or label's rectangle from the page's top left corner, its frame's offset added.
 TwipRect OnPage(const PageLayout& page, const TwipRect& rect, int frame);
 
