@@ -41,6 +41,14 @@ TEST_F(DesignerTest, TheSampleFormShowsSeveralControlsInDifferentStyles) {
   EXPECT_NE(Controls()[1]->Control().get_FrameStyle(), Controls()[0]->Control().get_FrameStyle());
 }
 
+TEST_F(DesignerTest, TheShippedSampleFileOpensAsTheSampleForm) {
+  ASSERT_TRUE(window.OpenFile(TINTRAIL_SOURCE_DIR "/apps/designer/samples/sample.form.json"));
+  const io::Form sample = MakeSampleForm();
+  ASSERT_EQ(Controls().size(), sample.controls.size());
+  for (size_t i = 0; i < sample.controls.size(); ++i)
+    EXPECT_EQ(Controls()[i]->objectName().toStdString(), sample.controls[i].name);
+}
+
 TEST_F(DesignerTest, ASavedFormOpensWithEveryControlAsItWas) {
   Controls()[0]->Control().put_TickStyle(tsNone);
   Controls()[2]->move(40, 300);
