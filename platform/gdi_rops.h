@@ -73,14 +73,18 @@ constexpr T FullOf() {
 }
 
 // dst[i] = rop(dst[i], convert(src[i])) over one row. A plain copy is the C library's, which
-// is faster than any loop the compiler makes of it.
+// is faster than any loop the compiler makes of it. The two rows never overlap (a transfer
+// within one bitmap reads a copy), which lets the compiler use vector instructions throughout.
+// Kept out of line: inlined into the many instantiations of one transfer, the loops were left
+// unvectorised.
 template <RopCode R, class D, class S, class Convert>
-void BlendRow(D* dst, const S* src, int count, Convert convert) {
+[[gnu::noinline]] void BlendRow(D* __restrict dst, const S* __restrict src, int count, Convert convert) {
   if constexpr (R == RopCode::Copy && std::is_same_v<D, S> && std::is_same_v<Convert, SameFormat>) {
     std::memmove(dst, src, static_cast<size_t>(count) * sizeof(D));
   } else {
     constexpr D full = FullOf<D>();
-    for (int i = 0; i < count; ++i) dst[i] = Rop<R>::Apply(dst[i], convert(src[i]), full);
+    const size_t n = static_cast<size_t>(count);
+    for (size_t i = 0; i < n; ++i) dst[i] = Rop<R>::Apply(dst[i], convert(src[i]), full);
   }
 }
 
