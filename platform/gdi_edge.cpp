@@ -32,7 +32,7 @@ Ring InnerRing(UINT edge) {
 }
 
 void Line(Bitmap& bitmap, uint32_t value, POINT from, POINT to) {
-  WalkLine(from, to, [&](int64_t x, int64_t y) { PlotPixel(bitmap, x, y, value); });
+  DrawLinePixels(bitmap, from, to, value);
 }
 
 // Draws one ring along the inside of rc on the sides in flags: the left and top lines in the

@@ -1,6 +1,5 @@
 // Pens and lines: CreatePen, MoveToEx and LineTo.
 #include "platform/gdi_host.h"
-#include "platform/gdi_line.h"
 #include "platform/gdi_paint.h"
 
 using namespace tintrail::gdi::detail;
@@ -31,6 +30,6 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   Bitmap* bitmap = TargetOf(*surface);
   if (pen == nullptr || bitmap == nullptr) return TRUE;
   const uint32_t value = PenPixelOf(*bitmap, pen->colour, surface->bkColour);
-  WalkLine(from, POINT{x, y}, [&](int64_t px, int64_t py) { PlotPixel(*bitmap, px, py, value); });
+  DrawLinePixels(*bitmap, from, POINT{x, y}, value);
   return TRUE;
 }

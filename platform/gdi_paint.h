@@ -50,6 +50,40 @@ inline int64_t StretchSourceIndex(Axis axis, int64_t i, int64_t s, int64_t d) {
   return ((2 * i + 2) * s - d) / (2 * d);
 }
 
+// Draws the pixels of a 1-pixel line (already in the bitmap's format), as WalkLine gives them.
+// Horizontal and vertical lines, the control's only lines, are clipped spans.
+inline void DrawLinePixels(Bitmap& bitmap, POINT from, POINT to, uint32_t value) {
+  if (from.y == to.y && from.x != to.x) {
+    // Pixels from the start up to, not including, the end, in either direction.
+    const int64_t lo = from.x < to.x ? from.x : int64_t{to.x} + 1;
+    const int64_t hi = from.x < to.x ? int64_t{to.x} - 1 : from.x;
+    if (from.y < 0 || from.y >= bitmap.height) return;
+    const int64_t a = std::max<int64_t>(lo, 0), b = std::min<int64_t>(hi, bitmap.width - 1);
+    if (a > b) return;
+    if (bitmap.mono) {
+      std::fill(bitmap.Row8(from.y) + a, bitmap.Row8(from.y) + b + 1, static_cast<uint8_t>(value));
+    } else {
+      std::fill(bitmap.Row32(from.y) + a, bitmap.Row32(from.y) + b + 1, value);
+    }
+    return;
+  }
+  if (from.x == to.x && from.y != to.y) {
+    const int64_t lo = from.y < to.y ? from.y : int64_t{to.y} + 1;
+    const int64_t hi = from.y < to.y ? int64_t{to.y} - 1 : from.y;
+    if (from.x < 0 || from.x >= bitmap.width) return;
+    const int64_t a = std::max<int64_t>(lo, 0), b = std::min<int64_t>(hi, bitmap.height - 1);
+    for (int64_t y = a; y <= b; ++y) {
+      if (bitmap.mono) {
+        bitmap.Row8(static_cast<int>(y))[from.x] = static_cast<uint8_t>(value);
+      } else {
+        bitmap.Row32(static_cast<int>(y))[from.x] = value;
+      }
+    }
+    return;
+  }
+  WalkLine(from, to, [&](int64_t x, int64_t y) { PlotPixel(bitmap, x, y, value); });
+}
+
 // A pen colour as a pixel value of the bitmap's format.
 inline uint32_t PenPixelOf(const Bitmap& bitmap, COLORREF colour, COLORREF bkColour) {
   return bitmap.mono ? MonoPenPixelOf(colour, bkColour) : colour & kRgbMask;
