@@ -209,8 +209,11 @@ void StretchRect(const Transfer& t, const AxisMap& xs, const AxisMap& ys, Conver
   std::vector<D> row(xs.lo.size());
   const int w = static_cast<int>(row.size());
   for (size_t j = 0; j < ys.lo.size(); ++j) {
-    GatherRow<M>(t.src, xs, ys.lo[j], M == Merge::None ? ys.lo[j] : ys.hi[j], gathered);
-    for (int i = 0; i < w; ++i) row[i] = convert(gathered[i]);
+    // An enlarged row repeats the previous one's source rows: its pixels are already made.
+    if (j == 0 || ys.lo[j] != ys.lo[j - 1] || ys.hi[j] != ys.hi[j - 1]) {
+      GatherRow<M>(t.src, xs, ys.lo[j], M == Merge::None ? ys.lo[j] : ys.hi[j], gathered);
+      for (int i = 0; i < w; ++i) row[i] = convert(gathered[i]);
+    }
     BlendRow<R>(RowOf<D>(t.dst, ys.first + static_cast<int>(j)) + xs.first, row.data(), w,
                 SameFormat{});
   }
