@@ -154,11 +154,14 @@ TEST(Resources, TheToolboxImageIsSixteenByFifteen) {
 TEST(TypeLibrary, TheIdlCompilesWithWidl) {
   const std::string out = std::string(TINTRAIL_BINARY_DIR) + "/Orvo_Tintrail.tlb";
   const std::string idl = (kResDir / "Orvo_Tintrail.idl").string();
+  // The OLE interfaces that the description imports come with Wine's development files.
+  const std::filesystem::path wineIdl = "/usr/include/wine/wine/windows";
+  if (!std::filesystem::exists(wineIdl / "oaidl.idl")) GTEST_SKIP() << "no " << wineIdl;
   std::string compiler;
   if (std::system("widl -V >/dev/null 2>&1") == 0) {
     compiler = "widl";
   } else if (std::system("x86_64-w64-mingw32-widl -V >/dev/null 2>&1") == 0) {
-    compiler = "x86_64-w64-mingw32-widl -I /usr/include/wine/wine/windows";
+    compiler = "x86_64-w64-mingw32-widl -I " + wineIdl.string();
   } else {
     GTEST_SKIP() << "no widl on this machine";
   }
