@@ -1,9 +1,11 @@
 // Speed of the raster's inner loops as ratios to memset and memcpy of the same bytes, measured
-// in the same run: solid and hatched fills against memset, SRCCOPY, the masked sequence of the
+// in the same run, in turn with the operation: solid and hatched fills against memset, SRCCOPY, the masked sequence of the
 // pick drawing and a COLORONCOLOR stretch against memcpy. The table at the end prints the
 // ratios; docs/benchmarks.md keeps one.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -49,21 +51,45 @@ size_t Bytes(const benchmark::State& state) {
   return static_cast<size_t>(state.range(0)) * static_cast<size_t>(state.range(1)) * 4;
 }
 
-void BM_Memset(benchmark::State& state) {
-  std::vector<uint32_t> buffer(Bytes(state) / 4);
-  for (auto _ : state) {
-    std::memset(buffer.data(), 0x5A, Bytes(state));
-    benchmark::ClobberMemory();
-  }
-}
+// The baselines: memset and memcpy of as many bytes as the operation's surface holds.
+class Baseline {
+ public:
+  explicit Baseline(size_t bytes) : m_from(bytes / 4, 7), m_to(bytes / 4) {}
+  void Memset() { std::memset(m_to.data(), 0x5A, m_to.size() * 4); }
+  void Memcpy() { std::memcpy(m_to.data(), m_from.data(), m_to.size() * 4); }
 
-void BM_Memcpy(benchmark::State& state) {
-  std::vector<uint32_t> from(Bytes(state) / 4, 7);
-  std::vector<uint32_t> to(Bytes(state) / 4);
+ private:
+  std::vector<uint32_t> m_from;
+  std::vector<uint32_t> m_to;
+};
+
+enum class Kind { Memset, Memcpy };
+
+// Times the operation and its baseline in turn, iteration by iteration, so that both see the
+// same machine; the iteration time is the operation's, and the counter "ratio" is the total
+// time of the operation over that of the baseline.
+template <class Op>
+void Measure(benchmark::State& state, Kind kind, Op&& op) {
+  using Clock = std::chrono::steady_clock;
+  Baseline baseline(Bytes(state));
+  double opTime = 0, baseTime = 0;
   for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), Bytes(state));
+    const auto t0 = Clock::now();
+    if (kind == Kind::Memset) {
+      baseline.Memset();
+    } else {
+      baseline.Memcpy();
+    }
     benchmark::ClobberMemory();
+    const auto t1 = Clock::now();
+    op();
+    benchmark::ClobberMemory();
+    const auto t2 = Clock::now();
+    baseTime += std::chrono::duration<double>(t1 - t0).count();
+    opTime += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
   }
+  state.counters["ratio"] = baseTime > 0 ? opTime / baseTime : 0;
 }
 
 void Fill(benchmark::State& state, const LOGBRUSH& lb) {
@@ -71,10 +97,7 @@ void Fill(benchmark::State& state, const LOGBRUSH& lb) {
   Surface s(w, h);
   HBRUSH brush = CreateBrushIndirect(&lb);
   const RECT rc{0, 0, w, h};
-  for (auto _ : state) {
-    FillRect(s.dc(), &rc, brush);
-    benchmark::ClobberMemory();
-  }
+  Measure(state, Kind::Memset, [&] { FillRect(s.dc(), &rc, brush); });
   DeleteObject(brush);
 }
 
@@ -87,10 +110,7 @@ void BM_BitBltCopy(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   Surface from(w, h);
   Surface to(w, h);
-  for (auto _ : state) {
-    BitBlt(to.dc(), 0, 0, w, h, from.dc(), 0, 0, SRCCOPY);
-    benchmark::ClobberMemory();
-  }
+  Measure(state, Kind::Memcpy, [&] { BitBlt(to.dc(), 0, 0, w, h, from.dc(), 0, 0, SRCCOPY); });
 }
 
 // The pick drawing's transfers: mask from the image, its inverse, the image blackened where
@@ -102,7 +122,7 @@ void BM_MaskedSequence(benchmark::State& state) {
   Surface m(CreateBitmap(w, h, 1, 1, nullptr));
   Surface n(CreateBitmap(w, h, 1, 1, nullptr));
   Surface c(w, h);
-  for (auto _ : state) {
+  Measure(state, Kind::Memcpy, [&] {
     SetBkColor(image.dc(), RGB(0, 0, 255));
     BitBlt(m.dc(), 0, 0, w, h, image.dc(), 0, 0, SRCCOPY);
     BitBlt(n.dc(), 0, 0, w, h, m.dc(), 0, 0, NOTSRCCOPY);
@@ -111,8 +131,7 @@ void BM_MaskedSequence(benchmark::State& state) {
     BitBlt(c.dc(), 0, 0, w, h, m.dc(), 0, 0, SRCCOPY);
     BitBlt(target.dc(), 0, 0, w, h, c.dc(), 0, 0, SRCAND);
     BitBlt(target.dc(), 0, 0, w, h, image.dc(), 0, 0, SRCPAINT);
-    benchmark::ClobberMemory();
-  }
+  });
 }
 
 // An enlarging stretch from two thirds of the size, as a zoomed picture is drawn.
@@ -121,61 +140,64 @@ void BM_StretchBlt(benchmark::State& state) {
   Surface from(w * 2 / 3, h * 2 / 3);
   Surface to(w, h);
   SetStretchBltMode(to.dc(), COLORONCOLOR);
-  for (auto _ : state) {
+  Measure(state, Kind::Memcpy, [&] {
     StretchBlt(to.dc(), 0, 0, w, h, from.dc(), 0, 0, w * 2 / 3, h * 2 / 3, SRCCOPY);
-    benchmark::ClobberMemory();
-  }
+  });
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
   for (const Size& s : kSizes) b->Args({s.w, s.h});
 }
 
-BENCHMARK(BM_Memset)->Apply(Sizes);
-BENCHMARK(BM_Memcpy)->Apply(Sizes);
-BENCHMARK(BM_FillSolid)->Apply(Sizes);
-BENCHMARK(BM_FillHatched)->Apply(Sizes);
-BENCHMARK(BM_BitBltCopy)->Apply(Sizes);
-BENCHMARK(BM_MaskedSequence)->Apply(Sizes);
-BENCHMARK(BM_StretchBlt)->Apply(Sizes);
+BENCHMARK(BM_FillSolid)->Apply(Sizes)->UseManualTime();
+BENCHMARK(BM_FillHatched)->Apply(Sizes)->UseManualTime();
+BENCHMARK(BM_BitBltCopy)->Apply(Sizes)->UseManualTime();
+BENCHMARK(BM_MaskedSequence)->Apply(Sizes)->UseManualTime();
+BENCHMARK(BM_StretchBlt)->Apply(Sizes)->UseManualTime();
 
-// Prints as usual and keeps each benchmark's fastest repetition for the ratio table: the
-// fastest is the least disturbed by other work on the machine.
+// Prints as usual and keeps every repetition's ratio; the table shows their median.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const auto [it, fresh] = times.emplace(run.benchmark_name(), run.GetAdjustedRealTime());
-      if (!fresh && run.GetAdjustedRealTime() < it->second) it->second = run.GetAdjustedRealTime();
+      const auto ratio = run.counters.find("ratio");
+      if (run.run_type == Run::RT_Iteration && ratio != run.counters.end())
+        ratios[run.run_name.str()].push_back(ratio->second.value);
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;
+  std::map<std::string, std::vector<double>> ratios;
 };
 
-void PrintRatios(const std::map<std::string, double>& times) {
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+void PrintRatios(const std::map<std::string, std::vector<double>>& ratios) {
   struct Row {
     const char* op;
     const char* baseline;
   };
-  const Row rows[] = {{"BM_FillSolid", "BM_Memset"},   {"BM_FillHatched", "BM_Memset"},
-                      {"BM_BitBltCopy", "BM_Memcpy"},  {"BM_MaskedSequence", "BM_Memcpy"},
-                      {"BM_StretchBlt", "BM_Memcpy"}};
+  const Row rows[] = {{"FillSolid", "memset"},  {"FillHatched", "memset"},
+                      {"BitBltCopy", "memcpy"}, {"MaskedSequence", "memcpy"},
+                      {"StretchBlt", "memcpy"}};
   std::printf("\n| operation | baseline | 320x240 | 1000x60 | 4000x100 |\n|---|---|---|---|---|\n");
   for (const Row& row : rows) {
-    std::printf("| %s | %s |", row.op + 3, row.baseline + 3);
+    std::printf("| %s | %s |", row.op, row.baseline);
     for (const Size& s : kSizes) {
-      std::string args = "/";
-      args += std::to_string(s.w);
-      args += "/";
-      args += std::to_string(s.h);
-      const auto op = times.find(std::string(row.op) + args);
-      const auto base = times.find(std::string(row.baseline) + args);
-      if (op == times.end() || base == times.end() || base->second <= 0) {
+      std::string name = "BM_";
+      name += row.op;
+      for (const int v : {s.w, s.h}) {
+        name += '/';
+        name += std::to_string(v);
+      }
+      name += "/manual_time";
+      const auto it = ratios.find(name);
+      if (it == ratios.end() || it->second.empty()) {
         std::printf(" - |");
       } else {
-        std::printf(" %.2fx |", op->second / base->second);
+        std::printf(" %.2fx |", Median(it->second));
       }
     }
     std::printf("\n");
@@ -188,7 +210,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(reporter.times);
+  PrintRatios(reporter.ratios);
   benchmark::Shutdown();
   return 0;
 }
