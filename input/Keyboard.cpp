@@ -1,10 +1,13 @@
 // The keys only pick a target value; the Value put clamps it, stores it and raises Change.
 #include "control/Tintrail.h"
+#include "platform/rounding.h"
 
 namespace tintrail {
 
-// The steps and the value stay within +-100000, so the sums below fit a Long.
+// The setters keep the steps and the value within +-100000, but a property bag can hold any
+// Long, so the targets are summed in 64 bits.
 void Tintrail::KeyDown(int16_t keyCode, int16_t /*shift*/) {
+  const auto step = [this](int64_t delta) { put_Value(SaturateL(int64_t{Value} + delta)); };
   switch (keyCode) {
     case VK_HOME:
       put_Value(Min);
@@ -13,18 +16,18 @@ void Tintrail::KeyDown(int16_t keyCode, int16_t /*shift*/) {
       put_Value(Max);
       break;
     case VK_NEXT:
-      put_Value(Value + ChangePageKey);
+      step(ChangePageKey);
       break;
     case VK_PRIOR:
-      put_Value(Value - ChangePageKey);
+      step(-int64_t{ChangePageKey});
       break;
     case VK_UP:
     case VK_LEFT:
-      put_Value(Value - ChangeArrowKey);
+      step(-int64_t{ChangeArrowKey});
       break;
     case VK_DOWN:
     case VK_RIGHT:
-      put_Value(Value + ChangeArrowKey);
+      step(ChangeArrowKey);
       break;
     default:
       break;

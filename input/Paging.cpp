@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "control/Tintrail.h"
+#include "platform/rounding.h"
 
 namespace tintrail {
 namespace {
@@ -23,26 +24,26 @@ void Tintrail::TrackHover() {
   TrackMouseEvent(&tme);
 }
 
-// t is not clamped and may lie far outside the value range, so the bounds are reckoned in 64
-// bits; a stays within +-200000 and fits a Long.
+// t is not clamped and may lie far outside the value range, and a property bag can hold any
+// Long as Value or ChangeMouse, so the step and the bounds are reckoned in 64 bits.
 void Tintrail::OnMouseHover(HWND hWnd) {
   if (hWnd != m_host.Window()) return;
   if (m_nMouseMode == 0) return;
   TrackHover();
   if (m_nMouseMode == 2) {
-    const LONG a = Value - ChangeMouse;
+    const int64_t a = int64_t{Value} - ChangeMouse;
     const int64_t t = PosToValue(m_nPressPos);
     if (a < t - ChangeMouse)
       m_nMouseMode = 0;
     else
-      put_Value(a);
+      put_Value(SaturateL(a));
   } else if (m_nMouseMode == 3) {
-    const LONG a = Value + ChangeMouse;
+    const int64_t a = int64_t{Value} + ChangeMouse;
     const int64_t t = PosToValue(m_nPressPos);
     if (a > t + ChangeMouse)
       m_nMouseMode = 0;
     else
-      put_Value(a);
+      put_Value(SaturateL(a));
   }
 }
 

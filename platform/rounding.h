@@ -39,4 +39,13 @@ inline int16_t Narrow16(int32_t v) {
   return static_cast<int16_t>(v);
 }
 
+// A 64-bit sum narrowed to 32 bits, saturating. Steps and values read from a property bag may
+// lie anywhere in the Long range, so target values are summed in 64 bits and the Value put,
+// which clamps into Min..Max, gets the saturated sum.
+inline int32_t SaturateL(int64_t v) {
+  if (v < INT32_MIN) return INT32_MIN;
+  if (v > INT32_MAX) return INT32_MAX;
+  return static_cast<int32_t>(v);
+}
+
 }  // namespace tintrail

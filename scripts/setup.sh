@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   clang libclang-rt-14-dev
-  wine wine64 g++-mingw-w64-x86-64 mingw-w64-tools
+  wine wine64 wine64-tools g++-mingw-w64-x86-64 mingw-w64-tools
   fonts-ipafont-gothic xvfb xauth
 )
 
