@@ -14,7 +14,7 @@ namespace {
 
 // A client length in whole pixels: rounded, then limited to the largest size the 16-bit
 // results can describe.
-LONG ClientPixels(double length) { return std::min(RoundL(length), kMaxClientPixels); }
+LONG ClientPixels(double length) { return std::min<LONG>(RoundL(length), kMaxClientPixels); }
 
 // The band across the axis that the line, the pick and the ticks need (B), and the line's
 // offset inside it (C), both 16-bit.

@@ -18,7 +18,7 @@ namespace {
 // A picture length times the zoom. Only a property bag can hold a zoom outside 0.1..5; the
 // result is kept within the sizes the 16-bit layout can place.
 LONG ZoomedLength(LONG length, double zoom) {
-  return std::clamp(RoundL(length * zoom), LONG{0}, geometry::kMaxClientPixels);
+  return std::clamp<LONG>(RoundL(length * zoom), 0, geometry::kMaxClientPixels);
 }
 
 }  // namespace
