@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/gdi_host.h"
-#include "platform/gdi_line.h"
 #include "platform/gdi_objects.h"
 #include "platform/gdi_paint.h"
 #include "platform/gdi_rops.h"

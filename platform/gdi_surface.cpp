@@ -1,4 +1,6 @@
 // Surfaces: creation and deletion, selecting objects in and out, and the drawing state.
+#include <type_traits>
+
 #include "platform/gdi_host.h"
 #include "platform/gdi_objects.h"
 
