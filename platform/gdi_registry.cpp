@@ -1,6 +1,6 @@
 // The registry of raster objects: handles in, objects out, and the counts of the living.
 #include <new>
-#include <unordered_map>
+#include <vector>
 #include <variant>
 
 #include "platform/gdi_host.h"
@@ -11,42 +11,76 @@ namespace {
 
 using Object = std::variant<Surface, Bitmap, Brush, Pen, Icon>;
 
-// A handle is (serial << 3) | kind; the kind bits let a wrong-kind handle fail before lookup.
+// A handle is (generation << 32) | (slot << 3) | kind: the kind bits let a wrong-kind handle fail
+// at once, the slot indexes a table (no hashing), and the slot's generation, raised whenever its
+// object goes, makes a stale handle fail although its slot has been reused.
+static_assert(sizeof(uintptr_t) == 8, "handles carry a 32-bit generation above the slot");
 constexpr uintptr_t kKindBits = 3;
 constexpr uintptr_t kKindMask = (uintptr_t{1} << kKindBits) - 1;
+constexpr uintptr_t kSlotMask = 0xFFFFFFFFu >> kKindBits;
 
 class Registry {
  public:
   uintptr_t Add(Object object, Kind kind) {
-    const uintptr_t handle = (m_nextSerial++ << kKindBits) | static_cast<uintptr_t>(kind);
-    m_objects.emplace(handle, std::make_unique<Object>(std::move(object)));
-    return handle;
+    uint32_t slot;
+    if (m_free.empty()) {
+      slot = static_cast<uint32_t>(m_slots.size());
+      m_slots.push_back(Slot{});
+    } else {
+      slot = m_free.back();
+      m_free.pop_back();
+    }
+    Slot& s = m_slots[slot];
+    s.object = std::make_unique<Object>(std::move(object));
+    return (uintptr_t{s.generation} << 32) | (uintptr_t{slot} << kKindBits) |
+           static_cast<uintptr_t>(kind);
   }
 
   template <class T>
   T* Find(uintptr_t handle, Kind kind) {
     if ((handle & kKindMask) != static_cast<uintptr_t>(kind)) return nullptr;
-    const auto it = m_objects.find(handle);
-    return it == m_objects.end() ? nullptr : std::get_if<T>(it->second.get());
+    Slot* s = SlotOf(handle);
+    return s == nullptr ? nullptr : std::get_if<T>(s->object.get());
   }
 
-  void Remove(uintptr_t handle) { m_objects.erase(handle); }
+  void Remove(uintptr_t handle) {
+    Slot* s = SlotOf(handle);
+    if (s == nullptr) return;
+    s->object.reset();
+    ++s->generation;
+    m_free.push_back(static_cast<uint32_t>((handle >> kKindBits) & kSlotMask));
+  }
 
   ObjectCounts Count() const {
     ObjectCounts counts;
-    for (const auto& [handle, object] : m_objects) {
-      if (const auto* s = std::get_if<Surface>(object.get())) counts.surfaces += s->screen ? 0 : 1;
-      if (const auto* b = std::get_if<Bitmap>(object.get())) counts.bitmaps += b->stock ? 0 : 1;
-      if (const auto* b = std::get_if<Brush>(object.get())) counts.brushes += b->stock ? 0 : 1;
-      if (const auto* p = std::get_if<Pen>(object.get())) counts.pens += p->stock ? 0 : 1;
+    for (const Slot& slot : m_slots) {
+      const Object* object = slot.object.get();
+      if (object == nullptr) continue;
+      if (const auto* s = std::get_if<Surface>(object)) counts.surfaces += s->screen ? 0 : 1;
+      if (const auto* b = std::get_if<Bitmap>(object)) counts.bitmaps += b->stock ? 0 : 1;
+      if (const auto* b = std::get_if<Brush>(object)) counts.brushes += b->stock ? 0 : 1;
+      if (const auto* p = std::get_if<Pen>(object)) counts.pens += p->stock ? 0 : 1;
       if (std::holds_alternative<Icon>(*object)) ++counts.icons;
     }
     return counts;
   }
 
  private:
-  uintptr_t m_nextSerial = 1;
-  std::unordered_map<uintptr_t, std::unique_ptr<Object>> m_objects;
+  struct Slot {
+    uint32_t generation = 1;  // never 0, so no handle is null
+    std::unique_ptr<Object> object;
+  };
+
+  Slot* SlotOf(uintptr_t handle) {
+    const uintptr_t slot = (handle >> kKindBits) & kSlotMask;
+    if (slot >= m_slots.size()) return nullptr;
+    Slot& s = m_slots[slot];
+    if (s.object == nullptr || s.generation != static_cast<uint32_t>(handle >> 32)) return nullptr;
+    return &s;
+  }
+
+  std::vector<Slot> m_slots;
+  std::vector<uint32_t> m_free;
 };
 
 Registry& TheRegistry() {

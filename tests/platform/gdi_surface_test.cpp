@@ -196,6 +196,25 @@ TEST_F(GdiObjects, EveryCallRefusesNullStaleAndWrongKindHandles) {
   DeleteObject(bitmap);
 }
 
+TEST_F(GdiObjects, AStaleHandleStaysStaleWhenItsSlotIsReused) {
+  const LOGBRUSH lb{BS_SOLID, RGB(9, 9, 9), 0};
+  HBRUSH first = CreateBrushIndirect(&lb);
+  DeleteObject(first);
+  HBRUSH second = CreateBrushIndirect(&lb);
+  HDC dc = CreateCompatibleDC(nullptr);
+  DeleteDC(dc);
+  HDC surface = CreateCompatibleDC(nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_NE(dc, surface);
+  Canvas canvas(1, 1);
+  const RECT rc{0, 0, 1, 1};
+  EXPECT_EQ(FillRect(canvas.dc(), &rc, first), 0);
+  EXPECT_EQ(FillRect(canvas.dc(), &rc, second), 1);
+  EXPECT_FALSE(DeleteDC(dc));
+  EXPECT_TRUE(DeleteDC(surface));
+  DeleteObject(second);
+}
+
 TEST_F(GdiObjects, StateSettersReturnThePreviousValueAndRefuseUnknownModes) {
   Canvas canvas(1, 1);
   EXPECT_EQ(SetBkColor(canvas.dc(), RGB(1, 2, 3)), RGB(255, 255, 255));
