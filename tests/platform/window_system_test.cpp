@@ -2,6 +2,7 @@
 // and scroll-bar state.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ RECT RectOf(HWND h) {
 }
 
 std::string Str(const RECT& rc) {
-  return "(" + std::to_string(rc.left) + ", " + std::to_string(rc.top) + ", " +
-         std::to_string(rc.right) + ", " + std::to_string(rc.bottom) + ")";
+  std::ostringstream text;
+  text << '(' << rc.left << ", " << rc.top << ", " << rc.right << ", " << rc.bottom << ')';
+  return text.str();
 }
 
 TEST(WindowHandles, AreValidUntilDestroyedAndNeverReused) {
