@@ -62,6 +62,7 @@ HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCoun
   Bitmap bitmap;
   if (!AllocateBitmap(bitmap, Magnitude(nWidth), Magnitude(nHeight), nBitCount == 1)) return nullptr;
   if (lpBits != nullptr) {
+    bitmap.Prepare(true);
     const auto* bits = static_cast<const BYTE*>(lpBits);
     if (bitmap.mono) {
       LoadMonoBits(bitmap, bits);
@@ -86,6 +87,7 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
   const Bitmap* bitmap = surface == nullptr ? nullptr : TargetOf(*surface);
   if (bitmap == nullptr || x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height)
     return CLR_INVALID;
+  if (bitmap->blank) return RGB(0, 0, 0);
   if (bitmap->mono) return bitmap->Row8(y)[x] ? RGB(255, 255, 255) : RGB(0, 0, 0);
   return bitmap->Row32(y)[x];
 }
@@ -95,6 +97,7 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
   Bitmap* bitmap = surface == nullptr ? nullptr : TargetOf(*surface);
   if (bitmap == nullptr || x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height)
     return CLR_INVALID;
+  bitmap->Prepare(false);
   if (bitmap->mono) {
     const uint8_t bit = MonoPixelOf(color);
     bitmap->Row8(y)[x] = bit;
@@ -112,12 +115,14 @@ bool ReadBitmapPixels(HBITMAP handle, BitmapPixels& out) {
   out.width = bitmap->width;
   out.height = bitmap->height;
   out.monochrome = bitmap->mono;
-  if (bitmap->mono) {
+  if (bitmap->blank) {
+    out.pixels.assign(static_cast<size_t>(bitmap->width) * bitmap->height, RGB(0, 0, 0));
+  } else if (bitmap->mono) {
     out.pixels.resize(bitmap->bits.size());
     for (size_t i = 0; i < bitmap->bits.size(); ++i)
       out.pixels[i] = bitmap->bits[i] ? RGB(255, 255, 255) : RGB(0, 0, 0);
   } else {
-    out.pixels = bitmap->colour;
+    out.pixels.assign(bitmap->colour.begin(), bitmap->colour.end());
   }
   return true;
 }
@@ -126,6 +131,7 @@ HBITMAP CreateBitmapFromPixels(int width, int height, const COLORREF* pixels) {
   if (pixels == nullptr) return nullptr;
   Bitmap bitmap;
   if (!AllocateBitmap(bitmap, width, height, false)) return nullptr;
+  bitmap.Prepare(true);
   for (size_t i = 0; i < bitmap.colour.size(); ++i) bitmap.colour[i] = pixels[i] & kRgbMask;
   return AddBitmap(std::move(bitmap));
 }

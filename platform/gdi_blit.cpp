@@ -90,6 +90,9 @@ void Normalise(int& d, int& s, int& n) {
   n = -n;
 }
 
+// Whether the operation's result ignores the destination's pixels.
+bool Overwrites(DWORD rop) { return rop == SRCCOPY || rop == NOTSRCCOPY; }
+
 bool IsTransferRop(DWORD rop) {
   return rop == SRCCOPY || rop == NOTSRCCOPY || rop == SRCAND || rop == SRCPAINT ||
          rop == SRCINVERT;
@@ -238,6 +241,8 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
   ClipSpan(x, x1, cx, r.dst->width, r.src->width);
   ClipSpan(y, y1, cy, r.dst->height, r.src->height);
   if (cx <= 0 || cy <= 0) return TRUE;
+  r.src->Prepare(false);
+  r.dst->Prepare(Overwrites(rop) && x == 0 && y == 0 && cx == r.dst->width && cy == r.dst->height);
   try {
     // A transfer within one bitmap reads a copy, so overlapping rectangles behave as a move.
     Bitmap copy;
@@ -270,6 +275,10 @@ BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, 
         !MapAxis(Normalised(Axis::Vertical, yDest, hDest, ySrc, hSrc), merge, r.dst->height,
                  r.src->height, ys))
       return TRUE;
+    r.src->Prepare(false);
+    r.dst->Prepare(Overwrites(rop) && xs.first == 0 && ys.first == 0 &&
+                   xs.lo.size() == static_cast<size_t>(r.dst->width) &&
+                   ys.lo.size() == static_cast<size_t>(r.dst->height));
     Bitmap copy;
     if (r.src == r.dst) copy = *r.src;
     const Transfer t{*r.dstSurface, *r.dst, *r.srcSurface, r.src == r.dst ? copy : *r.src};

@@ -76,6 +76,7 @@ BOOL WINAPI DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags) {
   if (surface == nullptr || qrc == nullptr) return FALSE;
   Bitmap* bitmap = TargetOf(*surface);
   if (bitmap == nullptr) return TRUE;
+  bitmap->Prepare(false);
   const UINT sides = grfFlags & BF_RECT;
   DrawRing(*surface, *bitmap, *qrc, OuterRing(edge), sides);
   DrawRing(*surface, *bitmap, InsideRing(*qrc, sides), InnerRing(edge), sides);
@@ -89,6 +90,7 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc) {
   const RECT rc{std::min(lprc->left, lprc->right), std::min(lprc->top, lprc->bottom),
                 std::max(lprc->left, lprc->right), std::max(lprc->top, lprc->bottom)};
   if (bitmap == nullptr || rc.right == rc.left || rc.bottom == rc.top) return TRUE;
+  bitmap->Prepare(false);
   InvertDottedOutline(*bitmap, rc);
   return TRUE;
 }

@@ -155,7 +155,11 @@ RECT ClipToBitmap(const RECT& rc, const Bitmap& bitmap) {
 
 void FillArea(const Surface& surface, Bitmap& bitmap, const RECT& area, const Brush& brush) {
   const RECT rc = ClipToBitmap(area, bitmap);
-  if (!IsOrdered(rc)) return;
+  if (!IsOrdered(rc) || brush.style == BS_NULL) return;
+  const bool whole = rc.left == 0 && rc.top == 0 && rc.right == bitmap.width &&
+                     rc.bottom == bitmap.height;
+  const bool opaque = brush.style == BS_SOLID || surface.bkMode == OPAQUE;
+  bitmap.Prepare(whole && opaque);
   if (brush.style == BS_SOLID && bitmap.mono) {
     FillDithered(surface, bitmap, rc, brush.colour);
   } else if (brush.style == BS_SOLID) {

@@ -11,6 +11,7 @@ namespace {
 // The part of a bitmap from row top, height rows, as a new bitmap.
 bool CopyRows(const Bitmap& from, int top, int height, Bitmap& out) {
   if (!AllocateBitmap(out, from.width, height, from.mono)) return false;
+  out.Prepare(true);
   const size_t count = static_cast<size_t>(from.width) * height;
   const size_t start = static_cast<size_t>(from.width) * top;
   if (from.mono) {
@@ -30,10 +31,12 @@ uint32_t ColourAt(const Bitmap& bitmap, int x, int y) {
 
 HICON WINAPI CreateIconIndirect(PICONINFO piconinfo) {
   if (piconinfo == nullptr) return nullptr;
-  const Bitmap* mask = FindBitmap(piconinfo->hbmMask);
+  Bitmap* mask = FindBitmap(piconinfo->hbmMask);
   if (mask == nullptr || !mask->mono) return nullptr;
-  const Bitmap* colour = FindBitmap(piconinfo->hbmColor);
+  Bitmap* colour = FindBitmap(piconinfo->hbmColor);
   if (piconinfo->hbmColor != nullptr && colour == nullptr) return nullptr;
+  mask->Prepare(false);
+  if (colour != nullptr) colour->Prepare(false);
   Icon icon;
   icon.width = mask->width;
   icon.height = colour != nullptr ? mask->height : mask->height / 2;
@@ -52,6 +55,7 @@ BOOL WINAPI DrawIcon(HDC hDC, int X, int Y, HICON hIcon) {
   if (surface == nullptr || icon == nullptr) return FALSE;
   Bitmap* bitmap = TargetOf(*surface);
   if (bitmap == nullptr) return TRUE;
+  bitmap->Prepare(false);
   const int cx = GetSystemMetrics(SM_CXICON);
   const int cy = GetSystemMetrics(SM_CYICON);
   for (int y = 0; y < cy; ++y) {

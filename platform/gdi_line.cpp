@@ -29,6 +29,7 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   const Pen* pen = FindPen(surface->pen);
   Bitmap* bitmap = TargetOf(*surface);
   if (pen == nullptr || bitmap == nullptr) return TRUE;
+  bitmap->Prepare(false);
   const uint32_t value = PenPixelOf(*bitmap, pen->colour, surface->bkColour);
   DrawLinePixels(*bitmap, from, POINT{x, y}, value);
   return TRUE;

@@ -5,8 +5,13 @@
 // out instead of being dereferenced. Numbers are never reused, so a stale handle stays stale.
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/win32api.h"
@@ -26,20 +31,69 @@ constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
 
 enum class Kind : uint8_t { Surface = 1, Bitmap = 2, Brush = 3, Pen = 4, Icon = 5 };
 
+// Leaves new elements uninitialised, so that a new bitmap's memory is not cleared in vain when
+// its first drawing overwrites it whole.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  UninitialisedAllocator() = default;
+  template <class U>
+  UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+template <class T>
+using PixelVector = std::vector<T, UninitialisedAllocator<T>>;
+
 struct Bitmap {
   int width = 0;
   int height = 0;
   bool mono = false;
   bool stock = false;
-  std::vector<uint32_t> colour;  // width * height pixels when !mono
-  std::vector<uint8_t> bits;     // width * height pixels when mono
+  // A new bitmap is black, but its memory is cleared only when a drawing first reads it or
+  // overwrites part of it; a drawing that overwrites all of it opaquely skips the clearing.
+  bool blank = false;
+  PixelVector<uint32_t> colour;  // width * height pixels when !mono
+  PixelVector<uint8_t> bits;     // width * height pixels when mono
   HDC selectedInto = nullptr;    // the surface holding it, if any (never set for a stock bitmap)
   bool deletePending = false;    // deleted while selected: goes when its surface lets it go
 
-  uint32_t* Row32(int y) { return colour.data() + static_cast<size_t>(y) * width; }
-  uint8_t* Row8(int y) { return bits.data() + static_cast<size_t>(y) * width; }
-  const uint32_t* Row32(int y) const { return colour.data() + static_cast<size_t>(y) * width; }
-  const uint8_t* Row8(int y) const { return bits.data() + static_cast<size_t>(y) * width; }
+  // Every drawing calls this once before it touches the pixels.
+  void Prepare(bool overwritesAll) {
+    if (!blank) return;
+    if (!overwritesAll) {
+      std::fill(colour.begin(), colour.end(), 0u);
+      std::fill(bits.begin(), bits.end(), kMonoBlack);
+    }
+    blank = false;
+  }
+
+  uint32_t* Row32(int y) {
+    assert(!blank);
+    return colour.data() + static_cast<size_t>(y) * width;
+  }
+  uint8_t* Row8(int y) {
+    assert(!blank);
+    return bits.data() + static_cast<size_t>(y) * width;
+  }
+  const uint32_t* Row32(int y) const {
+    assert(!blank);
+    return colour.data() + static_cast<size_t>(y) * width;
+  }
+  const uint8_t* Row8(int y) const {
+    assert(!blank);
+    return bits.data() + static_cast<size_t>(y) * width;
+  }
 };
 
 struct Brush {
@@ -102,8 +156,8 @@ HBITMAP DefaultBitmap();
 HBRUSH DefaultBrush();
 HPEN DefaultPen();
 
-// A bitmap of the given format with every pixel black, or false when the size is out of range
-// or memory runs out.
+// A bitmap of the given format with every pixel black (still blank, see Bitmap::Prepare), or
+// false when the size is out of range or memory runs out.
 bool AllocateBitmap(Bitmap& out, int width, int height, bool mono);
 
 // The bitmap a surface draws into; null for the screen surface or a bad handle.

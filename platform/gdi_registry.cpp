@@ -162,10 +162,11 @@ bool AllocateBitmap(Bitmap& out, int width, int height, bool mono) {
   if (pixels > kMaxBitmapPixels) return false;
   try {
     if (mono) {
-      out.bits.assign(static_cast<size_t>(pixels), kMonoBlack);
+      out.bits.resize(static_cast<size_t>(pixels));
     } else {
-      out.colour.assign(static_cast<size_t>(pixels), 0u);
+      out.colour.resize(static_cast<size_t>(pixels));
     }
+    out.blank = true;
   } catch (const std::bad_alloc&) {
     return false;
   }

@@ -83,6 +83,63 @@ TEST_F(GdiObjects, BitmapSizesZeroNegativeAndTooLargeGiveWhatGdiGives) {
   EXPECT_EQ(CreateBitmapFromPixels(-1, 2, nullptr), nullptr);
 }
 
+TEST_F(GdiObjects, ANewBitmapIsBlackToEveryDrawingThatReadsOrPartlyOverwritesIt) {
+  struct Case {
+    const char* name;
+    void (*draw)(HDC dc, HDC source);
+  };
+  // Each drawing leaves pixel (3, 2) of a 4 x 3 bitmap to what the bitmap held before.
+  const Case cases[] = {
+      {"SetPixel", [](HDC dc, HDC) { SetPixel(dc, 0, 0, RGB(9, 9, 9)); }},
+      {"FillRect of a part", [](HDC dc, HDC) {
+         const LOGBRUSH lb{BS_SOLID, RGB(9, 9, 9), 0};
+         HBRUSH brush = CreateBrushIndirect(&lb);
+         const RECT rc{0, 0, 2, 2};
+         FillRect(dc, &rc, brush);
+         DeleteObject(brush);
+       }},
+      {"transparent hatch over all", [](HDC dc, HDC) {
+         const LOGBRUSH lb{BS_HATCHED, RGB(9, 9, 9), HS_HORIZONTAL};
+         HBRUSH brush = CreateBrushIndirect(&lb);
+         SetBkMode(dc, TRANSPARENT);
+         const RECT rc{0, 0, 4, 3};
+         FillRect(dc, &rc, brush);
+         DeleteObject(brush);
+       }},
+      {"SRCPAINT over all", [](HDC dc, HDC source) { BitBlt(dc, 0, 0, 4, 3, source, 0, 0, SRCPAINT); }},
+      {"SRCCOPY of a part", [](HDC dc, HDC source) { BitBlt(dc, 0, 0, 2, 2, source, 0, 0, SRCCOPY); }},
+      {"stretch of a part", [](HDC dc, HDC source) {
+         StretchBlt(dc, 0, 0, 3, 2, source, 0, 0, 1, 1, SRCCOPY);
+       }},
+      {"LineTo", [](HDC dc, HDC) {
+         MoveToEx(dc, 0, 0, nullptr);
+         LineTo(dc, 3, 0);
+       }},
+      {"DrawFocusRect", [](HDC dc, HDC) {
+         const RECT rc{0, 0, 3, 2};
+         DrawFocusRect(dc, &rc);
+       }},
+  };
+  Canvas source(4, 3);
+  source.Fill(RECT{0, 0, 4, 3}, RGB(0, 0, 0));
+  source.Fill(RECT{0, 0, 3, 2}, RGB(7, 7, 7));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(ScreenDC(), 4, 3);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    EXPECT_EQ(GetPixel(dc, 3, 2), RGB(0, 0, 0));
+    c.draw(dc, source.dc());
+    EXPECT_EQ(GetPixel(dc, 3, 2), RGB(0, 0, 0));
+    BitmapPixels px;
+    ReadBitmapPixels(bitmap, px);
+    EXPECT_EQ(px.pixels.back(), RGB(0, 0, 0));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+}
+
 TEST_F(GdiObjects, CreateBitmapReadsWordAlignedMonochromeRowsAndColourPixels) {
   const BYTE mono[] = {0xA0, 0x00, 0x5F, 0xFF};  // 3 pixels a row, rows padded to 16 bits
   HBITMAP m = CreateBitmap(3, 2, 1, 1, mono);
