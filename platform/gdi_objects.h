@@ -8,12 +8,16 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "platform/gdi_host.h"
 #include "platform/win32api.h"
 
 namespace tintrail::gdi::detail {
@@ -136,13 +140,101 @@ struct Surface {
   uint64_t transfers = 0;
 };
 
+using Object = std::variant<Surface, Bitmap, Brush, Pen, Icon>;
+
+// A handle is (generation << 32) | (slot << 3) | kind: the kind bits let a wrong-kind handle fail
+// at once, the slot indexes a table (no hashing), and the slot's generation, raised whenever its
+// object goes, makes a stale handle fail although its slot has been reused.
+static_assert(sizeof(uintptr_t) == 8, "handles carry a 32-bit generation above the slot");
+constexpr uintptr_t kKindBits = 3;
+constexpr uintptr_t kKindMask = (uintptr_t{1} << kKindBits) - 1;
+constexpr uintptr_t kSlotMask = 0xFFFFFFFFu >> kKindBits;
+
+// The registry itself. Its lookups are inline: every call of the raster makes a few.
+class Registry {
+ public:
+  uintptr_t Add(Object object, Kind kind) {
+    uint32_t slot;
+    if (m_free.empty()) {
+      slot = static_cast<uint32_t>(m_slots.size());
+      m_slots.push_back(Slot{});
+    } else {
+      slot = m_free.back();
+      m_free.pop_back();
+    }
+    Slot& s = m_slots[slot];
+    s.object.emplace(std::move(object));
+    return (uintptr_t{s.generation} << 32) | (uintptr_t{slot} << kKindBits) |
+           static_cast<uintptr_t>(kind);
+  }
+
+  template <class T>
+  T* Find(uintptr_t handle, Kind kind) {
+    if ((handle & kKindMask) != static_cast<uintptr_t>(kind)) return nullptr;
+    Slot* s = SlotOf(handle);
+    return s == nullptr ? nullptr : std::get_if<T>(&*s->object);
+  }
+
+  void Remove(uintptr_t handle) {
+    Slot* s = SlotOf(handle);
+    if (s == nullptr) return;
+    s->object.reset();
+    ++s->generation;
+    m_free.push_back(static_cast<uint32_t>((handle >> kKindBits) & kSlotMask));
+  }
+
+  ObjectCounts Count() const {
+    ObjectCounts counts;
+    for (const Slot& slot : m_slots) {
+      if (!slot.object) continue;
+      const Object* object = &*slot.object;
+      if (const auto* s = std::get_if<Surface>(object)) counts.surfaces += s->screen ? 0 : 1;
+      if (const auto* b = std::get_if<Bitmap>(object)) counts.bitmaps += b->stock ? 0 : 1;
+      if (const auto* b = std::get_if<Brush>(object)) counts.brushes += b->stock ? 0 : 1;
+      if (const auto* p = std::get_if<Pen>(object)) counts.pens += p->stock ? 0 : 1;
+      if (std::holds_alternative<Icon>(*object)) ++counts.icons;
+    }
+    return counts;
+  }
+
+ private:
+  // Objects live in their slots; a deque keeps their addresses while slots are added.
+  struct Slot {
+    uint32_t generation = 1;  // never 0, so no handle is null
+    std::optional<Object> object;
+  };
+
+  Slot* SlotOf(uintptr_t handle) {
+    const uintptr_t slot = (handle >> kKindBits) & kSlotMask;
+    if (slot >= m_slots.size()) return nullptr;
+    Slot& s = m_slots[slot];
+    if (!s.object || s.generation != static_cast<uint32_t>(handle >> 32)) return nullptr;
+    return &s;
+  }
+
+  std::deque<Slot> m_slots;
+  std::vector<uint32_t> m_free;
+};
+
+inline Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+inline uintptr_t Number(const void* handle) { return reinterpret_cast<uintptr_t>(handle); }
+
 // Registry access. Find returns null for a handle that is not a live object of that kind.
-Surface* FindSurface(HDC dc);
-Bitmap* FindBitmap(HBITMAP bitmap);
-Brush* FindBrush(HBRUSH brush);
-Pen* FindPen(HPEN pen);
-Icon* FindIcon(HICON icon);
-Kind KindOf(HGDIOBJ handle);
+inline Surface* FindSurface(HDC dc) {
+  return TheRegistry().Find<Surface>(Number(dc), Kind::Surface);
+}
+inline Bitmap* FindBitmap(HBITMAP bitmap) {
+  return TheRegistry().Find<Bitmap>(Number(bitmap), Kind::Bitmap);
+}
+inline Brush* FindBrush(HBRUSH brush) {
+  return TheRegistry().Find<Brush>(Number(brush), Kind::Brush);
+}
+inline Pen* FindPen(HPEN pen) { return TheRegistry().Find<Pen>(Number(pen), Kind::Pen); }
+inline Icon* FindIcon(HICON icon) { return TheRegistry().Find<Icon>(Number(icon), Kind::Icon); }
 
 HDC AddSurface(Surface surface);
 HBITMAP AddBitmap(Bitmap bitmap);
@@ -161,7 +253,9 @@ HPEN DefaultPen();
 bool AllocateBitmap(Bitmap& out, int width, int height, bool mono);
 
 // The bitmap a surface draws into; null for the screen surface or a bad handle.
-Bitmap* TargetOf(Surface& surface);
+inline Bitmap* TargetOf(Surface& surface) {
+  return surface.screen ? nullptr : FindBitmap(surface.bitmap);
+}
 
 // A colour as a monochrome pixel, as SetPixel maps it: white when it is nearer to white than to
 // black (the channel sum above 382).
