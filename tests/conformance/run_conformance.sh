@@ -12,7 +12,12 @@ fi
 
 export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 "$native" >"$work/raster.txt" || { echo "the native drawing program failed"; exit 1; }
-# The first start of wine in a new prefix sets the prefix up, which takes a while.
+# The first start of wine in a new prefix sets the prefix up, which takes a while and, when it
+# finishes behind a running program, resets the system colours the program has just set. So
+# the prefix is made first, and the program runs once wine has settled.
+wineserver="$(dirname "$wine")/wineserver"
+timeout 600 "$wine" wineboot --init </dev/null >/dev/null 2>&1
+[ -x "$wineserver" ] && timeout 600 "$wineserver" -w
 timeout 600 "$wine" "$windows_exe" >"$work/gdi.txt" </dev/null || {
   echo "the drawing program failed under wine"
   exit 1
