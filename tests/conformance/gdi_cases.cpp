@@ -735,8 +735,10 @@ std::vector<Case> AllCases() {
 }  // namespace
 
 int main() {
-  SetClassicColours();
   for (const Case& c : AllCases()) {
+    // Set before every case, so that nothing wine does in the background while the program
+    // runs can leave a case with other 3-D colours.
+    SetClassicColours();
     Canvas canvas(c.width, c.height, c.format);
     if (c.format == Format::Colour) Fill(canvas.dc(), RECT{0, 0, c.width, c.height}, kSentinel);
     std::printf("case %s %d %d\n", c.name.c_str(), c.width, c.height);
