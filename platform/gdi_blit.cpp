@@ -22,24 +22,6 @@ struct Transfer {
   const Bitmap& src;
 };
 
-template <class T>
-const T* RowOf(const Bitmap& bitmap, int y) {
-  if constexpr (sizeof(T) == 1) {
-    return bitmap.Row8(y);
-  } else {
-    return bitmap.Row32(y);
-  }
-}
-
-template <class T>
-T* RowOf(Bitmap& bitmap, int y) {
-  if constexpr (sizeof(T) == 1) {
-    return bitmap.Row8(y);
-  } else {
-    return bitmap.Row32(y);
-  }
-}
-
 // Calls f with the source-to-destination conversion of the transfer's two formats.
 template <class F>
 void WithConversion(const Transfer& t, F&& f) {
@@ -66,11 +48,11 @@ template <RopCode R, class D, class S, class Convert>
 void CopyRect(const Transfer& t, const Span& s, Convert convert) {
   // Rows that span both bitmaps whole are one block.
   if (s.dx == 0 && s.sx == 0 && s.w == t.dst.width && s.w == t.src.width) {
-    BlendRow<R>(RowOf<D>(t.dst, s.dy), RowOf<S>(t.src, s.sy), s.w * s.h, convert);
+    BlendRow<R>(t.dst.RowOf<D>(s.dy), t.src.RowOf<S>(s.sy), s.w * s.h, convert);
     return;
   }
   for (int y = 0; y < s.h; ++y)
-    BlendRow<R>(RowOf<D>(t.dst, s.dy + y) + s.dx, RowOf<S>(t.src, s.sy + y) + s.sx, s.w, convert);
+    BlendRow<R>(t.dst.RowOf<D>(s.dy + y) + s.dx, t.src.RowOf<S>(s.sy + y) + s.sx, s.w, convert);
 }
 
 // Shrinks a span so that both its destination and its source lie inside their bitmaps.
@@ -192,7 +174,7 @@ T Combine(T a, T b) {
 template <Merge M, class S>
 void GatherRow(const Bitmap& src, const AxisMap& xs, int lo, int hi, std::vector<S>& row) {
   for (int y = lo; y <= hi; ++y) {
-    const S* in = RowOf<S>(src, y);
+    const S* in = src.RowOf<S>(y);
     for (size_t i = 0; i < row.size(); ++i) {
       S v = in[xs.lo[i]];
       if constexpr (M != Merge::None) {
@@ -216,7 +198,7 @@ void StretchRect(const Transfer& t, const AxisMap& xs, const AxisMap& ys, Conver
       GatherRow<M>(t.src, xs, ys.lo[j], M == Merge::None ? ys.lo[j] : ys.hi[j], gathered);
       for (int i = 0; i < w; ++i) row[i] = convert(gathered[i]);
     }
-    BlendRow<R>(RowOf<D>(t.dst, ys.first + static_cast<int>(j)) + xs.first, row.data(), w,
+    BlendRow<R>(t.dst.RowOf<D>(ys.first + static_cast<int>(j)) + xs.first, row.data(), w,
                 SameFormat{});
   }
 }

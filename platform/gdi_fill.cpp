@@ -65,15 +65,6 @@ void ApplyPatternRow(T* out, LONG left, LONG right, LONG originX, const PatternR
   }
 }
 
-template <class T>
-T* RowOf(Bitmap& bitmap, int y) {
-  if constexpr (sizeof(T) == 1) {
-    return bitmap.Row8(y);
-  } else {
-    return bitmap.Row32(y);
-  }
-}
-
 // An opaque pattern repeats every eight rows, so rows past the first eight are copies of the
 // first eight, which stay in the cache.
 template <class T>
@@ -81,10 +72,10 @@ void FillPattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], PO
                  T gap, bool opaque) {
   const size_t bytes = static_cast<size_t>(rc.right - rc.left) * sizeof(T);
   for (LONG y = rc.top; y < rc.bottom; ++y) {
-    T* out = RowOf<T>(bitmap, static_cast<int>(y));
+    T* out = bitmap.RowOf<T>(static_cast<int>(y));
     if (opaque && y - rc.top >= 8) {
       const int first = static_cast<int>(rc.top + (y - rc.top) % 8);
-      std::memcpy(out + rc.left, RowOf<T>(bitmap, first) + rc.left, bytes);
+      std::memcpy(out + rc.left, bitmap.RowOf<T>(first) + rc.left, bytes);
       continue;
     }
     const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line, gap, opaque);

@@ -98,6 +98,23 @@ struct Bitmap {
     assert(!blank);
     return bits.data() + static_cast<size_t>(y) * width;
   }
+  // The row in the pixel type of the loops: uint8_t for monochrome, uint32_t for colour.
+  template <class T>
+  T* RowOf(int y) {
+    if constexpr (sizeof(T) == 1) {
+      return Row8(y);
+    } else {
+      return Row32(y);
+    }
+  }
+  template <class T>
+  const T* RowOf(int y) const {
+    if constexpr (sizeof(T) == 1) {
+      return Row8(y);
+    } else {
+      return Row32(y);
+    }
+  }
 };
 
 struct Brush {
