@@ -16,6 +16,8 @@
 #include "hook/mduAPI.h"
 #include "platform/RecordingHost.h"
 #include "platform/window_host.h"
+#include "render/GdiOwners.h"
+#include "render/mduComFunction.h"
 
 namespace tintrail {
 namespace {
@@ -53,23 +55,15 @@ void BM_HookRelayToTenControls(benchmark::State& state) {
 BENCHMARK(BM_HookRelayToTenControls);
 
 void BM_PaintBaselineFillAndCopy(benchmark::State& state) {
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 40);
-  HGDIOBJ old = SelectObject(memory, bitmap);
+  const auto memory = render::BitmapSurface::Compatible(GetDC(nullptr), 200, 40);
   HWND hWnd = win::CreateHostWindow(nullptr, RECT{0, 0, 200, 40}, nullptr);
   HDC target = GetDC(hWnd);
-  LOGBRUSH lb{BS_SOLID, RGB(212, 208, 200), 0};
-  HBRUSH brush = CreateBrushIndirect(&lb);
+  const render::GdiObject<HBRUSH> brush(mduComFunction::MakeBrush(RGB(212, 208, 200), BS_SOLID, 0));
   const RECT rc{0, 0, 200, 40};
   for (auto _ : state) {
-    FillRect(memory, &rc, brush);
-    BitBlt(target, 0, 0, 200, 40, memory, 0, 0, SRCCOPY);
+    FillRect(memory.dc(), &rc, brush.get());
+    BitBlt(target, 0, 0, 200, 40, memory.dc(), 0, 0, SRCCOPY);
   }
-  DeleteObject(brush);
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
   win::DestroyHostWindow(hWnd);
 }
 BENCHMARK(BM_PaintBaselineFillAndCopy);

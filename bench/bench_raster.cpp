@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gdi_host.h"
+#include "render/GdiOwners.h"
 
 namespace {
 
@@ -24,28 +25,13 @@ struct Size {
 };
 const Size kSizes[] = {{320, 240}, {1000, 60}, {4000, 100}};
 
-// A memory surface with a colour bitmap, released in reverse order.
-class Surface {
- public:
-  Surface(int w, int h)
-      : m_dc(CreateCompatibleDC(ScreenDC())),
-        m_bitmap(CreateCompatibleBitmap(ScreenDC(), w, h)),
-        m_old(SelectObject(m_dc, m_bitmap)) {}
-  explicit Surface(HBITMAP mono) : m_dc(CreateCompatibleDC(nullptr)), m_bitmap(mono), m_old(SelectObject(m_dc, mono)) {}
-  ~Surface() {
-    SelectObject(m_dc, m_old);
-    DeleteObject(m_bitmap);
-    DeleteDC(m_dc);
-  }
-  Surface(const Surface&) = delete;
-  Surface& operator=(const Surface&) = delete;
-  HDC dc() const { return m_dc; }
-
- private:
-  HDC m_dc;
-  HBITMAP m_bitmap;
-  HGDIOBJ m_old;
-};
+// Memory surfaces holding a colour or a monochrome bitmap of their own.
+tintrail::render::BitmapSurface Colour(int w, int h) {
+  return tintrail::render::BitmapSurface::Compatible(ScreenDC(), w, h);
+}
+tintrail::render::BitmapSurface Mono(int w, int h) {
+  return tintrail::render::BitmapSurface::Monochrome(ScreenDC(), w, h);
+}
 
 size_t Bytes(const benchmark::State& state) {
   return static_cast<size_t>(state.range(0)) * static_cast<size_t>(state.range(1)) * 4;
@@ -94,11 +80,10 @@ void Measure(benchmark::State& state, Kind kind, Op&& op) {
 
 void Fill(benchmark::State& state, const LOGBRUSH& lb) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  Surface s(w, h);
-  HBRUSH brush = CreateBrushIndirect(&lb);
+  const auto s = Colour(w, h);
+  const tintrail::render::GdiObject<HBRUSH> brush(CreateBrushIndirect(&lb));
   const RECT rc{0, 0, w, h};
-  Measure(state, Kind::Memset, [&] { FillRect(s.dc(), &rc, brush); });
-  DeleteObject(brush);
+  Measure(state, Kind::Memset, [&] { FillRect(s.dc(), &rc, brush.get()); });
 }
 
 void BM_FillSolid(benchmark::State& state) { Fill(state, LOGBRUSH{BS_SOLID, RGB(1, 2, 3), 0}); }
@@ -108,8 +93,8 @@ void BM_FillHatched(benchmark::State& state) {
 
 void BM_BitBltCopy(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  Surface from(w, h);
-  Surface to(w, h);
+  const auto from = Colour(w, h);
+  const auto to = Colour(w, h);
   Measure(state, Kind::Memcpy, [&] { BitBlt(to.dc(), 0, 0, w, h, from.dc(), 0, 0, SRCCOPY); });
 }
 
@@ -117,11 +102,11 @@ void BM_BitBltCopy(benchmark::State& state) {
 // transparent, the colour mask, then AND and OR into the target.
 void BM_MaskedSequence(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  Surface target(w, h);
-  Surface image(w, h);
-  Surface m(CreateBitmap(w, h, 1, 1, nullptr));
-  Surface n(CreateBitmap(w, h, 1, 1, nullptr));
-  Surface c(w, h);
+  const auto target = Colour(w, h);
+  const auto image = Colour(w, h);
+  const auto m = Mono(w, h);
+  const auto n = Mono(w, h);
+  const auto c = Colour(w, h);
   Measure(state, Kind::Memcpy, [&] {
     SetBkColor(image.dc(), RGB(0, 0, 255));
     BitBlt(m.dc(), 0, 0, w, h, image.dc(), 0, 0, SRCCOPY);
@@ -137,8 +122,8 @@ void BM_MaskedSequence(benchmark::State& state) {
 // An enlarging stretch from two thirds of the size, as a zoomed picture is drawn.
 void BM_StretchBlt(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  Surface from(w * 2 / 3, h * 2 / 3);
-  Surface to(w, h);
+  const auto from = Colour(w * 2 / 3, h * 2 / 3);
+  const auto to = Colour(w, h);
   SetStretchBltMode(to.dc(), COLORONCOLOR);
   Measure(state, Kind::Memcpy, [&] {
     StretchBlt(to.dc(), 0, 0, w, h, from.dc(), 0, 0, w * 2 / 3, h * 2 / 3, SRCCOPY);

@@ -7,6 +7,8 @@
 
 #include "apps/io/Png.h"
 #include "platform/gdi_host.h"
+#include "render/GdiOwners.h"
+#include "render/mduComFunction.h"
 
 namespace tintrail::io {
 namespace {
@@ -17,49 +19,17 @@ constexpr int kZoom = 4;
 constexpr COLORREF kCellPaper = RGB(236, 233, 216);
 constexpr COLORREF kInk = RGB(32, 64, 192);
 
-// A memory surface with a colour bitmap of its own, released in reverse order.
-class Sheet {
- public:
-  Sheet(int width, int height)
-      : m_dc(CreateCompatibleDC(gdi::ScreenDC())),
-        m_bitmap(CreateCompatibleBitmap(gdi::ScreenDC(), width, height)),
-        m_old(SelectObject(m_dc, m_bitmap)) {}
-  ~Sheet() {
-    SelectObject(m_dc, m_old);
-    DeleteObject(m_bitmap);
-    DeleteDC(m_dc);
-  }
-  Sheet(const Sheet&) = delete;
-  Sheet& operator=(const Sheet&) = delete;
-  HDC dc() const { return m_dc; }
-  HBITMAP bitmap() const { return m_bitmap; }
-
- private:
-  HDC m_dc;
-  HBITMAP m_bitmap;
-  HGDIOBJ m_old;
-};
-
-// A brush that is deleted with its owner.
-class Brush {
- public:
-  Brush(UINT style, COLORREF colour, ULONG_PTR hatch) {
-    const LOGBRUSH lb{style, colour, hatch};
-    m_brush = CreateBrushIndirect(&lb);
-  }
-  ~Brush() { DeleteObject(m_brush); }
-  Brush(const Brush&) = delete;
-  Brush& operator=(const Brush&) = delete;
-  HBRUSH get() const { return m_brush; }
-
- private:
-  HBRUSH m_brush;
-};
-
-void Fill(HDC dc, const RECT& rc, COLORREF colour) {
-  const Brush brush(BS_SOLID, colour, 0);
-  FillRect(dc, &rc, brush.get());
+// A sheet to draw on: a memory surface holding a colour bitmap of its own.
+render::BitmapSurface Sheet(int width, int height) {
+  return render::BitmapSurface::Compatible(gdi::ScreenDC(), width, height);
 }
+
+render::BitmapSurface MonoSheet(int width, int height) {
+  return render::BitmapSurface::Monochrome(gdi::ScreenDC(), width, height);
+}
+
+using mduComFunction::FillRectColor;
+using Brush = render::GdiObject<HBRUSH>;
 
 RECT Inset(const RECT& cell, int by) {
   return RECT{cell.left + by, cell.top + by, cell.right - by, cell.bottom - by};
@@ -71,8 +41,10 @@ void AddHatches(std::vector<Drawing>& out) {
   for (int mode : {OPAQUE, TRANSPARENT}) {
     for (int hatch = HS_HORIZONTAL; hatch <= HS_DIAGCROSS; ++hatch) {
       out.push_back([mode, hatch](HDC dc, const RECT& cell) {
-        Fill(dc, RECT{cell.left, cell.top, cell.left + kCell / 2, cell.bottom}, RGB(250, 200, 80));
-        const Brush brush(BS_HATCHED, kInk, static_cast<ULONG_PTR>(hatch));
+        FillRectColor(dc, RECT{cell.left, cell.top, cell.left + kCell / 2, cell.bottom},
+                      RGB(250, 200, 80));
+        const Brush brush(
+            mduComFunction::MakeBrush(kInk, BS_HATCHED, static_cast<ULONG_PTR>(hatch)));
         const int oldMode = SetBkMode(dc, mode);
         const COLORREF oldBk = SetBkColor(dc, RGB(255, 255, 255));
         const RECT rc = Inset(cell, 4);
@@ -108,11 +80,11 @@ void AddEdgesAndFocus(std::vector<Drawing>& out) {
     DrawFocusRect(dc, &twice);
   });
   out.push_back([](HDC dc, const RECT& cell) {
-    const Brush frame(BS_SOLID, kInk, 0);
+    const Brush frame(mduComFunction::MakeBrush(kInk, BS_SOLID, 0));
     RECT rc = Inset(cell, 4);
     FrameRect(dc, &rc, frame.get());
-    Fill(dc, Inset(cell, 10), RGB(200, 40, 40));
-    const Brush hatched(BS_HATCHED, RGB(0, 128, 0), HS_DIAGCROSS);
+    FillRectColor(dc, Inset(cell, 10), RGB(200, 40, 40));
+    const Brush hatched(mduComFunction::MakeBrush(RGB(0, 128, 0), BS_HATCHED, HS_DIAGCROSS));
     RECT inner = Inset(cell, 16);
     FrameRect(dc, &inner, hatched.get());
   });
@@ -137,7 +109,8 @@ void AddLines(std::vector<Drawing>& out) {
     // Tick marks as the control draws them: 5 pixels at the ends, 3 between.
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     HGDIOBJ old = SelectObject(dc, pen);
-    Fill(dc, RECT{cell.left + 4, cell.top + 22, cell.right - 4, cell.top + 26}, RGB(128, 128, 128));
+    FillRectColor(dc, RECT{cell.left + 4, cell.top + 22, cell.right - 4, cell.top + 26},
+                  RGB(128, 128, 128));
     for (int i = 0; i <= 8; ++i) {
       const int x = cell.left + 4 + i * 5;
       const int len = (i == 0 || i == 8) ? 5 : 3;
@@ -159,7 +132,7 @@ void PaintImage(HDC dc) {
 void AddStretches(std::vector<Drawing>& out) {
   for (int zoom2 : {1, 2, 3, 4}) {  // zoom 0.5, 1, 1.5, 2
     out.push_back([zoom2](HDC dc, const RECT& cell) {
-      Sheet image(11, 21);
+      const auto image = Sheet(11, 21);
       PaintImage(image.dc());
       const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
       StretchBlt(dc, cell.left + 2, cell.top + 2, 11 * zoom2 / 2, 21 * zoom2 / 2, image.dc(), 0, 0,
@@ -169,49 +142,36 @@ void AddStretches(std::vector<Drawing>& out) {
   }
   out.push_back([](HDC dc, const RECT& cell) {
     // The masked transfer of the pick: blue pixels of the image leave the target unchanged.
-    const Brush hatch(BS_HATCHED, RGB(200, 0, 0), HS_CROSS);
+    const Brush hatch(mduComFunction::MakeBrush(RGB(200, 0, 0), BS_HATCHED, HS_CROSS));
     FillRect(dc, &cell, hatch.get());
-    Sheet image(11, 21);
+    const auto image = Sheet(11, 21);
     PaintImage(image.dc());
     const COLORREF oldBk = SetBkColor(image.dc(), RGB(0, 0, 255));
-    Sheet m(1, 1);
-    HBITMAP maskBits = CreateBitmap(11, 21, 1, 1, nullptr);
-    HGDIOBJ oldMask = SelectObject(m.dc(), maskBits);
+    const auto m = MonoSheet(11, 21);
     BitBlt(m.dc(), 0, 0, 11, 21, image.dc(), 0, 0, SRCCOPY);
     SetBkColor(image.dc(), oldBk);
-    Sheet n(11, 21);
-    HBITMAP inverse = CreateBitmap(11, 21, 1, 1, nullptr);
-    HGDIOBJ oldInverse = SelectObject(n.dc(), inverse);
+    const auto n = MonoSheet(11, 21);
     BitBlt(n.dc(), 0, 0, 11, 21, m.dc(), 0, 0, NOTSRCCOPY);
     BitBlt(image.dc(), 0, 0, 11, 21, n.dc(), 0, 0, SRCAND);
-    Sheet c(11, 21);
+    const auto c = Sheet(11, 21);
     BitBlt(c.dc(), 0, 0, 11, 21, m.dc(), 0, 0, SRCCOPY);
     BitBlt(dc, cell.left + 18, cell.top + 13, 11, 21, c.dc(), 0, 0, SRCAND);
     BitBlt(dc, cell.left + 18, cell.top + 13, 11, 21, image.dc(), 0, 0, SRCPAINT);
-    SelectObject(n.dc(), oldInverse);
-    DeleteObject(inverse);
-    SelectObject(m.dc(), oldMask);
-    DeleteObject(maskBits);
   });
   out.push_back([](HDC dc, const RECT& cell) {
     // An icon through its masks: a ring of the XOR image inside a kept border.
-    Fill(dc, cell, RGB(180, 220, 180));
-    HBITMAP andMask = CreateBitmap(32, 32, 1, 1, nullptr);
-    Sheet xorImage(32, 32);
-    {
-      Sheet mask(1, 1);
-      HGDIOBJ old = SelectObject(mask.dc(), andMask);
-      Fill(mask.dc(), RECT{0, 0, 32, 32}, RGB(255, 255, 255));
-      Fill(mask.dc(), RECT{6, 6, 26, 26}, RGB(0, 0, 0));
-      SelectObject(mask.dc(), old);
-    }
-    Fill(xorImage.dc(), RECT{6, 6, 26, 26}, RGB(250, 200, 0));
-    Fill(xorImage.dc(), RECT{11, 11, 21, 21}, RGB(30, 30, 160));
+    FillRectColor(dc, cell, RGB(180, 220, 180));
+    auto mask = MonoSheet(32, 32);
+    FillRectColor(mask.dc(), RECT{0, 0, 32, 32}, RGB(255, 255, 255));
+    FillRectColor(mask.dc(), RECT{6, 6, 26, 26}, RGB(0, 0, 0));
+    const HBITMAP andMask = mask.Unselect();
+    const auto xorImage = Sheet(32, 32);
+    FillRectColor(xorImage.dc(), RECT{6, 6, 26, 26}, RGB(250, 200, 0));
+    FillRectColor(xorImage.dc(), RECT{11, 11, 21, 21}, RGB(30, 30, 160));
     ICONINFO info{TRUE, 0, 0, andMask, xorImage.bitmap()};
     HICON icon = CreateIconIndirect(&info);
     DrawIcon(dc, cell.left + 8, cell.top + 8, icon);
     DestroyIcon(icon);
-    DeleteObject(andMask);
   });
 }
 
@@ -235,16 +195,16 @@ bool WritePrimitivesGallery(const std::string& dir, std::string& error) {
   }
   const std::vector<Drawing> drawings = AllDrawings();
   const int rows = static_cast<int>((drawings.size() + kColumns - 1) / kColumns);
-  Sheet sheet(kColumns * kCell, rows * kCell);
-  Fill(sheet.dc(), RECT{0, 0, kColumns * kCell, rows * kCell}, RGB(255, 255, 255));
+  const auto sheet = Sheet(kColumns * kCell, rows * kCell);
+  FillRectColor(sheet.dc(), RECT{0, 0, kColumns * kCell, rows * kCell}, RGB(255, 255, 255));
   for (size_t i = 0; i < drawings.size(); ++i) {
     const int col = static_cast<int>(i % kColumns);
     const int row = static_cast<int>(i / kColumns);
     const RECT cell{col * kCell + 1, row * kCell + 1, (col + 1) * kCell - 1, (row + 1) * kCell - 1};
-    Fill(sheet.dc(), cell, kCellPaper);
+    FillRectColor(sheet.dc(), cell, kCellPaper);
     drawings[i](sheet.dc(), cell);
   }
-  Sheet zoomed(kColumns * kCell * kZoom, rows * kCell * kZoom);
+  const auto zoomed = Sheet(kColumns * kCell * kZoom, rows * kCell * kZoom);
   SetStretchBltMode(zoomed.dc(), COLORONCOLOR);
   StretchBlt(zoomed.dc(), 0, 0, kColumns * kCell * kZoom, rows * kCell * kZoom, sheet.dc(), 0, 0,
              kColumns * kCell, rows * kCell, SRCCOPY);
