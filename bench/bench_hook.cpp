@@ -14,8 +14,8 @@
 
 #include "control/Tintrail.h"
 #include "hook/mduAPI.h"
-#include "platform/RecordingHost.h"
-#include "platform/window_host.h"
+#include "host/RecordingHost.h"
+#include "platform/window/window_host.h"
 #include "render/GdiOwners.h"
 #include "render/mduComFunction.h"
 

@@ -16,7 +16,7 @@
 #include "control/Tintrail.h"
 #include "control/TintrailAccess.h"
 #include "geometry/AxisMap.h"
-#include "platform/RecordingHost.h"
+#include "host/RecordingHost.h"
 #include "render/GdiOwners.h"
 
 namespace tintrail {

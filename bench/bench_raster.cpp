@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_host.h"
+#include "platform/raster/gdi_host.h"
 #include "render/GdiOwners.h"
 
 namespace {

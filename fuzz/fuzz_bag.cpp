@@ -8,7 +8,7 @@
 
 #include "control/PropertyTable.h"
 #include "control/Tintrail.h"
-#include "platform/RecordingHost.h"
+#include "host/RecordingHost.h"
 #include "res/Resources.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/gdi_host.h"
+#include "platform/raster/gdi_host.h"
 #include "platform/host.h"
 #include "platform/rounding.h"
 

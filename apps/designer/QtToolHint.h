@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "platform/host.h"
-#include "platform/window_host.h"
+#include "platform/window/window_host.h"
 
 namespace tintrail::qt {
 

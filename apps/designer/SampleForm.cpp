@@ -1,7 +1,7 @@
 #include "apps/designer/SampleForm.h"
 
 #include "control/Tintrail.h"
-#include "platform/RecordingHost.h"
+#include "host/RecordingHost.h"
 
 namespace tintrail::qt {
 

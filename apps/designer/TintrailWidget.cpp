@@ -8,7 +8,7 @@
 
 #include "apps/designer/MessageBoxes.h"
 #include "apps/designer/TintrailAccessible.h"
-#include "platform/gdi_host.h"
+#include "platform/raster/gdi_host.h"
 #include "res/Resources.h"
 
 namespace tintrail::qt {

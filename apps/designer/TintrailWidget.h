@@ -15,7 +15,7 @@
 #include "apps/designer/QtToolHint.h"
 #include "control/Tintrail.h"
 #include "platform/host.h"
-#include "platform/window_host.h"
+#include "platform/window/window_host.h"
 
 namespace tintrail::qt {
 

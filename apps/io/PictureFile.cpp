@@ -9,7 +9,7 @@
 #include <QImageWriter>
 #include <memory>
 
-#include "platform/gdi_host.h"
+#include "platform/raster/gdi_host.h"
 #include "platform/host.h"
 #include "platform/rounding.h"
 

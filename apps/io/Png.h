@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/gdi_host.h"
+#include "platform/raster/gdi_host.h"
 
 namespace tintrail::io {
 

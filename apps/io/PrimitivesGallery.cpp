@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "apps/io/Png.h"
-#include "platform/gdi_host.h"
+#include "platform/raster/gdi_host.h"
 #include "render/GdiOwners.h"
 #include "render/mduComFunction.h"
 

@@ -8,7 +8,7 @@
 #include "control/PropertyTable.h"
 #include "control/Tintrail.h"
 #include "control/TintrailAccess.h"
-#include "platform/RecordingHost.h"
+#include "host/RecordingHost.h"
 #include "platform/rounding.h"
 
 namespace tintrail {

@@ -8,9 +8,9 @@
 
 #include "apps/tintrail/Script.h"
 #include "control/Tintrail.h"
-#include "platform/RecordingHost.h"
+#include "host/RecordingHost.h"
 #include "platform/rounding.h"
-#include "platform/window_host.h"
+#include "platform/window/window_host.h"
 
 namespace tintrail {
 namespace {

@@ -6,7 +6,7 @@
 #include "apps/tintrail/Script.h"
 #include "control/Tintrail.h"
 #include "pages/PropertyPage.h"
-#include "platform/RecordingHost.h"
+#include "host/RecordingHost.h"
 
 namespace tintrail {
 

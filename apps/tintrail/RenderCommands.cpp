@@ -10,10 +10,10 @@
 #include "apps/tintrail/Script.h"
 #include "control/Tintrail.h"
 #include "control/TintrailAccess.h"
-#include "platform/RecordingHost.h"
-#include "platform/gdi_host.h"
-#include "platform/window_host.h"
-#include "render/Gallery.h"
+#include "host/RecordingHost.h"
+#include "platform/raster/gdi_host.h"
+#include "platform/window/window_host.h"
+#include "host/Gallery.h"
 
 namespace tintrail {
 

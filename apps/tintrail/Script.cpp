@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "control/Tintrail.h"
-#include "platform/RecordingHost.h"
+#include "host/RecordingHost.h"
 
 namespace tintrail {
 

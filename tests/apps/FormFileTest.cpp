@@ -12,7 +12,7 @@
 
 #include "apps/io/FormFile.h"
 #include "apps/io/PictureFile.h"
-#include "platform/gdi_host.h"
+#include "platform/raster/gdi_host.h"
 #include "platform/host.h"
 #include "platform/rounding.h"
 #include "res/Resources.h"

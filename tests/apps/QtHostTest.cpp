@@ -9,7 +9,7 @@
 #include "QtHostTesting.h"
 #include "apps/designer/TintrailWidget.h"
 #include "control/TintrailAccess.h"
-#include "platform/gdi_host.h"
+#include "platform/raster/gdi_host.h"
 
 namespace tintrail::qt {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "apps/io/Png.h"
-#include "render/Gallery.h"
+#include "host/Gallery.h"
 
 namespace tintrail {
 namespace {

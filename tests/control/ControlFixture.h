@@ -9,7 +9,7 @@
 
 #include "control/Tintrail.h"
 #include "control/TintrailAccess.h"
-#include "platform/RecordingHost.h"
+#include "host/RecordingHost.h"
 
 namespace tintrail::test {
 

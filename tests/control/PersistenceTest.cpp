@@ -4,7 +4,7 @@
 
 #include "ControlFixture.h"
 #include "control/PropertyTable.h"
-#include "platform/gdi_host.h"
+#include "platform/raster/gdi_host.h"
 
 namespace tintrail::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "control/Enums.h"
 #include "control/Tintrail.h"
 #include "control/TintrailAccess.h"
-#include "platform/RecordingHost.h"
-#include "platform/gdi_host.h"
+#include "host/RecordingHost.h"
+#include "platform/raster/gdi_host.h"
 #include "tests/geometry/RectPrinting.h"
 
 namespace tintrail {

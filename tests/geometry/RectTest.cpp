@@ -7,7 +7,7 @@
 #include "control/Tintrail.h"
 #include "control/TintrailAccess.h"
 #include "geometry/mduComRect.h"
-#include "platform/RecordingHost.h"
+#include "host/RecordingHost.h"
 
 namespace tintrail::mduComRect {
 namespace {

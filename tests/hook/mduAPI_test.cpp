@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hook/mduAPI.h"
-#include "platform/window_host.h"
+#include "platform/window/window_host.h"
 #include "tests/hook/LoggingSink.h"
 
 namespace tintrail {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "control/TintrailAccess.h"
-#include "platform/RecordingHost.h"
-#include "platform/window_host.h"
+#include "host/RecordingHost.h"
+#include "platform/window/window_host.h"
 
 namespace tintrail::testing_input {
 

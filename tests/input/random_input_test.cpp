@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "control/TintrailAccess.h"
-#include "platform/RecordingHost.h"
-#include "platform/gdi_host.h"
-#include "platform/window_host.h"
+#include "host/RecordingHost.h"
+#include "platform/raster/gdi_host.h"
+#include "platform/window/window_host.h"
 
 namespace tintrail {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "control/Tintrail.h"
 #include "pages/PropertyPage.h"
-#include "platform/RecordingHost.h"
+#include "host/RecordingHost.h"
 
 namespace tintrail::pages {
 namespace {

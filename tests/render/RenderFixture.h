@@ -11,8 +11,8 @@
 
 #include "control/Tintrail.h"
 #include "control/TintrailAccess.h"
-#include "platform/RecordingHost.h"
-#include "platform/gdi_host.h"
+#include "host/RecordingHost.h"
+#include "platform/raster/gdi_host.h"
 #include "platform/host.h"
 #include "platform/picture.h"
 

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "platform/gdi_host.h"
+#include "platform/raster/gdi_host.h"
 #include "platform/host.h"
 #include "platform/rounding.h"
 #include "res/Resources.h"

@@ -1,0 +1,148 @@
+#include "host/RecordingHost.h"
+
+#include "platform/rounding.h"
+#include "res/Resources.h"
+
+namespace tintrail {
+
+namespace {
+
+// UTF-8 continuation bytes are 10xxxxxx; every other byte starts a code point.
+size_t CodePoints(const std::string& utf8) {
+  size_t n = 0;
+  for (unsigned char c : utf8) {
+    if ((c & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+RecordingToolHint::RecordingToolHint(HWND control, std::function<void(const std::string&)> record)
+    : m_record(std::move(record)) {
+  RECT origin{};
+  GetWindowRect(control, &origin);
+  m_box = win::CreateHostWindow(control, RECT{origin.left, origin.top, origin.left, origin.top},
+                                nullptr);
+  ShowWindow(m_box, SW_HIDE);
+  win::SetWindowListener(m_box, this);
+}
+
+RecordingToolHint::~RecordingToolHint() {
+  win::SetWindowListener(m_box, nullptr);
+  win::DestroyHostWindow(m_box);
+}
+
+bool RecordingToolHint::BoxVisible() { return IsWindowVisible(m_box) != FALSE; }
+
+void RecordingToolHint::SetBoxVisible(bool visible) {
+  // Showing the box is followed by its placement, which writes the line with the new place.
+  m_showingByFlag = visible;
+  ShowWindow(m_box, visible ? SW_SHOW : SW_HIDE);
+  m_showingByFlag = false;
+}
+
+void RecordingToolHint::MoveLabel(double left, double top) {
+  m_labelLeft = left;
+  m_labelTop = top;
+}
+
+double RecordingToolHint::LabelWidth() {
+  return kCellWidth * static_cast<double>(CodePoints(m_caption));
+}
+
+void RecordingToolHint::OnWindowChanged(HWND, const RECT& screenRect, bool visible, bool,
+                                        HWND) {
+  if (visible) {
+    if (m_showingByFlag) return;
+    m_shown = true;
+    m_record("hint show " + std::to_string(screenRect.left) + " " +
+             std::to_string(screenRect.top) + " " +
+             std::to_string(screenRect.right - screenRect.left) + " " +
+             std::to_string(screenRect.bottom - screenRect.top) + " " + m_caption);
+  } else if (m_shown) {
+    m_shown = false;
+    m_record("hint hide");
+  }
+}
+
+RecordingHost::RecordingHost(double clientWidth, double clientHeight)
+    : m_width(clientWidth), m_height(clientHeight) {
+  m_window = win::CreateHostWindow(nullptr, WindowRect(), nullptr);
+  m_dc = GetDC(m_window);
+  m_hint = std::make_unique<RecordingToolHint>(
+      m_window, [this](const std::string& line) { Record(line); });
+  win::SetWindowListener(m_window, this);
+}
+
+RecordingHost::~RecordingHost() {
+  win::SetWindowListener(m_window, nullptr);
+  m_hint.reset();
+  ReleaseDC(m_window, m_dc);
+  win::DestroyHostWindow(m_window);
+}
+
+void RecordingHost::NotifyPropertyChanged(std::string_view name, DISPID dispid) {
+  m_notifications.push_back(Notification{std::string(name), dispid});
+  m_dirty = true;
+  Record("notify " + std::string(name));
+}
+
+void RecordingHost::RaiseEvent(DISPID, std::string_view name) { Record(std::string(name)); }
+
+void RecordingHost::ShowMessageBox(std::string_view utf8Text, UINT style) {
+  m_messageBoxes.push_back(MessageBoxRecord{std::string(utf8Text), style, kLibraryTitle});
+  Record("msgbox " + std::string(utf8Text));
+}
+
+PictureRef RecordingHost::LoadResPicture(std::string_view name) {
+  return res::LoadBitmapPicture(name);
+}
+
+void RecordingHost::SetClientSize(double width, double height) {
+  m_width = width;
+  m_height = height;
+  const RECT rc = WindowRect();
+  SetWindowPos(m_window, HWND_TOP, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  // The window's surface follows its size, so the device context is taken afresh.
+  ReleaseDC(m_window, m_dc);
+  m_dc = GetDC(m_window);
+}
+
+void RecordingHost::SetWindowScreenPos(LONG x, LONG y) {
+  m_left = x;
+  m_top = y;
+  SetWindowPos(m_window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void RecordingHost::SetPixelsPerInch(double x, double y) {
+  m_ppiX = x;
+  m_ppiY = y;
+}
+
+std::vector<std::string> RecordingHost::TakeLines() {
+  std::vector<std::string> lines;
+  lines.swap(m_lines);
+  return lines;
+}
+
+void RecordingHost::ClearRecords() {
+  m_lines.clear();
+  m_notifications.clear();
+  m_messageBoxes.clear();
+  m_dirty = false;
+}
+
+void RecordingHost::Record(const std::string& line) {
+  m_lines.push_back(line);
+  if (m_sink) m_sink(line);
+}
+
+void RecordingHost::OnInvalidate(HWND, BOOL) { Record("redraw"); }
+
+RECT RecordingHost::WindowRect() const {
+  return RECT{m_left, m_top, m_left + RoundL(m_width), m_top + RoundL(m_height)};
+}
+
+}  // namespace tintrail

@@ -1,0 +1,210 @@
+// Brushes and the fills drawn with them: FillRect and FrameRect.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/raster/gdi_host.h"
+#include "platform/raster/gdi_paint.h"
+
+using namespace tintrail::gdi::detail;
+
+namespace {
+
+// The six hatches as 8 x 8 bit patterns, top row first, bit 7 the leftmost pixel; 1 is a line.
+constexpr uint8_t kHatches[6][8] = {
+    {0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00},  // HS_HORIZONTAL
+    {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08},  // HS_VERTICAL
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // HS_FDIAGONAL
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // HS_BDIAGONAL
+    {0x08, 0x08, 0x08, 0xFF, 0x08, 0x08, 0x08, 0x08},  // HS_CROSS
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // HS_DIAGCROSS
+};
+
+// One row of a solid colour. On x86-64 the string store writes whole cache lines without
+// reading them first, as the C library's memset does; a loop of vector stores cannot.
+void FillRow32(uint32_t* row, size_t count, uint32_t value) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  asm volatile("rep stosl" : "+D"(row), "+c"(count) : "a"(value) : "memory");
+#else
+  std::fill_n(row, count, value);
+#endif
+}
+
+int Mod8(LONG v) { return static_cast<int>(v & 7); }
+
+// One row of a pattern fill: value and keep-mask per phase, so the loop has no branch.
+template <class T>
+struct PatternRow {
+  T value[8];
+  T keep[8];
+};
+
+template <class T>
+PatternRow<T> MakePatternRow(uint8_t bits, T line, T gap, bool opaque) {
+  PatternRow<T> row{};
+  for (int i = 0; i < 8; ++i) {
+    const bool isLine = (bits >> (7 - i)) & 1;
+    row.value[i] = isLine ? line : (opaque ? gap : T{0});
+    row.keep[i] = isLine || opaque ? T{0} : static_cast<T>(~T{0});
+  }
+  return row;
+}
+
+// An opaque row is one period of eight pixels, then copies of what is already written, each
+// copy doubling the written part.
+template <class T>
+void ApplyPatternRow(T* out, LONG left, LONG right, LONG originX, const PatternRow<T>& row,
+                     bool opaque) {
+  const LONG period = opaque ? std::min<LONG>(right - left, 8) : right - left;
+  for (LONG x = left; x < left + period; ++x) {
+    const int phase = Mod8(x - originX);
+    out[x] = static_cast<T>((out[x] & row.keep[phase]) | row.value[phase]);
+  }
+  for (LONG done = period; left + done < right; done *= 2) {
+    const LONG n = std::min(done, right - left - done);
+    std::memcpy(out + left + done, out + left, static_cast<size_t>(n) * sizeof(T));
+  }
+}
+
+// An opaque pattern repeats every eight rows, so rows past the first eight are copies of the
+// first eight, which stay in the cache.
+template <class T>
+void FillPattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], POINT origin, T line,
+                 T gap, bool opaque) {
+  const size_t bytes = static_cast<size_t>(rc.right - rc.left) * sizeof(T);
+  for (LONG y = rc.top; y < rc.bottom; ++y) {
+    T* out = bitmap.RowOf<T>(static_cast<int>(y));
+    if (opaque && y - rc.top >= 8) {
+      const int first = static_cast<int>(rc.top + (y - rc.top) % 8);
+      std::memcpy(out + rc.left, bitmap.RowOf<T>(first) + rc.left, bytes);
+      continue;
+    }
+    const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line, gap, opaque);
+    ApplyPatternRow(out, rc.left, rc.right, origin.x, row, opaque);
+  }
+}
+
+// A solid colour on a colour bitmap; rc is inside the bitmap.
+void FillSolid(Bitmap& bitmap, const RECT& rc, COLORREF colour) {
+  const size_t count = static_cast<size_t>(rc.right - rc.left);
+  // Rows that span the whole bitmap are one block.
+  if (count == static_cast<size_t>(bitmap.width)) {
+    FillRow32(bitmap.Row32(static_cast<int>(rc.top)), count * static_cast<size_t>(rc.bottom - rc.top),
+              colour & kRgbMask);
+    return;
+  }
+  for (LONG y = rc.top; y < rc.bottom; ++y)
+    FillRow32(bitmap.Row32(static_cast<int>(y)) + rc.left, count, colour & kRgbMask);
+}
+
+// A solid brush of any colour but black or white is dithered on a monochrome bitmap: a pixel is
+// white where the colour's luminance reaches the threshold of its place in an 8 x 8 ordered
+// matrix, anchored at the brush origin.
+constexpr uint8_t kDitherThresholds[8][8] = {
+    {254, 126, 222, 94, 246, 118, 214, 86},  {62, 190, 30, 158, 54, 182, 22, 150},
+    {206, 78, 238, 110, 198, 70, 230, 102},  {14, 142, 46, 174, 6, 134, 38, 166},
+    {242, 114, 210, 82, 250, 122, 218, 90},  {50, 178, 18, 146, 58, 186, 26, 154},
+    {194, 66, 226, 98, 202, 74, 234, 106},   {2, 130, 34, 162, 10, 138, 42, 170}};
+
+void DitherPattern(COLORREF colour, uint8_t (&pattern)[8]) {
+  const int luminance =
+      (30 * GetRValue(colour) + 59 * GetGValue(colour) + 11 * GetBValue(colour)) / 100;
+  for (int y = 0; y < 8; ++y) {
+    pattern[y] = 0;
+    for (int x = 0; x < 8; ++x)
+      if (luminance >= kDitherThresholds[y][x]) pattern[y] |= static_cast<uint8_t>(0x80 >> x);
+  }
+}
+
+void FillDithered(const Surface& surface, Bitmap& bitmap, const RECT& rc, COLORREF colour) {
+  uint8_t pattern[8];
+  DitherPattern(colour, pattern);
+  FillPattern<uint8_t>(bitmap, rc, pattern, surface.brushOrigin, kMonoWhite, kMonoBlack, true);
+}
+
+void FillHatch(const Surface& surface, Bitmap& bitmap, const RECT& rc, const Brush& brush) {
+  const auto& pattern = kHatches[brush.hatch];
+  const bool opaque = surface.bkMode == OPAQUE;
+  if (bitmap.mono) {
+    FillPattern<uint8_t>(bitmap, rc, pattern, surface.brushOrigin, MonoPixelOf(brush.colour),
+                         MonoPixelOf(surface.bkColour), opaque);
+  } else {
+    FillPattern<uint32_t>(bitmap, rc, pattern, surface.brushOrigin, brush.colour & kRgbMask,
+                          surface.bkColour & kRgbMask, opaque);
+  }
+}
+
+bool IsOrdered(const RECT& rc) { return rc.left < rc.right && rc.top < rc.bottom; }
+
+}  // namespace
+
+namespace tintrail::gdi::detail {
+
+RECT ClipToBitmap(const RECT& rc, const Bitmap& bitmap) {
+  return RECT{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0),
+              std::min<LONG>(rc.right, bitmap.width), std::min<LONG>(rc.bottom, bitmap.height)};
+}
+
+void FillArea(const Surface& surface, Bitmap& bitmap, const RECT& area, const Brush& brush) {
+  const RECT rc = ClipToBitmap(area, bitmap);
+  if (!IsOrdered(rc) || brush.style == BS_NULL) return;
+  const bool whole = rc.left == 0 && rc.top == 0 && rc.right == bitmap.width &&
+                     rc.bottom == bitmap.height;
+  const bool opaque = brush.style == BS_SOLID || surface.bkMode == OPAQUE;
+  bitmap.Prepare(whole && opaque);
+  if (brush.style == BS_SOLID && bitmap.mono) {
+    FillDithered(surface, bitmap, rc, brush.colour);
+  } else if (brush.style == BS_SOLID) {
+    FillSolid(bitmap, rc, brush.colour);
+  } else if (brush.style == BS_HATCHED) {
+    FillHatch(surface, bitmap, rc, brush);
+  }
+}
+
+}  // namespace tintrail::gdi::detail
+
+HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
+  if (plbrush == nullptr) return nullptr;
+  const LOGBRUSH& lb = *plbrush;
+  if (lb.lbStyle != BS_SOLID && lb.lbStyle != BS_NULL && lb.lbStyle != BS_HATCHED) return nullptr;
+  if (lb.lbStyle == BS_HATCHED && lb.lbHatch > HS_DIAGCROSS) return nullptr;
+  Brush brush;
+  brush.style = lb.lbStyle;
+  brush.colour = lb.lbColor;
+  brush.hatch = lb.lbStyle == BS_HATCHED ? lb.lbHatch : 0;
+  return AddBrush(brush);
+}
+
+namespace {
+
+// An inverted side counts back from its first coordinate, as a negative extent does: a left of
+// 7 and a right of 2 fill the columns 3 to 7.
+LONG Start(LONG first, LONG second) { return first <= second ? first : second + 1; }
+LONG End(LONG first, LONG second) { return first <= second ? second : first + 1; }
+
+}  // namespace
+
+int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+  Surface* surface = FindSurface(hDC);
+  const Brush* brush = FindBrush(hbr);
+  if (surface == nullptr || brush == nullptr || lprc == nullptr) return 0;
+  const RECT rc{Start(lprc->left, lprc->right), Start(lprc->top, lprc->bottom),
+                End(lprc->left, lprc->right), End(lprc->top, lprc->bottom)};
+  if (Bitmap* bitmap = TargetOf(*surface)) FillArea(*surface, *bitmap, rc, *brush);
+  return 1;
+}
+
+int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+  Surface* surface = FindSurface(hDC);
+  const Brush* brush = FindBrush(hbr);
+  if (surface == nullptr || brush == nullptr || lprc == nullptr) return 0;
+  // An empty or inverted rectangle has no frame, and GDI reports it as a failure.
+  const RECT rc = *lprc;
+  if (!IsOrdered(rc)) return 0;
+  Bitmap* bitmap = TargetOf(*surface);
+  if (bitmap == nullptr) return 1;
+  FillArea(*surface, *bitmap, RECT{rc.left, rc.top, rc.right, rc.top + 1}, *brush);
+  FillArea(*surface, *bitmap, RECT{rc.left, rc.bottom - 1, rc.right, rc.bottom}, *brush);
+  FillArea(*surface, *bitmap, RECT{rc.left, rc.top, rc.left + 1, rc.bottom}, *brush);
+  FillArea(*surface, *bitmap, RECT{rc.right - 1, rc.top, rc.right, rc.bottom}, *brush);
+  return 1;
+}

@@ -1,0 +1,98 @@
+// The registry of raster objects: handles in, objects out, and the counts of the living.
+#include <new>
+
+#include "platform/raster/gdi_host.h"
+#include "platform/raster/gdi_objects.h"
+
+namespace tintrail::gdi::detail {
+namespace {
+
+template <class H>
+H HandleOf(uintptr_t number) {
+  return reinterpret_cast<H>(number);
+}
+
+// The stock objects, made once on first use and never deleted.
+struct Stock {
+  HBITMAP bitmap;
+  HBRUSH brush;
+  HPEN pen;
+  HDC screen;
+};
+
+const Stock& TheStock() {
+  static const Stock stock = [] {
+    Bitmap one;
+    AllocateBitmap(one, 1, 1, true);
+    one.stock = true;
+    Brush white;
+    white.colour = RGB(255, 255, 255);
+    white.stock = true;
+    Pen black;
+    black.stock = true;
+    Stock made{};
+    made.bitmap = AddBitmap(std::move(one));
+    made.brush = AddBrush(white);
+    made.pen = AddPen(black);
+    Surface screen;
+    screen.screen = true;
+    screen.bitmap = nullptr;
+    screen.brush = made.brush;
+    screen.pen = made.pen;
+    made.screen = AddSurface(screen);
+    return made;
+  }();
+  return stock;
+}
+
+}  // namespace
+
+HDC AddSurface(Surface surface) {
+  return HandleOf<HDC>(TheRegistry().Add(std::move(surface), Kind::Surface));
+}
+HBITMAP AddBitmap(Bitmap bitmap) {
+  return HandleOf<HBITMAP>(TheRegistry().Add(std::move(bitmap), Kind::Bitmap));
+}
+HBRUSH AddBrush(Brush brush) { return HandleOf<HBRUSH>(TheRegistry().Add(brush, Kind::Brush)); }
+HPEN AddPen(Pen pen) { return HandleOf<HPEN>(TheRegistry().Add(pen, Kind::Pen)); }
+HICON AddIcon(Icon icon) {
+  return HandleOf<HICON>(TheRegistry().Add(std::move(icon), Kind::Icon));
+}
+void Remove(HGDIOBJ handle) { TheRegistry().Remove(Number(handle)); }
+
+HBITMAP DefaultBitmap() { return TheStock().bitmap; }
+HBRUSH DefaultBrush() { return TheStock().brush; }
+HPEN DefaultPen() { return TheStock().pen; }
+
+bool AllocateBitmap(Bitmap& out, int width, int height, bool mono) {
+  if (width <= 0 || height <= 0) return false;
+  const int64_t pixels = int64_t{width} * height;
+  if (pixels > kMaxBitmapPixels) return false;
+  try {
+    if (mono) {
+      out.bits.resize(static_cast<size_t>(pixels));
+    } else {
+      out.colour.resize(static_cast<size_t>(pixels));
+    }
+    out.blank = true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  out.width = width;
+  out.height = height;
+  out.mono = mono;
+  return true;
+}
+
+}  // namespace tintrail::gdi::detail
+
+namespace tintrail::gdi {
+
+ObjectCounts LiveObjects() {
+  detail::TheStock();
+  return detail::TheRegistry().Count();
+}
+
+HDC ScreenDC() { return detail::TheStock().screen; }
+
+}  // namespace tintrail::gdi

@@ -1,0 +1,189 @@
+// Surfaces: creation and deletion, selecting objects in and out, and the drawing state.
+#include <type_traits>
+
+#include "platform/raster/gdi_host.h"
+#include "platform/raster/gdi_objects.h"
+
+using namespace tintrail::gdi::detail;
+
+namespace {
+
+// A brush or pen deleted while selected lives on until its last surface lets it go.
+template <class T, class H>
+void Release(H handle) {
+  T* object = nullptr;
+  if constexpr (std::is_same_v<T, Brush>) object = FindBrush(handle);
+  if constexpr (std::is_same_v<T, Pen>) object = FindPen(handle);
+  if (object == nullptr) return;
+  --object->selections;
+  if (object->deletePending && object->selections == 0) Remove(handle);
+}
+
+template <class T>
+void Hold(T& object) {
+  ++object.selections;
+}
+
+// A bitmap deleted while selected lives on until its surface lets it go.
+void LetGo(HBITMAP handle) {
+  Bitmap* bitmap = FindBitmap(handle);
+  if (bitmap == nullptr) return;
+  bitmap->selectedInto = nullptr;
+  if (bitmap->deletePending) Remove(handle);
+}
+
+HGDIOBJ SelectBitmap(HDC dc, Surface& surface, HBITMAP handle, Bitmap& bitmap) {
+  if (surface.screen || bitmap.deletePending) return nullptr;
+  if (handle == surface.bitmap) return handle;
+  if (!bitmap.stock && bitmap.selectedInto != nullptr) return nullptr;
+  const HBITMAP previous = surface.bitmap;
+  if (!bitmap.stock) bitmap.selectedInto = dc;
+  surface.bitmap = handle;
+  LetGo(previous);
+  return previous;
+}
+
+HGDIOBJ SelectBrush(Surface& surface, HBRUSH handle, Brush& brush) {
+  const HBRUSH previous = surface.brush;
+  Hold(brush);
+  surface.brush = handle;
+  Release<Brush>(previous);
+  return previous;
+}
+
+HGDIOBJ SelectPen(Surface& surface, HPEN handle, Pen& pen) {
+  const HPEN previous = surface.pen;
+  Hold(pen);
+  surface.pen = handle;
+  Release<Pen>(previous);
+  return previous;
+}
+
+template <class T>
+BOOL DeleteDrawingTool(HGDIOBJ handle, T& object) {
+  if (object.stock) return TRUE;
+  if (object.selections > 0) {
+    object.deletePending = true;
+    return TRUE;
+  }
+  Remove(handle);
+  return TRUE;
+}
+
+}  // namespace
+
+HDC WINAPI CreateCompatibleDC(HDC hdc) {
+  if (hdc != nullptr && FindSurface(hdc) == nullptr) return nullptr;
+  Surface surface;
+  surface.bitmap = DefaultBitmap();
+  surface.brush = DefaultBrush();
+  surface.pen = DefaultPen();
+  Hold(*FindBrush(surface.brush));
+  Hold(*FindPen(surface.pen));
+  return AddSurface(surface);
+}
+
+BOOL WINAPI DeleteDC(HDC hdc) {
+  Surface* surface = FindSurface(hdc);
+  if (surface == nullptr || surface->screen) return FALSE;
+  const HBITMAP bitmap = surface->bitmap;
+  const HBRUSH brush = surface->brush;
+  const HPEN pen = surface->pen;
+  Remove(hdc);
+  LetGo(bitmap);
+  Release<Brush>(brush);
+  Release<Pen>(pen);
+  return TRUE;
+}
+
+HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
+  Surface* surface = FindSurface(hdc);
+  if (surface == nullptr) return nullptr;
+  if (Bitmap* bitmap = FindBitmap(static_cast<HBITMAP>(h)))
+    return SelectBitmap(hdc, *surface, static_cast<HBITMAP>(h), *bitmap);
+  if (Brush* brush = FindBrush(static_cast<HBRUSH>(h)))
+    return SelectBrush(*surface, static_cast<HBRUSH>(h), *brush);
+  if (Pen* pen = FindPen(static_cast<HPEN>(h))) return SelectPen(*surface, static_cast<HPEN>(h), *pen);
+  return nullptr;
+}
+
+BOOL WINAPI DeleteObject(HGDIOBJ ho) {
+  if (Bitmap* bitmap = FindBitmap(static_cast<HBITMAP>(ho))) {
+    if (bitmap->stock) return TRUE;
+    if (bitmap->selectedInto != nullptr) {
+      bitmap->deletePending = true;
+      return TRUE;
+    }
+    Remove(ho);
+    return TRUE;
+  }
+  if (Brush* brush = FindBrush(static_cast<HBRUSH>(ho))) return DeleteDrawingTool(ho, *brush);
+  if (Pen* pen = FindPen(static_cast<HPEN>(ho))) return DeleteDrawingTool(ho, *pen);
+  return FALSE;
+}
+
+COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
+  Surface* surface = FindSurface(hdc);
+  if (surface == nullptr) return CLR_INVALID;
+  const COLORREF previous = surface->bkColour;
+  surface->bkColour = color;
+  return previous;
+}
+
+COLORREF WINAPI GetBkColor(HDC hdc) {
+  const Surface* surface = FindSurface(hdc);
+  return surface == nullptr ? CLR_INVALID : surface->bkColour;
+}
+
+int WINAPI SetBkMode(HDC hdc, int mode) {
+  Surface* surface = FindSurface(hdc);
+  if (surface == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  const int previous = surface->bkMode;
+  surface->bkMode = mode;
+  return previous;
+}
+
+int WINAPI GetBkMode(HDC hdc) {
+  const Surface* surface = FindSurface(hdc);
+  return surface == nullptr ? 0 : surface->bkMode;
+}
+
+COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
+  Surface* surface = FindSurface(hdc);
+  if (surface == nullptr) return CLR_INVALID;
+  const COLORREF previous = surface->textColour;
+  surface->textColour = color;
+  return previous;
+}
+
+COLORREF WINAPI GetTextColor(HDC hdc) {
+  const Surface* surface = FindSurface(hdc);
+  return surface == nullptr ? CLR_INVALID : surface->textColour;
+}
+
+int WINAPI SetStretchBltMode(HDC hdc, int mode) {
+  Surface* surface = FindSurface(hdc);
+  if (surface == nullptr || mode < BLACKONWHITE || mode > HALFTONE) return 0;
+  const int previous = surface->stretchMode;
+  surface->stretchMode = mode;
+  return previous;
+}
+
+int WINAPI GetStretchBltMode(HDC hdc) {
+  const Surface* surface = FindSurface(hdc);
+  return surface == nullptr ? 0 : surface->stretchMode;
+}
+
+namespace tintrail::gdi {
+
+HBITMAP CurrentBitmap(HDC dc) {
+  const Surface* surface = FindSurface(dc);
+  return surface == nullptr ? nullptr : surface->bitmap;
+}
+
+uint64_t TransfersInto(HDC dc) {
+  const Surface* surface = FindSurface(dc);
+  return surface == nullptr ? 0 : surface->transfers;
+}
+
+}  // namespace tintrail::gdi

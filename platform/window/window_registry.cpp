@@ -1,0 +1,76 @@
+#include "platform/window/window_registry.h"
+
+#include <atomic>
+#include <limits>
+
+
+namespace tintrail::win::detail {
+namespace {
+
+// Handles are counted up from a value that looks like a window handle and stays below 2^31,
+// so that one fits the 32-bit Long through which the control hands it on. Steps of 4 keep
+// them clear of the small special values (HWND_TOP, HWND_BOTTOM, HWND_TOPMOST).
+constexpr uintptr_t kFirstHandle = 0x00010010;
+constexpr uintptr_t kHandleStep = 4;
+constexpr uintptr_t kLastHandle = static_cast<uintptr_t>(std::numeric_limits<int32_t>::max());
+std::atomic<uintptr_t> g_nextHandle{kFirstHandle};
+
+HWND NewHandle() {
+  const uintptr_t value = g_nextHandle.fetch_add(kHandleStep);
+  if (value > kLastHandle - kHandleStep) return nullptr;
+  return reinterpret_cast<HWND>(value);
+}
+
+uintptr_t Key(HWND hWnd) { return reinterpret_cast<uintptr_t>(hWnd); }
+
+}  // namespace
+
+WindowRecord::WindowRecord(HWND h, HWND p, const RECT& rc, WNDPROC wp)
+    : handle(h),
+      parent(p),
+      screenRect(rc),
+      proc(wp != nullptr ? wp : &DefWindowProcA),
+      surface(rc.right - rc.left, rc.bottom - rc.top) {}
+
+WindowRegistry& WindowRegistry::ForThread() {
+  thread_local WindowRegistry registry;
+  return registry;
+}
+
+WindowRecord* WindowRegistry::Find(HWND hWnd) {
+  auto it = m_windows.find(Key(hWnd));
+  return it == m_windows.end() ? nullptr : it->second.get();
+}
+
+WindowRecord* WindowRegistry::Add(HWND parent, const RECT& screenRect, WNDPROC proc) {
+  HWND handle = NewHandle();
+  if (handle == nullptr) return nullptr;
+  auto record = std::make_unique<WindowRecord>(handle, parent, screenRect, proc);
+  WindowRecord* raw = record.get();
+  m_windows.emplace(Key(handle), std::move(record));
+  return raw;
+}
+
+void WindowRegistry::Remove(HWND hWnd) { m_windows.erase(Key(hWnd)); }
+
+std::vector<HWND> WindowRegistry::ChildrenOf(HWND hWnd) const {
+  std::vector<HWND> children;
+  for (const auto& [key, record] : m_windows)
+    if (record->parent == hWnd) children.push_back(record->handle);
+  return children;
+}
+
+std::vector<HWND> WindowRegistry::All() const {
+  std::vector<HWND> all;
+  all.reserve(m_windows.size());
+  for (const auto& [key, record] : m_windows) all.push_back(record->handle);
+  return all;
+}
+
+void NotifyWindowChanged(HWND hWnd) {
+  WindowRecord* w = WindowRegistry::ForThread().Find(hWnd);
+  if (w == nullptr || w->listener == nullptr) return;
+  w->listener->OnWindowChanged(hWnd, w->screenRect, w->visible, w->topmost, w->parent);
+}
+
+}  // namespace tintrail::win::detail

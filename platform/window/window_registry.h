@@ -1,0 +1,68 @@
+// The windows of the calling thread, found by handle. A handle is a number that is never given
+// out twice in the process, so a stale handle is simply not found and never dereferenced.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/win32api.h"
+#include "platform/window/window_host.h"
+#include "platform/window/window_surface.h"
+
+namespace tintrail::win::detail {
+
+struct ScrollBarState {
+  int min = 0;
+  int max = 0;
+  int pos = 0;
+};
+
+struct HoverRequest {
+  uint32_t hoverTime = 0;    // milliseconds of rest asked for
+  uint32_t requestedAt = 0;  // clock time of the request
+};
+
+struct WindowRecord {
+  // rc must be normalized (right >= left, bottom >= top).
+  WindowRecord(HWND h, HWND p, const RECT& rc, WNDPROC wp);
+
+  HWND handle;
+  HWND parent;  // null for a window of the desktop
+  RECT screenRect;
+  WNDPROC proc;
+  bool visible = true;
+  bool topmost = false;
+  WindowSurface surface;
+  bool invalid = false;
+  uint64_t invalidateCount = 0;
+  uint64_t eraseRequestCount = 0;
+  WindowListener* listener = nullptr;
+  ScrollBarState bars[3];  // SB_HORZ, SB_VERT, SB_CTL
+  std::optional<HoverRequest> hover;
+};
+
+class WindowRegistry {
+ public:
+  // The registry of the calling thread: a window belongs to the thread that created it.
+  static WindowRegistry& ForThread();
+
+  // Null when hWnd is not a live window of this thread.
+  WindowRecord* Find(HWND hWnd);
+  // Null when the process has run out of handles.
+  WindowRecord* Add(HWND parent, const RECT& screenRect, WNDPROC proc);
+  void Remove(HWND hWnd);
+  std::vector<HWND> ChildrenOf(HWND hWnd) const;
+  // Every live window, in creation order.
+  std::vector<HWND> All() const;
+
+ private:
+  std::map<uintptr_t, std::unique_ptr<WindowRecord>> m_windows;
+};
+
+// Tells the window's listener its current rectangle and its own visibility flag.
+void NotifyWindowChanged(HWND hWnd);
+
+}  // namespace tintrail::win::detail

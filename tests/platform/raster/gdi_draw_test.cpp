@@ -1,0 +1,616 @@
+// Exact pixels of the fills, frames, edges and focus rectangles. Every expected picture was
+// checked against real GDI by the conformance run; the sentinel border ('.') around each
+// target shows any write outside it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/platform/raster/gdi_fixture.h"
+
+namespace tintrail::gdi::testing {
+namespace {
+
+constexpr COLORREF kInk = RGB(0x20, 0x40, 0xC0);
+constexpr COLORREF kPaper = RGB(0xF0, 0xE0, 0x10);
+
+const std::map<COLORREF, char> kLegend = {
+    {kSentinel, '.'},           {kInk, '#'},
+    {kPaper, 'o'},              {RGB(212, 208, 200), 'L'},
+    {RGB(64, 64, 64), 'D'},     {RGB(255, 255, 255), 'W'},
+    {RGB(128, 128, 128), 'S'},  {kSentinel ^ 0xFFFFFFu, 'x'}};
+
+HBRUSH MakeBrush(UINT style, COLORREF colour, ULONG_PTR hatch) {
+  const LOGBRUSH lb{style, colour, hatch};
+  return CreateBrushIndirect(&lb);
+}
+
+TEST(GdiHatch, PatternsAreAnchoredAtTheSurfaceOriginWithGapsPerBackgroundMode) {
+  struct Case {
+    const char* name;
+    int hatch;
+    int bkMode;
+    std::vector<const char*> expected;
+  };
+  // The rectangle (3, 2, 18, 12) starts off the 8 x 8 grid: the phase follows the surface.
+  const Case cases[] = {
+      {"horizontal opaque", HS_HORIZONTAL, OPAQUE,
+       {"...................",
+        "...................",
+        "...ooooooooooooooo.",
+        "...###############.",
+        "...ooooooooooooooo.",
+        "...ooooooooooooooo.",
+        "...ooooooooooooooo.",
+        "...ooooooooooooooo.",
+        "...ooooooooooooooo.",
+        "...ooooooooooooooo.",
+        "...ooooooooooooooo.",
+        "...###############.",
+        "..................."}},
+      {"vertical opaque", HS_VERTICAL, OPAQUE,
+       {"...................",
+        "...................",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "..................."}},
+      {"fdiagonal opaque", HS_FDIAGONAL, OPAQUE,
+       {"...................",
+        "...................",
+        "...ooooooo#ooooooo.",
+        "...#ooooooo#oooooo.",
+        "...o#ooooooo#ooooo.",
+        "...oo#ooooooo#oooo.",
+        "...ooo#ooooooo#ooo.",
+        "...oooo#ooooooo#oo.",
+        "...ooooo#ooooooo#o.",
+        "...oooooo#ooooooo#.",
+        "...ooooooo#ooooooo.",
+        "...#ooooooo#oooooo.",
+        "..................."}},
+      {"bdiagonal opaque", HS_BDIAGONAL, OPAQUE,
+       {"...................",
+        "...................",
+        "...oo#ooooooo#oooo.",
+        "...o#ooooooo#ooooo.",
+        "...#ooooooo#oooooo.",
+        "...ooooooo#ooooooo.",
+        "...oooooo#ooooooo#.",
+        "...ooooo#ooooooo#o.",
+        "...oooo#ooooooo#oo.",
+        "...ooo#ooooooo#ooo.",
+        "...oo#ooooooo#oooo.",
+        "...o#ooooooo#ooooo.",
+        "..................."}},
+      {"cross opaque", HS_CROSS, OPAQUE,
+       {"...................",
+        "...................",
+        "...o#ooooooo#ooooo.",
+        "...###############.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...o#ooooooo#ooooo.",
+        "...###############.",
+        "..................."}},
+      {"diagcross opaque", HS_DIAGCROSS, OPAQUE,
+       {"...................",
+        "...................",
+        "...oo#oooo#oo#oooo.",
+        "...##oooooo##ooooo.",
+        "...##oooooo##ooooo.",
+        "...oo#oooo#oo#oooo.",
+        "...ooo#oo#oooo#oo#.",
+        "...oooo##oooooo##o.",
+        "...oooo##oooooo##o.",
+        "...ooo#oo#oooo#oo#.",
+        "...oo#oooo#oo#oooo.",
+        "...##oooooo##ooooo.",
+        "..................."}},
+      {"diagcross transparent", HS_DIAGCROSS, TRANSPARENT,
+       {"...................",
+        "...................",
+        ".....#....#..#.....",
+        "...##......##......",
+        "...##......##......",
+        ".....#....#..#.....",
+        "......#..#....#..#.",
+        ".......##......##..",
+        ".......##......##..",
+        "......#..#....#..#.",
+        ".....#....#..#.....",
+        "...##......##......",
+        "..................."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(19, 13);
+    HBRUSH brush = MakeBrush(BS_HATCHED, kInk, static_cast<ULONG_PTR>(c.hatch));
+    SetBkColor(canvas.dc(), kPaper);
+    SetBkMode(canvas.dc(), c.bkMode);
+    const RECT rc{3, 2, 18, 12};
+    FillRect(canvas.dc(), &rc, brush);
+    DeleteObject(brush);
+    EXPECT_EQ(canvas.Picture(kLegend), Rows(c.expected));
+  }
+}
+
+TEST(GdiHatch, RowsPastTheFirstEightRepeatThePatternExactly) {
+  Canvas canvas(11, 40);
+  HBRUSH brush = MakeBrush(BS_HATCHED, kInk, HS_DIAGCROSS);
+  SetBkColor(canvas.dc(), kPaper);
+  const RECT rc{1, 1, 10, 39};
+  FillRect(canvas.dc(), &rc, brush);
+  DeleteObject(brush);
+  for (int y = 9; y < 39; ++y)
+    for (int x = 1; x < 10; ++x) ASSERT_EQ(GetPixel(canvas.dc(), x, y), GetPixel(canvas.dc(), x, y - 8));
+}
+
+// Where each hatch has its lines, in surface coordinates, as the conformance run pinned them.
+bool IsHatchLine(int hatch, int x, int y) {
+  const int u = x & 7, v = y & 7;
+  const bool horizontal = v == 3, vertical = u == 4;
+  const bool falling = u == v, rising = ((u + v) & 7) == 7;
+  switch (hatch) {
+    case HS_HORIZONTAL: return horizontal;
+    case HS_VERTICAL: return vertical;
+    case HS_FDIAGONAL: return falling;
+    case HS_BDIAGONAL: return rising;
+    case HS_CROSS: return horizontal || vertical;
+    default: return falling || rising;
+  }
+}
+
+TEST(GdiHatch, EveryWidthAndPlacementMatchesThePatternPixelByPixel) {
+  for (int hatch = HS_HORIZONTAL; hatch <= HS_DIAGCROSS; ++hatch) {
+    for (const int mode : {OPAQUE, TRANSPARENT}) {
+      for (int width = 1; width <= 24; width += 5) {
+        SCOPED_TRACE(::testing::Message() << "hatch " << hatch << " mode " << mode << " width "
+                                          << width);
+        const bool whole = width % 2 == 1;  // rows spanning the whole bitmap, or a part of it
+        Canvas canvas(whole ? width : width + 5, 21);
+        HBRUSH brush = MakeBrush(BS_HATCHED, kInk, static_cast<ULONG_PTR>(hatch));
+        SetBkColor(canvas.dc(), kPaper);
+        SetBkMode(canvas.dc(), mode);
+        const RECT rc{whole ? 0 : 3, 1, whole ? width : width + 3, 20};
+        FillRect(canvas.dc(), &rc, brush);
+        DeleteObject(brush);
+        for (int y = rc.top; y < rc.bottom; ++y)
+          for (int x = rc.left; x < rc.right; ++x) {
+            const COLORREF gap = mode == OPAQUE ? kPaper : kSentinel;
+            ASSERT_EQ(GetPixel(canvas.dc(), x, y), IsHatchLine(hatch, x, y) ? kInk : gap)
+                << x << ", " << y;
+          }
+      }
+    }
+  }
+}
+
+TEST(GdiDither, SolidBrushesOnMonochromeAreDitheredAndBlackAndWhiteStayPure) {
+  struct Case {
+    const char* name;
+    COLORREF colour;
+    std::vector<const char*> expected;
+  };
+  const Case cases[] = {
+      {"black", RGB(0, 0, 0), {"....", "...."}},
+      {"white", RGB(255, 255, 255), {"####", "####"}},
+      {"middle grey", RGB(128, 128, 128), {".#.#", "#.#."}},
+      {"dark grey", RGB(64, 64, 64), {"....", "#.#."}},
+  };
+  const std::map<COLORREF, char> legend = {{RGB(0, 0, 0), '.'}, {RGB(255, 255, 255), '#'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(4, 2, true);
+    canvas.Fill(RECT{0, 0, 4, 2}, c.colour);
+    EXPECT_EQ(canvas.Picture(legend), Rows(c.expected));
+  }
+}
+
+TEST(GdiRect, FillRectAndFrameRectHandleEmptyInvertedAndClippedRectangles) {
+  struct Case {
+    const char* name;
+    RECT rc;
+    int fillResult;
+    int frameResult;
+    std::vector<const char*> filled;
+    std::vector<const char*> framed;
+  };
+  const Case cases[] = {
+      {"normal", {2, 1, 7, 5}, 1, 1,
+       {".........",
+        "..#####..",
+        "..#####..",
+        "..#####..",
+        "..#####..",
+        ".........",
+        "........."},
+       {".........",
+        "..#####..",
+        "..#...#..",
+        "..#...#..",
+        "..#####..",
+        ".........",
+        "........."}},
+      {"empty", {3, 3, 3, 6}, 1, 0,
+       {".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        "........."},
+       {".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        "........."}},
+      {"inverted", {7, 5, 2, 1}, 1, 0,
+       {".........",
+        ".........",
+        "...#####.",
+        "...#####.",
+        "...#####.",
+        "...#####.",
+        "........."},
+       {".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        "........."}},
+      {"one", {4, 2, 5, 3}, 1, 1,
+       {".........",
+        ".........",
+        "....#....",
+        ".........",
+        ".........",
+        ".........",
+        "........."},
+       {".........",
+        ".........",
+        "....#....",
+        ".........",
+        ".........",
+        ".........",
+        "........."}},
+      {"two", {2, 2, 4, 4}, 1, 1,
+       {".........",
+        ".........",
+        "..##.....",
+        "..##.....",
+        ".........",
+        ".........",
+        "........."},
+       {".........",
+        ".........",
+        "..##.....",
+        "..##.....",
+        ".........",
+        ".........",
+        "........."}},
+      {"outside", {-3, -2, 4, 3}, 1, 1,
+       {"####.....",
+        "####.....",
+        "####.....",
+        ".........",
+        ".........",
+        ".........",
+        "........."},
+       {"...#.....",
+        "...#.....",
+        "####.....",
+        ".........",
+        ".........",
+        ".........",
+        "........."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas fill(9, 7);
+    Canvas frame(9, 7);
+    HBRUSH brush = MakeBrush(BS_SOLID, kInk, 0);
+    EXPECT_EQ(FillRect(fill.dc(), &c.rc, brush), c.fillResult);
+    EXPECT_EQ(FrameRect(frame.dc(), &c.rc, brush), c.frameResult);
+    DeleteObject(brush);
+    EXPECT_EQ(fill.Picture(kLegend), Rows(c.filled));
+    EXPECT_EQ(frame.Picture(kLegend), Rows(c.framed));
+  }
+}
+
+TEST(GdiEdge, DrawsTwoRingsWithGdiCornerPixelsDownToOnePixelRectangles) {
+  struct Case {
+    const char* name;
+    UINT edge;
+    int width;
+    int height;
+    std::vector<const char*> expected;
+  };
+  // L light, D dark shadow, W highlight, S shadow: the classic 3-D colours.
+  const Case cases[] = {
+      {"bump 1x1", EDGE_BUMP, 1, 1,
+       {"..L",
+        ".D.",
+        "L.D"}},
+      {"bump 2x2", EDGE_BUMP, 2, 2,
+       {"....",
+        ".LD.",
+        ".DD.",
+        "...."}},
+      {"bump 4x4", EDGE_BUMP, 4, 4,
+       {"......",
+        ".LLLD.",
+        ".LDLD.",
+        ".LLLD.",
+        ".DDDD.",
+        "......"}},
+      {"bump 3x6", EDGE_BUMP, 3, 6,
+       {".....",
+        ".LLD.",
+        ".LLD.",
+        ".LLD.",
+        ".LLD.",
+        ".LLD.",
+        ".DDD.",
+        "....."}},
+      {"bump 1x4", EDGE_BUMP, 1, 4,
+       {"...",
+        ".D.",
+        "LDD",
+        "LDL",
+        ".D.",
+        "..."}},
+      {"etched 1x1", EDGE_ETCHED, 1, 1,
+       {"..S",
+        ".W.",
+        "S.W"}},
+      {"etched 2x2", EDGE_ETCHED, 2, 2,
+       {"....",
+        ".SW.",
+        ".WW.",
+        "...."}},
+      {"etched 4x4", EDGE_ETCHED, 4, 4,
+       {"......",
+        ".SSSW.",
+        ".SWSW.",
+        ".SSSW.",
+        ".WWWW.",
+        "......"}},
+      {"etched 3x6", EDGE_ETCHED, 3, 6,
+       {".....",
+        ".SSW.",
+        ".SSW.",
+        ".SSW.",
+        ".SSW.",
+        ".SSW.",
+        ".WWW.",
+        "....."}},
+      {"etched 1x4", EDGE_ETCHED, 1, 4,
+       {"...",
+        ".W.",
+        "SWW",
+        "SWS",
+        ".W.",
+        "..."}},
+      {"raised 1x1", EDGE_RAISED, 1, 1,
+       {"..S",
+        ".D.",
+        "S.W"}},
+      {"raised 2x2", EDGE_RAISED, 2, 2,
+       {"....",
+        ".LD.",
+        ".DD.",
+        "...."}},
+      {"raised 4x4", EDGE_RAISED, 4, 4,
+       {"......",
+        ".LLLD.",
+        ".LWSD.",
+        ".LSSD.",
+        ".DDDD.",
+        "......"}},
+      {"raised 3x6", EDGE_RAISED, 3, 6,
+       {".....",
+        ".LLD.",
+        ".LSD.",
+        ".LSD.",
+        ".LSD.",
+        ".LSD.",
+        ".DDD.",
+        "....."}},
+      {"raised 1x4", EDGE_RAISED, 1, 4,
+       {"...",
+        ".D.",
+        "SDW",
+        "SDS",
+        ".D.",
+        "..."}},
+      {"sunken 1x1", EDGE_SUNKEN, 1, 1,
+       {"..L",
+        ".W.",
+        "L.D"}},
+      {"sunken 2x2", EDGE_SUNKEN, 2, 2,
+       {"....",
+        ".SW.",
+        ".WW.",
+        "...."}},
+      {"sunken 4x4", EDGE_SUNKEN, 4, 4,
+       {"......",
+        ".SSSW.",
+        ".SDLW.",
+        ".SLLW.",
+        ".WWWW.",
+        "......"}},
+      {"sunken 3x6", EDGE_SUNKEN, 3, 6,
+       {".....",
+        ".SSW.",
+        ".SLW.",
+        ".SLW.",
+        ".SLW.",
+        ".SLW.",
+        ".WWW.",
+        "....."}},
+      {"sunken 1x4", EDGE_SUNKEN, 1, 4,
+       {"...",
+        ".W.",
+        "LWD",
+        "LWL",
+        ".W.",
+        "..."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(c.width + 2, c.height + 2);
+    RECT rc{1, 1, 1 + c.width, 1 + c.height};
+    EXPECT_TRUE(DrawEdge(canvas.dc(), &rc, c.edge, BF_RECT));
+    EXPECT_EQ(rc.right, 1 + c.width) << "DrawEdge without BF_ADJUST keeps the rectangle";
+    EXPECT_EQ(canvas.Picture(kLegend), Rows(c.expected));
+  }
+}
+
+TEST(GdiEdge, FollowsTheSystemColoursOfTheMoment) {
+  const INT index[] = {COLOR_3DLIGHT};
+  const COLORREF red[] = {RGB(255, 0, 0)};
+  const COLORREF classic[] = {GetSysColor(COLOR_3DLIGHT)};
+  SetSysColors(1, index, red);
+  Canvas canvas(6, 6);
+  RECT rc{1, 1, 5, 5};
+  DrawEdge(canvas.dc(), &rc, EDGE_RAISED, BF_RECT);
+  SetSysColors(1, index, classic);
+  EXPECT_EQ(GetPixel(canvas.dc(), 1, 1), RGB(255, 0, 0));
+}
+
+TEST(GdiFocusRect, InvertsEveryOtherPixelAlongTheOutlineFromTheTopRightCorner) {
+  struct Case {
+    const char* name;
+    RECT rc;
+    std::vector<const char*> expected;
+  };
+  const Case cases[] = {
+      {"origin", {0, 0, 11, 8},
+       {"x.x.x.x.x.x.",
+        "............",
+        "x.........x.",
+        "............",
+        "x.........x.",
+        "............",
+        "x.........x.",
+        ".x.x.x.x.x..",
+        "............",
+        "............"}},
+      {"odd", {1, 2, 10, 9},
+       {"............",
+        "............",
+        ".x.x.x.x.x..",
+        "............",
+        ".x.......x..",
+        "............",
+        ".x.......x..",
+        "............",
+        ".x.x.x.x.x..",
+        "............"}},
+      {"one", {3, 3, 4, 4},
+       {"............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............"}},
+      {"two", {3, 3, 5, 5},
+       {"............",
+        "............",
+        "............",
+        "....x.......",
+        "...x........",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............"}},
+      {"thin", {1, 1, 10, 2},
+       {"............",
+        ".x.......x..",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............"}},
+      {"flat", {2, 4, 9, 4},
+       {"............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............"}},
+      {"inverted", {9, 8, 2, 2},
+       {"............",
+        "............",
+        "..x.x.x.x...",
+        "............",
+        "..x.....x...",
+        "............",
+        "..x.....x...",
+        "...x.x.x....",
+        "............",
+        "............"}},
+      {"outside", {-3, -3, 6, 5},
+       {"............",
+        ".....x......",
+        "............",
+        ".....x......",
+        "x.x.x.......",
+        "............",
+        "............",
+        "............",
+        "............",
+        "............"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(12, 10);
+    EXPECT_TRUE(DrawFocusRect(canvas.dc(), &c.rc));
+    EXPECT_EQ(canvas.Picture(kLegend), Rows(c.expected));
+  }
+}
+
+TEST(GdiFocusRect, DrawingTwiceRestoresEveryPixelWhateverTheSurfaceColours) {
+  Canvas canvas(12, 10);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 12; ++x) SetPixel(canvas.dc(), x, y, RGB(x * 20, y * 25, 7));
+  BitmapPixels before;
+  ReadBitmapPixels(canvas.bitmap(), before);
+  SetBkColor(canvas.dc(), RGB(255, 0, 0));
+  SetTextColor(canvas.dc(), RGB(0, 255, 0));
+  const RECT rc{1, 2, 10, 9};
+  DrawFocusRect(canvas.dc(), &rc);
+  DrawFocusRect(canvas.dc(), &rc);
+  BitmapPixels after;
+  ReadBitmapPixels(canvas.bitmap(), after);
+  EXPECT_EQ(after.pixels, before.pixels);
+}
+
+}  // namespace
+}  // namespace tintrail::gdi::testing
