@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "control/Enums.h"
+#include "model/Enums.h"
 #include "control/Tintrail.h"
-#include "control/TintrailAccess.h"
 #include "geometry/AxisMap.h"
 #include "host/RecordingHost.h"
 #include "render/GdiOwners.h"
@@ -75,8 +74,7 @@ void HatchedPaint(benchmark::State& state) {
 // The pick is pressed, then dragged back and forth; every move changes the value.
 void DragStep(benchmark::State& state) {
   Painted p(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  TintrailAccess a(p.control);
-  const RECT pick = a.m_rcPick();
+  const RECT pick = p.control.State().m_rcPick;
   const float y = static_cast<float>((pick.top + pick.bottom) / 2);
   p.control.MouseDown(1, 0, static_cast<float>(pick.left + 2), y);
   bool right = false;

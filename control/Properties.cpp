@@ -2,6 +2,7 @@
 // and store, bring the derived state up to date, ask for a redraw, notify the container.
 #include "control/Tintrail.h"
 #include "control/mduComProperty.h"
+#include "model/Ranges.h"
 
 namespace tintrail {
 
@@ -12,7 +13,7 @@ using mduComProperty::SetLongProperty;
 
 LONG Tintrail::get_Alignment() const { return Alignment; }
 void Tintrail::put_Alignment(LONG v) {
-  if (!SetLongProperty(m_host, Alignment, v, amLeftTop, amRightBottom)) return;
+  if (!SetLongProperty(m_host, Alignment, v, {amLeftTop, amRightBottom})) return;
   CalcLayout();
   PlacePick(Value);
   RequestRedraw();
@@ -35,7 +36,7 @@ void Tintrail::put_BackgroundHatchColor(OLE_COLOR v) {
 
 LONG Tintrail::get_BackgroundHatchMode() const { return BackgroundHatchMode; }
 void Tintrail::put_BackgroundHatchMode(LONG v) {
-  if (!SetLongProperty(m_host, BackgroundHatchMode, v, hmHORIZONTAL, hmNone)) return;
+  if (!SetLongProperty(m_host, BackgroundHatchMode, v, {hmHORIZONTAL, hmNone})) return;
   RequestRedraw();
   NotifyPropertyChanged("BackgroundHatchMode");
 }
@@ -49,7 +50,7 @@ void Tintrail::putref_BackgroundPicture(PictureRef v) {
 
 LONG Tintrail::get_BottomMargin() const { return BottomMargin; }
 void Tintrail::put_BottomMargin(LONG v) {
-  if (!SetLongProperty(m_host, BottomMargin, v, 0, 100)) return;
+  if (!SetLongProperty(m_host, BottomMargin, v, kMarginRange)) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("BottomMargin");
@@ -71,7 +72,7 @@ void Tintrail::put_CenterLineFrameColor(OLE_COLOR v) {
 
 LONG Tintrail::get_CenterLineFrameStyle() const { return CenterLineFrameStyle; }
 void Tintrail::put_CenterLineFrameStyle(LONG v) {
-  if (!SetLongProperty(m_host, CenterLineFrameStyle, v, esNone, esBorder)) return;
+  if (!SetLongProperty(m_host, CenterLineFrameStyle, v, {esNone, esBorder})) return;
   RequestRedraw();
   NotifyPropertyChanged("CenterLineFrameStyle");
 }
@@ -86,7 +87,7 @@ void Tintrail::putref_CenterLinePicture(PictureRef v) {
 
 LONG Tintrail::get_CenterLinePictureStyle() const { return CenterLinePictureStyle; }
 void Tintrail::put_CenterLinePictureStyle(LONG v) {
-  if (!SetLongProperty(m_host, CenterLinePictureStyle, v, cpNone, cpReal)) return;
+  if (!SetLongProperty(m_host, CenterLinePictureStyle, v, {cpNone, cpReal})) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("CenterLinePictureStyle");
@@ -94,7 +95,7 @@ void Tintrail::put_CenterLinePictureStyle(LONG v) {
 
 LONG Tintrail::get_CenterLineWidth() const { return CenterLineWidth; }
 void Tintrail::put_CenterLineWidth(LONG v) {
-  if (!SetLongProperty(m_host, CenterLineWidth, v, 0, 100)) return;
+  if (!SetLongProperty(m_host, CenterLineWidth, v, kCenterLineWidthRange)) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("CenterLineWidth");
@@ -102,21 +103,21 @@ void Tintrail::put_CenterLineWidth(LONG v) {
 
 LONG Tintrail::get_ChangeArrowKey() const { return ChangeArrowKey; }
 void Tintrail::put_ChangeArrowKey(LONG v) {
-  if (!SetLongProperty(m_host, ChangeArrowKey, v, 0, 100000)) return;
+  if (!SetLongProperty(m_host, ChangeArrowKey, v, kStepRange)) return;
   RequestRedraw();
   NotifyPropertyChanged("ChangeArrowKey");
 }
 
 LONG Tintrail::get_ChangeMouse() const { return ChangeMouse; }
 void Tintrail::put_ChangeMouse(LONG v) {
-  if (!SetLongProperty(m_host, ChangeMouse, v, 0, 100000)) return;
+  if (!SetLongProperty(m_host, ChangeMouse, v, kStepRange)) return;
   RequestRedraw();
   NotifyPropertyChanged("ChangeMouse");
 }
 
 LONG Tintrail::get_ChangePageKey() const { return ChangePageKey; }
 void Tintrail::put_ChangePageKey(LONG v) {
-  if (!SetLongProperty(m_host, ChangePageKey, v, 0, 100000)) return;
+  if (!SetLongProperty(m_host, ChangePageKey, v, kStepRange)) return;
   RequestRedraw();
   NotifyPropertyChanged("ChangePageKey");
 }
@@ -146,7 +147,7 @@ void Tintrail::put_FrameColor(OLE_COLOR v) {
 
 LONG Tintrail::get_FrameStyle() const { return FrameStyle; }
 void Tintrail::put_FrameStyle(LONG v) {
-  if (!SetLongProperty(m_host, FrameStyle, v, esNone, esBorder)) return;
+  if (!SetLongProperty(m_host, FrameStyle, v, {esNone, esBorder})) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("FrameStyle");
@@ -154,7 +155,7 @@ void Tintrail::put_FrameStyle(LONG v) {
 
 LONG Tintrail::get_LeftMargin() const { return LeftMargin; }
 void Tintrail::put_LeftMargin(LONG v) {
-  if (!SetLongProperty(m_host, LeftMargin, v, 0, 100)) return;
+  if (!SetLongProperty(m_host, LeftMargin, v, kMarginRange)) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("LeftMargin");
@@ -162,7 +163,7 @@ void Tintrail::put_LeftMargin(LONG v) {
 
 LONG Tintrail::get_Orientation() const { return Orientation; }
 void Tintrail::put_Orientation(LONG v) {
-  if (!SetLongProperty(m_host, Orientation, v, otHorizontal, otVertical)) return;
+  if (!SetLongProperty(m_host, Orientation, v, {otHorizontal, otVertical})) return;
   // The next layout measures the pick before it is drawn, so the image of the new
   // orientation must be there already.
   if (m_bPickPicture == VARIANT_FALSE) LoadDefaultPick();
@@ -182,7 +183,7 @@ void Tintrail::put_PickDefaultColor(OLE_COLOR v) {
 
 LONG Tintrail::get_PickDefaultStyle() const { return PickDefaultStyle; }
 void Tintrail::put_PickDefaultStyle(LONG v) {
-  if (!SetLongProperty(m_host, PickDefaultStyle, v, pdLeftTop, pdRightBottom)) return;
+  if (!SetLongProperty(m_host, PickDefaultStyle, v, {pdLeftTop, pdRightBottom})) return;
   if (m_bPickPicture == VARIANT_FALSE) {
     m_bReloadPick = VARIANT_TRUE;
     RequestRedraw();
@@ -192,7 +193,7 @@ void Tintrail::put_PickDefaultStyle(LONG v) {
 
 LONG Tintrail::get_PickMode() const { return PickMode; }
 void Tintrail::put_PickMode(LONG v) {
-  if (!SetLongProperty(m_host, PickMode, v, pmDefault, pmPicture)) return;
+  if (!SetLongProperty(m_host, PickMode, v, {pmDefault, pmPicture})) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("PickMode");
@@ -218,7 +219,7 @@ void Tintrail::put_PickPictureMaskColor(OLE_COLOR v) {
 
 double Tintrail::get_PickZoom() const { return PickZoom; }
 void Tintrail::put_PickZoom(double v) {
-  if (!SetDoubleProperty(m_host, PickZoom, v, 0.1, 5.0)) return;
+  if (!SetDoubleProperty(m_host, PickZoom, v, kPickZoomRange)) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("PickZoom");
@@ -226,7 +227,7 @@ void Tintrail::put_PickZoom(double v) {
 
 LONG Tintrail::get_RightMargin() const { return RightMargin; }
 void Tintrail::put_RightMargin(LONG v) {
-  if (!SetLongProperty(m_host, RightMargin, v, 0, 100)) return;
+  if (!SetLongProperty(m_host, RightMargin, v, kMarginRange)) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("RightMargin");
@@ -241,7 +242,7 @@ void Tintrail::put_TickColor(OLE_COLOR v) {
 
 LONG Tintrail::get_TickFrequency() const { return TickFrequency; }
 void Tintrail::put_TickFrequency(LONG v) {
-  if (!SetLongProperty(m_host, TickFrequency, v, 1, 100000)) return;
+  if (!SetLongProperty(m_host, TickFrequency, v, kTickFrequencyRange)) return;
   CalcTicks();
   RequestRedraw();
   NotifyPropertyChanged("TickFrequency");
@@ -249,7 +250,7 @@ void Tintrail::put_TickFrequency(LONG v) {
 
 LONG Tintrail::get_TickStyle() const { return TickStyle; }
 void Tintrail::put_TickStyle(LONG v) {
-  if (!SetLongProperty(m_host, TickStyle, v, tsNone, tsBoth)) return;
+  if (!SetLongProperty(m_host, TickStyle, v, {tsNone, tsBoth})) return;
   m_bLayoutValid = VARIANT_FALSE;
   if (m_bPickPicture == VARIANT_FALSE) m_bReloadPick = VARIANT_TRUE;
   RequestRedraw();
@@ -271,7 +272,7 @@ void Tintrail::put_ToolHintBackColor(OLE_COLOR v) {
 
 LONG Tintrail::get_ToolHintMargin() const { return ToolHintMargin; }
 void Tintrail::put_ToolHintMargin(LONG v) {
-  if (!SetLongProperty(m_host, ToolHintMargin, v, 0, 50)) return;
+  if (!SetLongProperty(m_host, ToolHintMargin, v, kToolHintMarginRange)) return;
   NotifyPropertyChanged("ToolHintMargin");
 }
 
@@ -283,7 +284,7 @@ void Tintrail::put_ToolHintTextColor(OLE_COLOR v) {
 
 LONG Tintrail::get_TopMargin() const { return TopMargin; }
 void Tintrail::put_TopMargin(LONG v) {
-  if (!SetLongProperty(m_host, TopMargin, v, 0, 100)) return;
+  if (!SetLongProperty(m_host, TopMargin, v, kMarginRange)) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("TopMargin");
@@ -298,7 +299,7 @@ LONG Tintrail::get_MousePointer() const { return m_host.MousePointer(); }
 void Tintrail::put_MousePointer(LONG v) {
   // The comparison is made against the host's pointer; the control keeps no copy.
   LONG m = m_host.MousePointer();
-  if (!SetLongProperty(m_host, m, v, mpDefault, mpSizeAll)) return;
+  if (!SetLongProperty(m_host, m, v, {mpDefault, mpSizeAll})) return;
   m_host.SetMousePointer(static_cast<int16_t>(m));
   NotifyPropertyChanged("MousePointer");
 }

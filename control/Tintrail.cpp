@@ -16,7 +16,7 @@ Tintrail::~Tintrail() {
 void Tintrail::Initialize() {
   m_nCenter = -1;
   m_bReloadPick = VARIANT_TRUE;
-  m_nMouseMode = 0;
+  m_nMouseMode = input::MouseMode::Idle;
   m_nPressPos = 0;
   m_bPickPicture = VARIANT_FALSE;
   m_bLayoutValid = VARIANT_FALSE;
@@ -52,6 +52,28 @@ void Tintrail::LoadDefaultPick() {
     TickStyle = stored;
   }
   m_picDefaultPick = std::move(picture);
+}
+
+TintrailState Tintrail::State() const {
+  TintrailState s;
+  s.m_nMouseMode = m_nMouseMode;
+  s.m_nPressPos = m_nPressPos;
+  s.m_bPickPicture = m_bPickPicture != VARIANT_FALSE;
+  s.m_bLayoutValid = m_bLayoutValid != VARIANT_FALSE;
+  s.m_nTickCount = m_nTickCount;
+  s.m_nCenter = m_nCenter;
+  s.m_bReloadPick = m_bReloadPick != VARIANT_FALSE;
+  s.m_nCenterLineThickness = m_nCenterLineThickness;
+  s.m_rcPick = m_rcPick;
+  s.m_aTicks = m_aTicks;
+  s.m_bHasFocus = m_bHasFocus != VARIANT_FALSE;
+  s.m_rcCenterLine = m_rcCenterLine;
+  s.m_rcActive = m_rcActive;
+  s.m_nPosMin = m_nPosMin;
+  s.m_nPosMax = m_nPosMax;
+  s.m_picDefaultPick = m_picDefaultPick;
+  s.contentRect = CalcContentRect();
+  return s;
 }
 
 }  // namespace tintrail

@@ -1,13 +1,15 @@
-// The slider control. Its members are declared here once; its procedures are defined in the
-// folder of the subsystem they belong to (geometry/, control/, render/, input/).
+// The slider control. Its procedures gather their inputs from the members and the host, call
+// the pure computations of geometry/, render/ and input/, and store the results.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "control/Enums.h"
+#include "control/TintrailState.h"
 #include "hook/clsEvents.h"
+#include "input/Pointer.h"
+#include "model/Enums.h"
 #include "platform/automation.h"
 #include "platform/host.h"
 #include "platform/picture.h"
@@ -129,18 +131,22 @@ class Tintrail final : public AutomationObject, private clsEventsSink {
   HRESULT GetProperty(std::string_view name, Variant& out) override;
   HRESULT PutProperty(std::string_view name, const Variant& value) override;
 
+  // ---- Read-only views for hosts and tests ----
+  // A copy of the members that are no property: the layout, the pick, the modes.
+  TintrailState State() const;
+  // A picture's size in pixels at the host's resolution; (0, 0) when it is not valid.
+  SIZE GetPictureSize(const PictureRef& picture) const;
+
  private:
-  friend class TintrailAccess;
   friend class PropertyTable;  // the table of the 41 properties stores loaded values directly
 
-  // ---- Control core (control/) ----
+  // ---- Control core ----
   void RequestRedraw();
   void NotifyPropertyChanged(std::string_view name);
   void LoadDefaultPick();  // m_picDefaultPick from GetDefaultPickResourceName()
 
-  // ---- Geometry (geometry/) ----
+  // ---- Geometry ----
   bool IsPictureValid(const PictureRef& picture) const;
-  SIZE GetPictureSize(const PictureRef& picture) const;
   RECT CalcContentRect() const;
   void CalcLayout();
   void CalcPickRect();
@@ -149,20 +155,18 @@ class Tintrail final : public AutomationObject, private clsEventsSink {
   LONG PosToValue(LONG pos) const;
   void CalcTicks();
   void ClearTicks();
-  void MovePick(POINT pt, bool bAbsolute);
+  void MovePick(POINT pt, input::PickMove kind);
   void UpdatePickPosition();
 
-  // ---- Rendering (render/) ----
+  // ---- Rendering ----
   void DrawBackground(HDC dc, const RECT& rcClient);
-  void DrawPicture(HDC dc, const PictureRef& picture, const RECT& rcDest, const RECT& rcSrc);
   void DrawCenterLine(HDC dc);
   void DrawTicks(HDC dc);
   void DrawPick(HDC dc);
   std::string GetDefaultPickResourceName() const;
   void ReplacePickColor(HDC dc, COLORREF newColor, COLORREF oldColor);
-  void CopyPictureToBitmap(const PictureRef& picture, HBITMAP bitmap);
 
-  // ---- Interaction (input/) ----
+  // ---- Interaction ----
   void StartMouseAction(LONG x, LONG y);
   void TrackHover();
   void SetFocusState(bool bFocus);
@@ -177,7 +181,7 @@ class Tintrail final : public AutomationObject, private clsEventsSink {
   ControlHost& m_host;
 
   // ---- Members, in declaration order ----
-  int16_t m_nMouseMode = 0;
+  input::MouseMode m_nMouseMode = input::MouseMode::Idle;
   int16_t m_nPressPos = 0;
   VARIANT_BOOL m_bPickPicture = VARIANT_FALSE;
   VARIANT_BOOL m_bLayoutValid = VARIANT_FALSE;

@@ -4,17 +4,12 @@
 
 namespace tintrail {
 
-namespace {
-constexpr LONG kLowestValue = -100000;
-constexpr LONG kHighestValue = 100000;
-}  // namespace
-
 LONG Tintrail::get_Value() const { return Value; }
 
 void Tintrail::put_Value(LONG v) {
   if (v < Min) v = Min;
   if (v > Max) v = Max;
-  if (!mduComProperty::SetLongProperty(m_host, Value, v, kLowestValue, kHighestValue)) return;
+  if (!mduComProperty::SetLongProperty(m_host, Value, v, kValueRange)) return;
   UpdatePickPosition();
   m_host.RaiseEvent(kDispidChange, "Change");
   NotifyPropertyChanged("Value");
@@ -27,7 +22,7 @@ void Tintrail::put_Max(LONG v) {
     m_host.ShowMessageBox("Minプロパティよりも大きい数値を設定してください", MB_ICONERROR);
     return;
   }
-  if (!mduComProperty::SetLongProperty(m_host, Max, v, kLowestValue, kHighestValue)) return;
+  if (!mduComProperty::SetLongProperty(m_host, Max, v, kValueRange)) return;
   if (Value > Max) put_Value(Max);
   CalcTicks();
   PlacePick(Value);
@@ -42,7 +37,7 @@ void Tintrail::put_Min(LONG v) {
     m_host.ShowMessageBox("Maxプロパティよりも小さい数値を設定してください", MB_ICONERROR);
     return;
   }
-  if (!mduComProperty::SetLongProperty(m_host, Min, v, kLowestValue, kHighestValue)) return;
+  if (!mduComProperty::SetLongProperty(m_host, Min, v, kValueRange)) return;
   if (Value < Min) put_Value(Min);
   CalcTicks();
   PlacePick(Value);

@@ -17,13 +17,6 @@ std::string RangeMessage(const std::string& low, const std::string& high) {
   return low + "\u3000\uFF5E\u3000" + high + " の数字を設定してください";
 }
 
-// Automation's text of a real is its shortest decimal form: 0.1 stays "0.1", 5.0 is "5".
-std::string ShortestText(double v) {
-  Variant text;
-  ChangeType(Variant::R8(v), VarType::Str, text);
-  return text.AsStr();
-}
-
 }  // namespace
 
 COLORREF TranslateColor(OLE_COLOR color) {
@@ -33,22 +26,22 @@ COLORREF TranslateColor(OLE_COLOR color) {
   return color;
 }
 
-bool SetLongProperty(ControlHost& host, LONG& target, LONG value, LONG low, LONG high) {
+bool SetLongProperty(ControlHost& host, LONG& target, LONG value, LongRange range) {
   if (value == target) return false;
-  if (value < low || value > high) {
-    host.ShowMessageBox(RangeMessage(std::to_string(low), std::to_string(high)), MB_ICONERROR);
+  if (value < range.low || value > range.high) {
+    host.ShowMessageBox(RangeMessage(std::to_string(range.low), std::to_string(range.high)),
+                        MB_ICONERROR);
     return false;
   }
   target = value;
   return true;
 }
 
-bool SetDoubleProperty(ControlHost& host, double& target, double value, double low,
-                       double high) {
+bool SetDoubleProperty(ControlHost& host, double& target, double value, RealRange range) {
   // An unordered comparison counts as equal, so a NaN on either side changes nothing.
   if (!(value < target || value > target)) return false;
-  if (value < low || value > high) {
-    host.ShowMessageBox(RangeMessage(ShortestText(low), ShortestText(high)), MB_ICONERROR);
+  if (value < range.low || value > range.high) {
+    host.ShowMessageBox(RangeMessage(RealText(range.low), RealText(range.high)), MB_ICONERROR);
     return false;
   }
   target = value;

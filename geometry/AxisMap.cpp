@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/LineLayout.h"
+#include "geometry/mduComRect.h"
 #include "platform/rounding.h"
 
 namespace tintrail::geometry {
@@ -13,6 +15,12 @@ namespace {
 // 32 bits can hold, and the mappings then stay linear instead of wrapping.
 int64_t ValueSpan(ValueRange r) { return int64_t{r.max} - r.min; }
 LONG PosSpan(AxisRange a) { return LONG{a.posMax} - a.posMin; }
+
+// A picture length times the zoom. Only a property bag can hold a zoom outside 0.1..5; the
+// result is kept within the sizes the 16-bit layout can place.
+LONG ZoomedLength(LONG length, double zoom) {
+  return std::clamp<LONG>(RoundL(length * zoom), 0, kMaxClientPixels);
+}
 
 // The values of the tick loop, indexed by step: Min + j * f below Max, then Max itself at the
 // last index. With Min >= Max the loop stops after Min, so there is one index only.
@@ -132,6 +140,13 @@ RECT PickRectAt(POINT middle, LONG w, LONG h) {
   rc.right = rc.left + w;
   rc.bottom = rc.top + h;
   return rc;
+}
+
+RECT CalcPickRect(const PickInput& in) {
+  const LONG w = ZoomedLength(in.imageSize.cx, in.zoom);
+  const LONG h = ZoomedLength(in.imageSize.cy, in.zoom);
+  if (in.center == -1) return mduComRect::RectMake(0, 0, w, h);
+  return PickRectAt(MakePoint(in.axis, in.pos, in.center), w, h);
 }
 
 }  // namespace tintrail::geometry

@@ -39,4 +39,16 @@ std::vector<LONG> CalcTickPositions(AxisRange axis, ValueRange range, LONG frequ
 // goes to the even neighbour.
 RECT PickRectAt(POINT middle, LONG w, LONG h);
 
+struct PickInput {
+  SIZE imageSize{};    // the pick image's size in pixels
+  double zoom = 1.0;   // PickZoom, which applies to the built-in image too
+  Axis axis = Axis::X;
+  int16_t center = -1;  // the line's cross-axis center; -1 before the first layout
+  LONG pos = 0;         // the value's position along the axis, narrowed to 16 bits
+};
+
+// The pick: the image's size zoomed, around (pos, center); at the origin before the first
+// layout.
+RECT CalcPickRect(const PickInput& in);
+
 }  // namespace tintrail::geometry

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "control/Enums.h"
+#include "model/Enums.h"
 #include "geometry/mduComRect.h"
 #include "platform/rounding.h"
 

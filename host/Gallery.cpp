@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "control/Enums.h"
+#include "model/Enums.h"
 #include "control/Tintrail.h"
 #include "host/RecordingHost.h"
 #include "platform/host.h"

@@ -1,13 +1,8 @@
 #include "pages/AppearancePage.h"
 
-namespace tintrail::pages {
+#include "model/Ranges.h"
 
-namespace {
-constexpr LONG kMarginLo = 0;
-constexpr LONG kMarginHi = 100;
-constexpr LONG kToolHintMarginLo = 0;
-constexpr LONG kToolHintMarginHi = 50;
-}  // namespace
+namespace tintrail::pages {
 
 AppearancePage::AppearancePage(PageSite& site)
     : m_site(site),
@@ -70,12 +65,12 @@ void AppearancePage::ApplyPage() {
 }
 
 void AppearancePage::MarginChange(TextBox& txt, std::string_view property) {
-  if (m_control.CheckLong(txt, property, kMarginLo, kMarginHi)) m_site.MarkChanged();
+  if (m_control.CheckLong(txt, property, kMarginRange.low, kMarginRange.high)) m_site.MarkChanged();
 }
 
 void AppearancePage::ToolHintMarginChange() {
-  if (m_control.CheckLong(txtToolHintMargin, "ToolHintMargin", kToolHintMarginLo,
-                          kToolHintMarginHi))
+  if (m_control.CheckLong(txtToolHintMargin, "ToolHintMargin", kToolHintMarginRange.low,
+                          kToolHintMarginRange.high))
     m_site.MarkChanged();
 }
 

@@ -1,13 +1,8 @@
 #include "pages/CenterLinePage.h"
 
-namespace tintrail::pages {
+#include "model/Ranges.h"
 
-namespace {
-constexpr LONG kWidthLo = 0;
-constexpr LONG kWidthHi = 100;
-constexpr double kZoomLo = 0.1;
-constexpr double kZoomHi = 5.0;
-}  // namespace
+namespace tintrail::pages {
 
 CenterLinePage::CenterLinePage(PageSite& site)
     : m_site(site),
@@ -47,12 +42,13 @@ void CenterLinePage::ApplyPage() {
 }
 
 void CenterLinePage::CenterLineWidthChange() {
-  if (m_control.CheckLong(txtCenterLineWidth, "CenterLineWidth", kWidthLo, kWidthHi))
+  if (m_control.CheckLong(txtCenterLineWidth, "CenterLineWidth", kCenterLineWidthRange.low,
+                          kCenterLineWidthRange.high))
     m_site.MarkChanged();
 }
 
 bool CenterLinePage::PickZoomCheck() {
-  return m_control.CheckDouble(txtPickZoom, "PickZoom", kZoomLo, kZoomHi);
+  return m_control.CheckDouble(txtPickZoom, "PickZoom", kPickZoomRange.low, kPickZoomRange.high);
 }
 
 }  // namespace tintrail::pages

@@ -67,12 +67,12 @@ void FirstControl::ApplyCheck(const CheckBox& chk, std::string_view property) {
 // written to, so there is nothing to check.
 bool FirstControl::CheckLong(TextBox& txt, std::string_view property, LONG lo, LONG hi) {
   const auto current = Read(property, VarType::I4);
-  return !current || mduComProperty::CheckTextLong(m_site, txt, lo, hi, current->AsI4());
+  return !current || CheckTextLong(m_site, txt, lo, hi, current->AsI4());
 }
 
 bool FirstControl::CheckDouble(TextBox& txt, std::string_view property, double lo, double hi) {
   const auto current = Read(property, VarType::R8);
-  return !current || mduComProperty::CheckTextDouble(m_site, txt, lo, hi, current->AsR8());
+  return !current || CheckTextDouble(m_site, txt, lo, hi, current->AsR8());
 }
 
 }  // namespace tintrail::pages

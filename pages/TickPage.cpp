@@ -1,18 +1,20 @@
 #include "pages/TickPage.h"
 
+#include "model/Ranges.h"
+
 namespace tintrail::pages {
 
 namespace {
 // txtMin stops one short of the top of the value range and txtMax one short of its bottom, so
 // that a Min below Max stays possible at both ends.
-constexpr LONG kValueLo = -100000;
-constexpr LONG kValueHi = 100000;
+constexpr LONG kValueLo = kValueRange.low;
+constexpr LONG kValueHi = kValueRange.high;
 constexpr LONG kMinHi = kValueHi - 1;
 constexpr LONG kMaxLo = kValueLo + 1;
-constexpr LONG kTickFrequencyLo = 1;
-constexpr LONG kTickFrequencyHi = 100000;
-constexpr LONG kStepLo = 0;
-constexpr LONG kStepHi = 100000;
+constexpr LONG kTickFrequencyLo = kTickFrequencyRange.low;
+constexpr LONG kTickFrequencyHi = kTickFrequencyRange.high;
+constexpr LONG kStepLo = kStepRange.low;
+constexpr LONG kStepHi = kStepRange.high;
 }  // namespace
 
 TickPage::TickPage(PageSite& site)

@@ -184,12 +184,6 @@ HRESULT ToBool(const Variant& in, Variant& out) {
   return S_OK;
 }
 
-std::string RealText(double v) {
-  char buf[64];
-  const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, ptr) : std::string();
-}
-
 HRESULT ToStr(const Variant& in, Variant& out) {
   switch (in.Type()) {
     case VarType::Empty: out = Variant::Str(""); return S_OK;
@@ -246,6 +240,12 @@ HRESULT ChangeType(const Variant& in, VarType to, Variant& out) {
       return S_OK;
   }
   return DISP_E_TYPEMISMATCH;
+}
+
+std::string RealText(double v) {
+  char buf[64];
+  const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, ptr) : std::string();
 }
 
 }  // namespace tintrail

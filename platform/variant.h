@@ -54,4 +54,7 @@ HRESULT ChangeType(const Variant& in, VarType to, Variant& out);
 // the locale. A number beyond the range of a double is still numeric and gives an infinity.
 bool IsNumericText(std::string_view text, double& value);
 
+// Automation's text of a real: its shortest decimal form, so 0.1 stays "0.1" and 5.0 is "5".
+std::string RealText(double v);
+
 }  // namespace tintrail

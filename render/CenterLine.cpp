@@ -1,14 +1,15 @@
 // The center line and the ticks beside it.
 #include <algorithm>
 
-#include "control/Tintrail.h"
-#include "geometry/Axis.h"
+#include "geometry/PictureSize.h"
 #include "geometry/mduComRect.h"
+#include "model/Enums.h"
 #include "platform/rounding.h"
+#include "render/Drawing.h"
 #include "render/GdiOwners.h"
 #include "render/mduComFunction.h"
 
-namespace tintrail {
+namespace tintrail::render {
 
 using namespace mduComRect;
 using geometry::Axis;
@@ -30,65 +31,62 @@ void DrawTickLine(HDC dc, Axis along, LONG pos, LONG start, LONG len) {
 
 }  // namespace
 
-void Tintrail::DrawCenterLine(HDC dc) {
-  // 1. Nothing at all for an empty line, not even the frame.
-  if (RectIsEmpty(m_rcCenterLine)) return;
-  // 2-3.
-  RECT rc = m_rcCenterLine;
+void DrawCenterLine(HDC dc, const CenterLine& in) {
+  // Nothing at all for an empty line, not even the frame.
+  if (RectIsEmpty(in.line)) return;
+  RECT rc = in.line;
   LONG style = cpNone;
   SIZE size{};
-  if (IsPictureValid(CenterLinePicture)) {
-    style = CenterLinePictureStyle;
-    size = GetPictureSize(CenterLinePicture);
+  if (geometry::IsPictureValid(in.picture.picture)) {
+    style = in.pictureStyle;
+    size = in.picture.size;
   }
   const RECT rcSrc = RectMake(0, 0, size.cx, size.cy);
-  // 4.
   switch (style) {
     case cpStretch:
-      DrawPicture(dc, CenterLinePicture, rc, rcSrc);
+      DrawPicture(dc, in.picture, rc, rcSrc);
       break;
     case cpReal: {
       // The picture at its own size, centered along the axis; the rest of the line shows the
       // background.
-      const Axis a = geometry::AxisOf(Orientation);
+      const Axis a = in.axis;
       const LONG length = geometry::Length(size, a);
       geometry::Lo(rc, a) = RoundL((geometry::Extent(rc, a) - length) / 2.0 + geometry::Lo(rc, a));
       geometry::Hi(rc, a) = geometry::Lo(rc, a) + length;
-      DrawPicture(dc, CenterLinePicture, rc, rcSrc);
+      DrawPicture(dc, in.picture, rc, rcSrc);
       break;
     }
     default:
-      mduComFunction::FillRectColor(dc, rc, CenterLineBackColor);
+      mduComFunction::FillRectColor(dc, rc, in.backColor);
       break;
   }
-  // 5. The frame surrounds what step 4 drew.
-  mduComFunction::DrawFrameStyle(dc, rc, CenterLineFrameStyle, CenterLineFrameColor);
+  // The frame surrounds what was drawn.
+  mduComFunction::DrawFrameStyle(dc, rc, in.frameStyle, in.frameColor);
 }
 
-void Tintrail::DrawTicks(HDC dc) {
-  // 1.
-  if (TickStyle == tsNone) return;
-  // 2. The pen is declared first, so it is deleted after the previous pen is selected back.
-  const render::GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, TickColor));
-  const render::Selection selected(dc, pen.get());
-  // 3. The gap keeps the ticks clear of the pick where it overhangs the line.
-  const Axis along = geometry::AxisOf(Orientation);
+void DrawTicks(HDC dc, const Ticks& in) {
+  if (in.style == tsNone) return;
+  // The pen is declared first, so it is deleted after the previous pen is selected back.
+  const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, in.color));
+  const Selection selected(dc, pen.get());
+  // The gap keeps the ticks clear of the pick where it overhangs the line.
+  const Axis along = in.axis;
   const Axis across = geometry::Across(along);
-  const LONG s = geometry::Extent(m_rcPick, across);
-  const LONG t = m_nCenterLineThickness;
+  const LONG s = in.pickThickness;
+  const LONG t = in.lineThickness;
   const LONG overhang = t < s ? Round16(s / 2.0 - t / 2.0) : 1;
   const LONG gap = overhang + kClearance;
-  // 4. Above (or left of) the line before below (or right of) it.
-  const bool before = TickStyle == tsLeTo || TickStyle == tsBoth;
-  const bool after = TickStyle == tsRiBo || TickStyle == tsBoth;
-  const LONG count = std::min<LONG>(m_nTickCount, static_cast<LONG>(m_aTicks.size()));
+  // Above (or left of) the line before below (or right of) it.
+  const bool before = in.style == tsLeTo || in.style == tsBoth;
+  const bool after = in.style == tsRiBo || in.style == tsBoth;
+  const LONG count = std::min<LONG>(in.count, static_cast<LONG>(in.positions.size()));
   for (LONG i = 0; i < count; ++i) {
-    const LONG p = m_aTicks[static_cast<size_t>(i)];
+    const LONG p = in.positions[static_cast<size_t>(i)];
     const LONG len = i == 0 || i == count - 1 ? kLongTick : kShortTick;
-    if (before) DrawTickLine(dc, along, p, geometry::Lo(m_rcCenterLine, across) - gap, -len);
-    if (after) DrawTickLine(dc, along, p, geometry::Hi(m_rcCenterLine, across) + gap, len);
+    if (before) DrawTickLine(dc, along, p, geometry::Lo(in.centerLine, across) - gap, -len);
+    if (after) DrawTickLine(dc, along, p, geometry::Hi(in.centerLine, across) + gap, len);
   }
-  // 5. The owners select the previous pen back and delete the tick pen.
+  // The owners select the previous pen back and delete the tick pen.
 }
 
-}  // namespace tintrail
+}  // namespace tintrail::render

@@ -32,6 +32,8 @@ class GdiObject {
 class MemoryDC {
  public:
   explicit MemoryDC(HDC reference) : m_dc(CreateCompatibleDC(reference)) {}
+  // No surface at all.
+  MemoryDC() : m_dc(nullptr) {}
   ~MemoryDC() {
     if (m_dc != nullptr) DeleteDC(m_dc);
   }
@@ -97,6 +99,9 @@ class BitmapSurface {
     return BitmapSurface(reference, CreateBitmap(width, height, 1, 1, nullptr));
   }
 
+  // No surface and no bitmap, for a size with nothing to hold.
+  static BitmapSurface None() { return BitmapSurface(); }
+
   HDC dc() const { return m_dc.get(); }
   HBITMAP bitmap() const { return m_bitmap.get(); }
   // Selects the previous bitmap back early, so the bitmap can go elsewhere; it stays owned.
@@ -108,6 +113,7 @@ class BitmapSurface {
  private:
   BitmapSurface(HDC reference, HBITMAP bitmap)
       : m_dc(reference), m_bitmap(bitmap), m_selection(m_dc.get(), bitmap) {}
+  BitmapSurface() : m_selection(nullptr, nullptr) {}
 
   MemoryDC m_dc;
   GdiObject<HBITMAP> m_bitmap;

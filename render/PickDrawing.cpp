@@ -1,20 +1,16 @@
 // The pick: the choice of the built-in image, its recolouring, and the masked drawing.
-#include "control/Tintrail.h"
-#include "control/mduComProperty.h"
 #include "geometry/mduComRect.h"
+#include "model/Enums.h"
+#include "render/Drawing.h"
 #include "render/GdiOwners.h"
 #include "render/MaskedTransfer.h"
 #include "render/mduComFunction.h"
 
-namespace tintrail {
+namespace tintrail::render {
 
 using namespace mduComRect;
 
 namespace {
-
-constexpr COLORREF kBlue = RGB(0, 0, 255);  // transparent pixels of every built-in image
-constexpr COLORREF kRed = RGB(255, 0, 0);   // the transparent colour when the face is blue
-constexpr OLE_COLOR kSystemButtonFace = 0x8000000F;
 
 // [vertical][TickStyle][pdRightBottom]: the pick points toward the ticks.
 constexpr const char* kPickNames[2][4][2] = {
@@ -30,76 +26,61 @@ constexpr const char* kPickNames[2][4][2] = {
 
 }  // namespace
 
-std::string Tintrail::GetDefaultPickResourceName() const {
-  if (TickStyle < tsNone || TickStyle > tsBoth) return "";
-  return kPickNames[Orientation != otHorizontal][TickStyle][PickDefaultStyle != pdLeftTop];
+std::string DefaultPickResourceName(LONG orientation, LONG tickStyle, LONG pickDefaultStyle) {
+  if (tickStyle < tsNone || tickStyle > tsBoth) return "";
+  return kPickNames[orientation != otHorizontal][tickStyle][pickDefaultStyle != pdLeftTop];
 }
 
-void Tintrail::DrawPick(HDC dc) {
-  // 1. A pick without area draws nothing.
-  const LONG w = RectWidth(m_rcPick);
-  const LONG h = RectHeight(m_rcPick);
-  if (w <= 0 || h <= 0) return;
-  COLORREF mask = PickPictureMaskColor;
-  // 2. The pick buffer starts as the pixels the pick will cover.
-  const render::BitmapSurface buffer = render::BitmapSurface::Compatible(dc, w, h);
-  BitBlt(buffer.dc(), 0, 0, w, h, dc, m_rcPick.left, m_rcPick.top, SRCCOPY);
-  // 3.
-  const RECT rcDest = RectMake(0, 0, w, h);
-  // 4. The image.
-  PictureRef image = PickPicture;
-  if (!m_bPickPicture) {
-    mask = PickDefaultColor == kBlue ? kRed : kBlue;
-    if (!m_host.UserMode() || m_bReloadPick) {
-      // The same load as at initialisation, with its image for a TickStyle outside 0..3.
-      LoadDefaultPick();
-      // Red keeps the transparent area apart from a blue face.
-      if (mask == kRed) ReplacePickColor(dc, kRed, kBlue);
-      ReplacePickColor(dc, PickDefaultColor, mduComProperty::TranslateColor(kSystemButtonFace));
-      m_bReloadPick = VARIANT_FALSE;
-    }
-    image = m_picDefaultPick;
-  }
-  // 5-6. Stretched to the pick's size: this is where PickZoom takes effect.
-  const SIZE size = GetPictureSize(image);
-  DrawPicture(buffer.dc(), image, rcDest, RectMake(0, 0, size.cx, size.cy));
-  // 7. Pixels of exactly the mask colour leave dc as it is.
-  render::MaskedTransfer(dc, m_rcPick.left, m_rcPick.top, buffer.dc(), w, h, mask);
-  // 8. The owners release the pick buffer; MaskedTransfer released M, N and C.
+// The pick buffer starts as the pixels the pick will cover.
+PickDrawing::PickDrawing(HDC dc, const RECT& rcPick)
+    : m_dc(dc),
+      m_rcPick(rcPick),
+      m_w(RectWidth(rcPick)),
+      m_h(RectHeight(rcPick)),
+      m_buffer(HasArea() ? BitmapSurface::Compatible(dc, m_w, m_h) : BitmapSurface::None()) {
+  if (HasArea()) BitBlt(m_buffer.dc(), 0, 0, m_w, m_h, dc, rcPick.left, rcPick.top, SRCCOPY);
 }
 
-void Tintrail::ReplacePickColor(HDC dc, COLORREF newColor, COLORREF oldColor) {
-  // 1.
-  const SIZE size = GetPictureSize(m_picDefaultPick);
+void PickDrawing::Draw(const Image& image, COLORREF mask) const {
+  if (!HasArea()) return;
+  // Stretched to the pick's size: this is where PickZoom takes effect.
+  const RECT rcDest = RectMake(0, 0, m_w, m_h);
+  DrawPicture(m_buffer.dc(), image, rcDest, RectMake(0, 0, image.size.cx, image.size.cy));
+  // Pixels of exactly the mask colour leave dc as it is.
+  MaskedTransfer(m_dc, m_rcPick.left, m_rcPick.top, m_buffer.dc(), m_w, m_h, mask);
+  // The owner releases the pick buffer; MaskedTransfer released M, N and C.
+}
+
+void ReplacePickColor(HDC dc, const Image& image, COLORREF newColor, COLORREF oldColor) {
+  const SIZE size = image.size;
   const RECT rc = RectMake(0, 0, size.cx, size.cy);
   if (RectIsEmpty(rc)) return;
-  // 2. A: the new colour everywhere.
-  render::BitmapSurface a = render::BitmapSurface::Compatible(dc, size.cx, size.cy);
+  // A: the new colour everywhere.
+  BitmapSurface a = BitmapSurface::Compatible(dc, size.cx, size.cy);
   mduComFunction::FillRectColor(a.dc(), rc, newColor);
   {
-    // 3. B: the image, 1:1.
-    const render::BitmapSurface b = render::BitmapSurface::Compatible(a.dc(), size.cx, size.cy);
+    // B: the image, 1:1.
+    const BitmapSurface b = BitmapSurface::Compatible(a.dc(), size.cx, size.cy);
     BitBlt(b.dc(), 0, 0, size.cx, size.cy, a.dc(), 0, 0, SRCCOPY);
-    DrawPicture(b.dc(), m_picDefaultPick, rc, rc);
-    // 4-11. A keeps the new colour where B has the old one and takes B elsewhere.
-    render::MaskedTransfer(a.dc(), 0, 0, b.dc(), size.cx, size.cy, oldColor);
-  }  // 12. B (and M, N, C within MaskedTransfer) released.
-  // 13. A's bitmap is unselected first: a bitmap can be selected into one surface only.
-  CopyPictureToBitmap(m_picDefaultPick, a.Unselect());
-  // 14. The owner deletes A's bitmap and A.
+    DrawPicture(b.dc(), image, rc, rc);
+    // A keeps the new colour where B has the old one and takes B elsewhere.
+    MaskedTransfer(a.dc(), 0, 0, b.dc(), size.cx, size.cy, oldColor);
+  }  // B (and M, N, C within MaskedTransfer) released.
+  // A's bitmap is unselected first: a bitmap can be selected into one surface only.
+  CopyPictureToBitmap(image, a.Unselect());
+  // The owner deletes A's bitmap and A.
 }
 
-void Tintrail::CopyPictureToBitmap(const PictureRef& picture, HBITMAP bitmap) {
+void CopyPictureToBitmap(const Image& image, HBITMAP bitmap) {
+  const PictureRef& picture = image.picture;
   if (picture == nullptr || picture->Type() != PICTYPE_BITMAP || bitmap == nullptr) return;
-  const SIZE size = GetPictureSize(picture);
-  // 1. Two surfaces compatible with the screen.
-  const render::MemoryDC target(nullptr);
-  const render::Selection targetSelected(target.get(), picture->Handle());
-  const render::MemoryDC source(nullptr);
-  const render::Selection sourceSelected(source.get(), bitmap);
-  // 2.
-  BitBlt(target.get(), 0, 0, size.cx, size.cy, source.get(), 0, 0, SRCCOPY);
-  // 3. The owners select back and delete both surfaces.
+  // Two surfaces compatible with the screen.
+  const MemoryDC target(nullptr);
+  const Selection targetSelected(target.get(), picture->Handle());
+  const MemoryDC source(nullptr);
+  const Selection sourceSelected(source.get(), bitmap);
+  BitBlt(target.get(), 0, 0, image.size.cx, image.size.cy, source.get(), 0, 0, SRCCOPY);
+  // The owners select back and delete both surfaces.
 }
 
-}  // namespace tintrail
+}  // namespace tintrail::render

@@ -1,6 +1,6 @@
 #include "render/mduComFunction.h"
 
-#include "control/Enums.h"
+#include "model/Enums.h"
 #include "render/GdiOwners.h"
 
 namespace tintrail::mduComFunction {

@@ -9,7 +9,6 @@
 #include "apps/designer/DesignerWindow.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/SampleForm.h"
-#include "control/TintrailAccess.h"
 
 namespace tintrail::qt {
 
@@ -26,7 +25,7 @@ void SendMouse(QWidget& widget, QEvent::Type type, const QPointF& at, Qt::MouseB
 
 // Holds the pick of a control and drags it, so the tool hint shows beside it.
 void DragPick(TintrailWidget& control, int distance) {
-  const RECT pick = TintrailAccess(control.Control()).m_rcPick();
+  const RECT pick = control.Control().State().m_rcPick;
   const QPointF from((pick.left + pick.right) / 2.0, (pick.top + pick.bottom) / 2.0);
   SendMouse(control, QEvent::MouseButtonPress, from, Qt::LeftButton);
   SendMouse(control, QEvent::MouseMove, from + QPointF(distance, 0), Qt::LeftButton);

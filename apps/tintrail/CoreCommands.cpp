@@ -7,7 +7,6 @@
 #include "apps/tintrail/Script.h"
 #include "control/PropertyTable.h"
 #include "control/Tintrail.h"
-#include "control/TintrailAccess.h"
 #include "host/RecordingHost.h"
 #include "platform/rounding.h"
 
@@ -26,12 +25,6 @@ FormPlace& PlaceOf(ScriptSession& s) {
   auto& slot = s.Extensions()["core.place"];
   if (!slot) slot = std::make_unique<FormPlace>();
   return static_cast<FormPlace&>(*slot);
-}
-
-bool NeedControl(ScriptSession& s, std::string& error) {
-  if (s.Control() != nullptr) return true;
-  error = "no control: start with new or load";
-  return false;
 }
 
 bool NeedArgs(const std::vector<std::string>& args, size_t low, size_t high,
@@ -169,7 +162,7 @@ std::string PictureText(ScriptSession& s, const PictureRef& picture) {
   const char* type = picture->Type() == PICTYPE_BITMAP ? "bitmap"
                      : picture->Type() == PICTYPE_ICON ? "icon"
                                                        : "picture";
-  const SIZE size = TintrailAccess(*s.Control()).GetPictureSize(picture);
+  const SIZE size = s.Control()->GetPictureSize(picture);
   return std::string(type) + " " + std::to_string(size.cx) + " x " + std::to_string(size.cy);
 }
 

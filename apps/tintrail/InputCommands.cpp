@@ -22,12 +22,6 @@ bool Fail(std::string& error, std::string reason) {
   return false;
 }
 
-// The current control, or an error saying there is none.
-Tintrail* ControlOf(ScriptSession& s, std::string& error) {
-  if (s.Control() == nullptr) Fail(error, "no control: start with new or load");
-  return s.Control();
-}
-
 // Each parser gives false, leaving out alone, when the text is not a number in range.
 bool Integer(const std::string& text, long long low, long long high, long long& out) {
   long long v = 0;
@@ -70,7 +64,7 @@ LPARAM MakePoint(WORD x, WORD y) {
 }
 
 bool Focus(ScriptSession& s, const Args& args, std::string& error) {
-  Tintrail* t = ControlOf(s, error);
+  Tintrail* t = NeedControl(s, error);
   if (t == nullptr) return false;
   if (args.size() != 1 || (args[0] != "0" && args[0] != "1"))
     return Fail(error, "usage: focus 0|1");
@@ -82,7 +76,7 @@ bool Focus(ScriptSession& s, const Args& args, std::string& error) {
 }
 
 bool Window(ScriptSession& s, const Args& args, std::string& error) {
-  if (ControlOf(s, error) == nullptr) return false;
+  if (NeedControl(s, error) == nullptr) return false;
   long long x = 0;
   long long y = 0;
   if (args.size() != 2 || !Integer(args[0], INT32_MIN, INT32_MAX, x) ||
@@ -97,7 +91,7 @@ using MouseHandler = void (Tintrail::*)(int16_t, int16_t, float, float);
 // mousedown, mousemove and mouseup share their arguments: BUTTON SHIFT X Y.
 ScriptCommand MouseCommand(const char* name, MouseHandler handler) {
   return [name, handler](ScriptSession& s, const Args& args, std::string& error) {
-    Tintrail* t = ControlOf(s, error);
+    Tintrail* t = NeedControl(s, error);
     if (t == nullptr) return false;
     int16_t button = 0;
     int16_t shift = 0;
@@ -116,7 +110,7 @@ ScriptCommand MouseCommand(const char* name, MouseHandler handler) {
 }
 
 bool Key(ScriptSession& s, const Args& args, std::string& error) {
-  Tintrail* t = ControlOf(s, error);
+  Tintrail* t = NeedControl(s, error);
   if (t == nullptr) return false;
   int16_t code = 0;
   int16_t shift = 0;
@@ -129,7 +123,7 @@ bool Key(ScriptSession& s, const Args& args, std::string& error) {
 
 // Without a position the wheel turns where the pointer is, in screen pixels.
 bool Wheel(ScriptSession& s, const Args& args, std::string& error) {
-  if (ControlOf(s, error) == nullptr) return false;
+  if (NeedControl(s, error) == nullptr) return false;
   const POINT pointer = win::PointerPos();
   WORD delta = 0;
   auto x = static_cast<WORD>(pointer.x);
@@ -143,7 +137,7 @@ bool Wheel(ScriptSession& s, const Args& args, std::string& error) {
 }
 
 bool Message(ScriptSession& s, const Args& args, std::string& error) {
-  if (ControlOf(s, error) == nullptr) return false;
+  if (NeedControl(s, error) == nullptr) return false;
   constexpr long long kMax = std::numeric_limits<long long>::max();
   long long msg = 0;
   long long wParam = 0;
@@ -157,7 +151,7 @@ bool Message(ScriptSession& s, const Args& args, std::string& error) {
 }
 
 bool Wait(ScriptSession& s, const Args& args, std::string& error) {
-  if (ControlOf(s, error) == nullptr) return false;
+  if (NeedControl(s, error) == nullptr) return false;
   long long ms = 0;
   if (args.size() != 1 || !Integer(args[0], 0, UINT32_MAX, ms))
     return Fail(error, "usage: wait MS (0 to 4294967295)");

@@ -60,10 +60,7 @@ bool Page(ScriptSession& session, const std::vector<std::string>& args, std::str
     error = "no page " + args[0];
     return false;
   }
-  if (!session.Control()) {
-    error = "no control";
-    return false;
-  }
+  if (!NeedControl(session, error)) return false;
   auto open = std::make_unique<OpenPage>(session);
   open->page = pages::MakePropertyPage(static_cast<int>(number), open->site);
   OpenPage& opened = *open;

@@ -9,7 +9,6 @@
 #include "apps/io/PrimitivesGallery.h"
 #include "apps/tintrail/Script.h"
 #include "control/Tintrail.h"
-#include "control/TintrailAccess.h"
 #include "host/RecordingHost.h"
 #include "platform/raster/gdi_host.h"
 #include "platform/window/window_host.h"
@@ -45,18 +44,12 @@ bool ParseSize(const std::string& w, const std::string& h, double& width, double
   return true;
 }
 
-bool NeedControl(ScriptSession& s, const char* usage, std::string& error) {
-  if (s.Control() != nullptr) return true;
-  error = std::string(usage) + ": no control yet (use new or load first)";
-  return false;
-}
-
 bool Paint(ScriptSession& s, const std::vector<std::string>& args, std::string& error) {
   if (!args.empty()) {
     error = "usage: paint";
     return false;
   }
-  if (!NeedControl(s, "paint", error)) return false;
+  if (!NeedControl(s, error)) return false;
   PaintOnce(*s.Control(), *s.Host());
   return true;
 }
@@ -67,7 +60,7 @@ bool Snapshot(ScriptSession& s, const std::vector<std::string>& args, std::strin
     error = "usage: snapshot FILE.png";
     return false;
   }
-  if (!NeedControl(s, "snapshot", error)) return false;
+  if (!NeedControl(s, error)) return false;
   PaintOnce(*s.Control(), *s.Host());
   return io::WritePng(WindowPixels(*s.Host()), args[0], error);
 }
@@ -83,19 +76,19 @@ bool Layout(ScriptSession& s, const std::vector<std::string>& args, std::string&
     error = "usage: layout";
     return false;
   }
-  if (!NeedControl(s, "layout", error)) return false;
-  TintrailAccess a(*s.Control());
+  if (!NeedControl(s, error)) return false;
+  const TintrailState a = s.Control()->State();
   std::ostream& out = s.Out();
-  out << "m_rcCenterLine = " << Rect(a.m_rcCenterLine()) << '\n'
-      << "m_nCenterLineThickness = " << a.m_nCenterLineThickness() << '\n'
-      << "m_nCenter = " << a.m_nCenter() << '\n'
-      << "m_rcActive = " << Rect(a.m_rcActive()) << '\n'
-      << "m_rcPick = " << Rect(a.m_rcPick()) << '\n'
-      << "m_nPosMin = " << a.m_nPosMin() << '\n'
-      << "m_nPosMax = " << a.m_nPosMax() << '\n'
-      << "m_nTickCount = " << a.m_nTickCount() << '\n'
+  out << "m_rcCenterLine = " << Rect(a.m_rcCenterLine) << '\n'
+      << "m_nCenterLineThickness = " << a.m_nCenterLineThickness << '\n'
+      << "m_nCenter = " << a.m_nCenter << '\n'
+      << "m_rcActive = " << Rect(a.m_rcActive) << '\n'
+      << "m_rcPick = " << Rect(a.m_rcPick) << '\n'
+      << "m_nPosMin = " << a.m_nPosMin << '\n'
+      << "m_nPosMax = " << a.m_nPosMax << '\n'
+      << "m_nTickCount = " << a.m_nTickCount << '\n'
       << "m_aTicks =";
-  for (const LONG t : a.m_aTicks()) out << ' ' << t;
+  for (const LONG t : a.m_aTicks) out << ' ' << t;
   out << '\n';
   return true;
 }
@@ -105,7 +98,7 @@ bool Size(ScriptSession& s, const std::vector<std::string>& args, std::string& e
     error = "usage: size W H";
     return false;
   }
-  if (!NeedControl(s, "size", error)) return false;
+  if (!NeedControl(s, error)) return false;
   double width = 0;
   double height = 0;
   if (!ParseSize(args[0], args[1], width, height, error)) return false;

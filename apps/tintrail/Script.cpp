@@ -26,6 +26,11 @@ void ScriptSession::NewControl(double width, double height) {
   m_control->Initialize();
 }
 
+Tintrail* NeedControl(ScriptSession& s, std::string& error) {
+  if (s.Control() == nullptr) error = "no control: start with new or load";
+  return s.Control();
+}
+
 bool ParseNumber(const std::string& text, long long& out) {
   const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   const char* first = text.data() + (hex ? 2 : 0);

@@ -51,6 +51,9 @@ void AddRenderCommands(CommandTable& table);  // paint snapshot layout size
 void AddInputCommands(CommandTable& table);   // focus window mouse* key wheel message wait
 void AddPageCommands(CommandTable& table);    // page type leave select check apply show
 
+// The current control, or null with the one reason every command gives when there is none.
+Tintrail* NeedControl(ScriptSession& s, std::string& error);
+
 // Parses a number written in decimal or 0x hexadecimal (the 32-bit pattern).
 bool ParseNumber(const std::string& text, long long& out);
 

@@ -8,7 +8,6 @@
 
 #include "QtHostTesting.h"
 #include "apps/designer/TintrailWidget.h"
-#include "control/TintrailAccess.h"
 #include "platform/raster/gdi_host.h"
 
 namespace tintrail::qt {
@@ -29,7 +28,7 @@ class QtHostTest : public ::testing::Test {
     events.clear();
     testing::TakeMessages();
   }
-  RECT Pick() { return TintrailAccess(widget.Control()).m_rcPick(); }
+  RECT Pick() { return widget.Control().State().m_rcPick; }
   QPoint PickCenter() {
     const RECT pick = Pick();
     return QPoint((pick.left + pick.right) / 2, (pick.top + pick.bottom) / 2);
@@ -96,9 +95,9 @@ TEST_F(QtHostTest, TheWheelPassesTheWindowHookAsAMessage) {
 TEST_F(QtHostTest, APressAndReleaseIsAClickAndTheFocusStateFollowsQt) {
   QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(events, std::vector<std::string>{"Click"});
-  EXPECT_TRUE(TintrailAccess(widget.Control()).m_bHasFocus());
+  EXPECT_TRUE(widget.Control().State().m_bHasFocus);
   widget.clearFocus();
-  EXPECT_FALSE(TintrailAccess(widget.Control()).m_bHasFocus());
+  EXPECT_FALSE(widget.Control().State().m_bHasFocus);
 }
 
 TEST_F(QtHostTest, ADragShowsTheToolHintWhereTheControlPlacesItAndTheReleaseHidesIt) {

@@ -93,7 +93,7 @@ TEST_F(TintrailCommand, BadLinesPrintAnErrorAndTheScriptGoesOn) {
                          code);
   EXPECT_EQ(code, 1);
   EXPECT_EQ(lines, (std::vector<std::string>{
-                       "error paint: no control yet (use new or load first)",
+                       "error no control: start with new or load",
                        "error a size is two whole numbers of pixels from 0 to 100000, not x 3",
                        "error usage: layout",
                        "error usage: snapshot FILE.png",

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "control/Tintrail.h"
-#include "control/TintrailAccess.h"
 #include "host/RecordingHost.h"
 
 namespace tintrail::test {
@@ -31,7 +30,11 @@ class ControlFixture : public ::testing::Test {
 
   // The lines since the last call.
   Lines Take() { return host.TakeLines(); }
-  TintrailAccess Access() { return TintrailAccess(control); }
+  // One paint, with its lines forgotten: the layout is valid and the built-in pick loaded.
+  void Settle() {
+    control.Paint();
+    host.ClearRecords();
+  }
 
   RecordingHost host{320, 240};
   Tintrail control{host};

@@ -4,6 +4,7 @@
 
 #include "ControlFixture.h"
 #include "control/PropertyTable.h"
+#include "geometry/PictureSize.h"
 #include "platform/raster/gdi_host.h"
 
 namespace tintrail::test {
@@ -172,7 +173,7 @@ TEST_F(FreshControl, AConversionErrorEndsTheReadWithTheKeysBeforeItStored) {
   EXPECT_NE(control.get_PickPicture(), nullptr);  // pictures are read before BottomMargin
   EXPECT_EQ(control.get_BottomMargin(), 0);
   EXPECT_EQ(control.get_TopMargin(), 0);
-  EXPECT_EQ(TintrailAccess(control).m_picDefaultPick(), nullptr);
+  EXPECT_EQ(control.State().m_picDefaultPick, nullptr);
 }
 
 TEST_F(FreshControl, AnOverflowingValueEndsTheReadWithOverflow) {
@@ -234,7 +235,7 @@ TEST(HostileBag, LoadsAsReadAndNeverHangsOrCrashesTheControl) {
     } else {
       EXPECT_EQ(loaded, expected);
     }
-    EXPECT_TRUE(TintrailAccess(control).IsPictureValid(TintrailAccess(control).m_picDefaultPick()));
+    EXPECT_TRUE(geometry::IsPictureValid(control.State().m_picDefaultPick));
 
     const gdi::ObjectCounts before = gdi::LiveObjects();
     control.Paint();
@@ -263,7 +264,7 @@ TEST(HostileBag, AnUnknownTickStyleLoadsThePickThatNoTicksWouldChoose) {
   bag.Set("Orientation", Variant::I4(1));
   bag.Set("PickDefaultStyle", Variant::I4(1));
   ASSERT_EQ(control.ReadProperties(bag), S_OK);
-  const PictureRef pick = TintrailAccess(control).m_picDefaultPick();
+  const PictureRef pick = control.State().m_picDefaultPick;
   const PictureRef expected = host.LoadResPicture("IDB_RIGHT");
   gdi::BitmapPixels a, b;
   ASSERT_TRUE(gdi::ReadBitmapPixels(static_cast<HBITMAP>(pick->Handle()), a));

@@ -4,9 +4,10 @@
 #include <limits>
 
 #include "ControlFixture.h"
-#include "control/Enums.h"
+#include "model/Enums.h"
 #include "control/PropertyTable.h"
 #include "control/mduComProperty.h"
+#include "hook/mduAPI.h"
 
 namespace tintrail::test {
 namespace {
@@ -54,12 +55,12 @@ TEST_F(ControlFixture, EveryBoundIsAcceptedAndOneBeyondShowsTheRangeMessage) {
     for (LONG bound : {c.low, c.high}) {
       host.ClearRecords();
       const LONG before = GetLong(control, c.property);
-      Access().m_bLayoutValid() = VARIANT_TRUE;
+      Settle();
       ASSERT_EQ(control.PutProperty(c.property, Variant::I4(bound)), S_OK);
       EXPECT_EQ(GetLong(control, c.property), bound);
       EXPECT_EQ(Take(), before == bound ? Lines{} : c.onChange);
       if (before != bound) {
-        EXPECT_EQ(Access().m_bLayoutValid() == VARIANT_FALSE, c.layout);
+        EXPECT_EQ(!control.State().m_bLayoutValid, c.layout);
       }
     }
     for (LONG beyond : {c.low - 1, c.high + 1}) {
@@ -159,14 +160,14 @@ TEST_F(ControlFixture, MousePointerComparesWithTheHostAndLeavesItAloneOnAnError)
 
 TEST_F(ControlFixture, APickPictureWhileTheDefaultPickIsInUseOnlyNotifies) {
   PictureRef picture = host.LoadResPicture("IDB_LEFT");
-  Access().m_bLayoutValid() = VARIANT_TRUE;
+  Settle();
   control.putref_PickPicture(picture);
   EXPECT_EQ(Take(), Lines{"notify PickPicture"});
-  EXPECT_EQ(Access().m_bLayoutValid(), VARIANT_TRUE);
+  EXPECT_TRUE(control.State().m_bLayoutValid);
   EXPECT_EQ(control.get_PickPicture(), picture);
 
   control.put_PickMode(pmPicture);
-  EXPECT_EQ(Access().m_bLayoutValid(), VARIANT_FALSE);
+  EXPECT_FALSE(control.State().m_bLayoutValid);
   Take();
   control.putref_PickPicture(nullptr);
   EXPECT_EQ(Take(), (Lines{"redraw", "notify PickPicture"}));
@@ -179,53 +180,65 @@ TEST_F(ControlFixture, PicturesAreStoredOnEveryPutEvenTheSameOne) {
   control.putref_BackgroundPicture(picture);
   EXPECT_EQ(Take(), (Lines{"redraw", "notify BackgroundPicture", "redraw",
                            "notify BackgroundPicture"}));
-  Access().m_bLayoutValid() = VARIANT_TRUE;
+  Settle();
   control.putref_CenterLinePicture(picture);
-  EXPECT_EQ(Access().m_bLayoutValid(), VARIANT_TRUE);  // cpNone: the layout does not change
+  EXPECT_TRUE(control.State().m_bLayoutValid);  // cpNone: the layout does not change
   control.put_CenterLinePictureStyle(cpReal);
-  Access().m_bLayoutValid() = VARIANT_TRUE;
+  Settle();
   control.putref_CenterLinePicture(picture);
-  EXPECT_EQ(Access().m_bLayoutValid(), VARIANT_FALSE);
+  EXPECT_FALSE(control.State().m_bLayoutValid);
 }
 
 TEST_F(ControlFixture, WithAPicturePickTheStyleSettersLeaveTheBuiltInImageAlone) {
-  Access().m_bPickPicture() = VARIANT_TRUE;
-  Access().m_bReloadPick() = VARIANT_FALSE;
+  Settle();  // the built-in image is loaded and recoloured once
+  control.putref_PickPicture(host.LoadResPicture("IDB_LEFT"));
+  control.put_PickMode(pmPicture);
+  Settle();
+  ASSERT_TRUE(control.State().m_bPickPicture);
+  ASSERT_FALSE(control.State().m_bReloadPick);
   control.put_PickDefaultStyle(pdRightBottom);
   EXPECT_EQ(Take(), Lines{"notify PickDefaultStyle"});
   control.put_TickStyle(tsBoth);
-  EXPECT_EQ(Access().m_bReloadPick(), VARIANT_FALSE);
-  EXPECT_EQ(Access().m_bLayoutValid(), VARIANT_FALSE);
-  const PictureRef before = Access().m_picDefaultPick();
+  EXPECT_FALSE(control.State().m_bReloadPick);
+  EXPECT_FALSE(control.State().m_bLayoutValid);
+  const PictureRef before = control.State().m_picDefaultPick;
   control.put_Orientation(otVertical);
-  EXPECT_EQ(Access().m_picDefaultPick(), before);
-  EXPECT_EQ(Access().m_bReloadPick(), VARIANT_TRUE);
+  EXPECT_EQ(control.State().m_picDefaultPick, before);
+  EXPECT_TRUE(control.State().m_bReloadPick);
 }
 
 TEST_F(ControlFixture, OrientationLoadsTheImageOfTheNewOrientationAtOnce) {
-  EXPECT_EQ(Access().GetPictureSize(Access().m_picDefaultPick()).cx, 11);
+  EXPECT_EQ(control.GetPictureSize(control.State().m_picDefaultPick).cx, 11);
   control.put_Orientation(otVertical);
-  const SIZE size = Access().GetPictureSize(Access().m_picDefaultPick());
+  const SIZE size = control.GetPictureSize(control.State().m_picDefaultPick);
   EXPECT_EQ(size.cx, 21);
   EXPECT_EQ(size.cy, 11);
 }
 
 TEST_F(ControlFixture, ColourSettersMarkThePickForReloadingWhereTheTableSays) {
-  Access().m_bReloadPick() = VARIANT_FALSE;
+  Settle();
+  ASSERT_FALSE(control.State().m_bReloadPick);
   control.put_ToolHintBackColor(RGB(1, 2, 3));
   control.put_ToolHintTextColor(RGB(1, 2, 3));
   EXPECT_EQ(Take(), (Lines{"notify ToolHintBackColor", "notify ToolHintTextColor"}));
-  EXPECT_EQ(Access().m_bReloadPick(), VARIANT_FALSE);
+  EXPECT_FALSE(control.State().m_bReloadPick);
   control.put_PickPictureMaskColor(RGB(1, 2, 3));
-  EXPECT_EQ(Access().m_bReloadPick(), VARIANT_TRUE);
-  Access().m_bReloadPick() = VARIANT_FALSE;
+  EXPECT_TRUE(control.State().m_bReloadPick);
+  Settle();
   control.put_PickDefaultColor(RGB(1, 2, 3));
-  EXPECT_EQ(Access().m_bReloadPick(), VARIANT_TRUE);
+  EXPECT_TRUE(control.State().m_bReloadPick);
 }
 
 TEST(PropertyTableTest, HoldsTheFortyOnePropertiesWithIdentifiersCountingDown) {
   const auto& all = PropertyTable::All();
   ASSERT_EQ(all.size(), 41u);
+  // Each row writes its own identifier; together they run from 0x68030028 down by one along
+  // the interface, so none is missing, repeated or out of order.
+  for (size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE(all[i].name);
+    EXPECT_EQ(all[i].dispid, static_cast<DISPID>(0x68030028 - static_cast<LONG>(i)));
+    EXPECT_EQ(PropertyTable::Find(all[i].name), &all[i]);
+  }
   EXPECT_STREQ(all.front().name, "Value");
   EXPECT_EQ(all.front().dispid, 0x68030028);
   EXPECT_STREQ(all[39].name, "hWnd");
@@ -280,7 +293,15 @@ TEST_F(ControlFixture, TwoControlsKeepTheirOwnMembersAndShareTheRelay) {
   other.InitProperties();
   other.put_BottomMargin(77);
   EXPECT_EQ(control.get_BottomMargin(), 10);
-  EXPECT_EQ(TintrailAccess(other).m_oEvents(), Access().m_oEvents());
+  // One relay serves both windows, and each control acts only on events for its own.
+  other.put_Value(50);
+  control.put_Value(50);
+  mduAPI::SharedEvents()->ChangedMouseWheel(otherHost.Window(), 120, 0, 0);
+  EXPECT_EQ(other.get_Value(), 49);
+  EXPECT_EQ(control.get_Value(), 50);
+  mduAPI::SharedEvents()->ChangedMouseWheel(host.Window(), -120, 0, 0);
+  EXPECT_EQ(other.get_Value(), 49);
+  EXPECT_EQ(control.get_Value(), 51);
   other.Terminate();
 }
 

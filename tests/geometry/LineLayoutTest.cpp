@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "control/Enums.h"
+#include "model/Enums.h"
 #include "geometry/LineLayout.h"
 #include "tests/geometry/RectPrinting.h"
 

@@ -1,11 +1,10 @@
-// The rectangle helpers and the two picture procedures that every measurement goes through.
+// The rectangle helpers and the picture test and measure that every measurement goes through.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "RectPrinting.h"
-#include "control/Tintrail.h"
-#include "control/TintrailAccess.h"
+#include "geometry/PictureSize.h"
 #include "geometry/mduComRect.h"
 #include "host/RecordingHost.h"
 
@@ -79,18 +78,11 @@ TEST(RectMeasures, DoNotNormalizeAndCompareStoredFields) {
 namespace tintrail {
 namespace {
 
-class PictureMeasure : public ::testing::Test {
- protected:
-  RecordingHost host{100, 30};
-  Tintrail control{host};
-  TintrailAccess access{control};
-};
-
-TEST_F(PictureMeasure, APictureWithoutAHandleIsNotValidAndMeasuresNothing) {
-  EXPECT_FALSE(access.IsPictureValid(nullptr));
+TEST(PictureMeasure, APictureWithoutAHandleIsNotValidAndMeasuresNothing) {
+  EXPECT_FALSE(geometry::IsPictureValid(nullptr));
   auto handleless = std::make_shared<PictureObject>(PICTYPE_BITMAP, nullptr, 2540, 2540);
-  EXPECT_FALSE(access.IsPictureValid(handleless));
-  const SIZE size = access.GetPictureSize(handleless);
+  EXPECT_FALSE(geometry::IsPictureValid(handleless));
+  const SIZE size = geometry::PictureSizeInPixels(handleless, 96, 96);
   EXPECT_EQ(size.cx, 0);
   EXPECT_EQ(size.cy, 0);
 }
@@ -102,7 +94,7 @@ struct SizeCase {
   LONG cx, cy;
 };
 
-TEST_F(PictureMeasure, SizesConvertFromHimetricAtTheHostsResolutionTiesToEven) {
+TEST(PictureMeasure, SizesConvertFromHimetricAtTheHostsResolutionTiesToEven) {
   const SizeCase cases[] = {
       {"an inch each way at 96", 2540, 2540, 96, 96, 96, 96},
       {"the built-in image's size", 291, 556, 96, 96, 11, 21},
@@ -110,14 +102,14 @@ TEST_F(PictureMeasure, SizesConvertFromHimetricAtTheHostsResolutionTiesToEven) {
       {"half a pixel goes to even", 2540, 7620, 0.5, 0.5, 0, 2},  // 0.5 and 1.5
       {"two and a half goes to two", 6350, 3810, 1, 1, 2, 2},     // 2.5 and 1.5
   };
+  RecordingHost host{100, 30};
   const PictureRef handle = host.LoadResPicture("IDB_TOP");
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    host.SetPixelsPerInch(c.ppiX, c.ppiY);
     // A picture of no type borrows a real handle to be valid, and does not delete it.
     auto valid = std::make_shared<PictureObject>(PICTYPE_NONE, handle->Handle(), c.himetricX,
                                                  c.himetricY);
-    const SIZE size = access.GetPictureSize(valid);
+    const SIZE size = geometry::PictureSizeInPixels(valid, c.ppiX, c.ppiY);
     EXPECT_EQ(size.cx, c.cx);
     EXPECT_EQ(size.cy, c.cy);
   }

@@ -78,7 +78,7 @@ TEST(HostWithControl, APressOnThePickShowsTheValueAboveIt) {
   control.put_TickStyle(tsNone);
   control.put_Value(50);
   control.Paint();
-  const RECT pick = TintrailAccess(control).m_rcPick();
+  const RECT pick = control.State().m_rcPick;
   ASSERT_EQ(pick.left, 95);
   ASSERT_EQ(pick.top, 10);
   host.ClearRecords();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "control/TintrailAccess.h"
+#include "control/Tintrail.h"
 #include "host/RecordingHost.h"
 #include "platform/window/window_host.h"
 
@@ -63,11 +63,11 @@ class WorkedExample : public ::testing::Test {
     return values;
   }
   std::vector<std::string> Lines() { return host.TakeLines(); }
-  int16_t Mode() { return access.m_nMouseMode(); }
+  int16_t Mode() { return static_cast<int16_t>(t.State().m_nMouseMode); }
+  int16_t PressPos() { return t.State().m_nPressPos; }
 
   RecordingHost host{200, 40};
   Tintrail t{host};
-  TintrailAccess access{t};
 };
 
 // What a put that moves the pick writes.

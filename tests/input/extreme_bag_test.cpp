@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "hook/mduAPI.h"
 #include "tests/input/InputFixture.h"
 
 namespace tintrail {
@@ -48,7 +49,7 @@ TEST_F(ExtremeBagTest, KeysAndTheWheelAtTheEndsOfTheLongRangeSaturate) {
     if (c.key != 0)
       t.KeyDown(c.key, 0);
     else
-      access.OnMouseWheel(host.Window(), -120, 0, 0);
+      mduAPI::SharedEvents()->ChangedMouseWheel(host.Window(), -120, 0, 0);
     // The saturated target equals the stored value, so the put changes nothing.
     EXPECT_EQ(t.get_Value(), c.value);
     EXPECT_TRUE(Lines().empty());

@@ -1,6 +1,7 @@
 // The focus state and the tool hint's exact place and size in screen pixels.
 #include <gtest/gtest.h>
 
+#include "input/ToolHintBox.h"
 #include "tests/input/InputFixture.h"
 
 namespace tintrail {
@@ -32,10 +33,14 @@ TEST_F(FocusTest, FollowsTheSixNotificationsOfItsOwnWindow) {
   for (bool start : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (start ? " from focused" : " from unfocused"));
-      access.m_bHasFocus() = start ? VARIANT_TRUE : VARIANT_FALSE;
+      if (start) {
+        t.GotFocus();
+      } else {
+        t.LostFocus();
+      }
       host.ClearRecords();
       c.notify(t, host.Window(), stranger);
-      EXPECT_EQ(access.m_bHasFocus() != VARIANT_FALSE, c.focus);
+      EXPECT_EQ(t.State().m_bHasFocus, c.focus);
       EXPECT_EQ(Lines(), start != c.focus ? std::vector<std::string>{"redraw"}
                                           : std::vector<std::string>{});
     }
@@ -52,19 +57,19 @@ TEST_F(FocusTest, IgnoresFocusMessagesOfOtherWindows) {
   host.ClearRecords();
   SendMessageA(host.Window(), WM_KILLFOCUS, reinterpret_cast<WPARAM>(otherHost.Window()), 0);
   SendMessageA(otherHost.Window(), WM_SETFOCUS, reinterpret_cast<WPARAM>(host.Window()), 0);
-  EXPECT_EQ(access.m_bHasFocus(), VARIANT_FALSE);
-  EXPECT_NE(TintrailAccess(other).m_bHasFocus(), VARIANT_FALSE);
+  EXPECT_FALSE(t.State().m_bHasFocus);
+  EXPECT_TRUE(other.State().m_bHasFocus);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"redraw"}));
   other.Terminate();
 }
 
 TEST_F(FocusTest, SetFocusStateRedrawsOnlyOnAChangeAndHidesTheHintWhenUnfocused) {
-  access.SetFocusState(true);
-  access.SetFocusState(true);
+  t.GotFocus();
+  t.EnterFocus();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"redraw"}));
-  access.SetFocusState(false);
+  t.LostFocus();
   Press(100, 20);
-  access.SetFocusState(false);
+  t.ExitFocus();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"redraw", "hint show 92 -8 16 16 50", "hint hide"}));
 }
 
@@ -82,7 +87,7 @@ TEST_F(FocusTest, LosingTheFocusDuringADragHidesTheHintButKeepsTheDrag) {
 
 TEST_F(FocusTest, ResizeAsksForANewLayoutAndOneRedraw) {
   t.Resize();
-  EXPECT_EQ(access.m_bLayoutValid(), VARIANT_FALSE);
+  EXPECT_FALSE(t.State().m_bLayoutValid);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"redraw"}));
 }
 
@@ -142,7 +147,7 @@ class LabelHost final : public ControlHost {
   LabelHint hint;
 };
 
-// The control window at screen (200, 300), a 20 x 12 label, the pick placed by hand.
+// The control window at screen (200, 300), a 20 x 12 label, the pick held by the mouse.
 class ToolHintGeometry : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -156,42 +161,79 @@ class ToolHintGeometry : public ::testing::Test {
     GetWindowRect(host.hint.m_box, &rc);
     return rc;
   }
+  // Lays the control out, then presses the pick's middle, which shows the hint.
+  void HoldPick() {
+    t.Paint();
+    const RECT pick = t.State().m_rcPick;
+    t.MouseDown(1, 0, static_cast<float>(pick.left + pick.right) / 2,
+                static_cast<float>(pick.top + pick.bottom) / 2);
+  }
+  // A move that leaves the value as it is shows the hint again.
+  void MoveInPlace() {
+    const RECT pick = t.State().m_rcPick;
+    t.MouseMove(1, 0, static_cast<float>(pick.left + pick.right) / 2,
+                static_cast<float>(pick.top + pick.bottom) / 2);
+  }
+  void Release() { t.MouseUp(1, 0, 0, 0); }
 
   LabelHost host;
   Tintrail t{host};
-  TintrailAccess access{t};
 };
 
-TEST_F(ToolHintGeometry, PlacesTheBoxBesideThePickTwoPixelsClear) {
+TEST(ToolHintBox, PlacesTheBoxBesideThePickTwoPixelsClear) {
   struct Case {
     const char* name;
-    LONG orientation;
+    geometry::Axis axis;
     RECT pick;
     LONG margin;
     RECT box;  // screen left, top, right, bottom
     double labelAt;
   };
   const Case cases[] = {
-      {"horizontal: 300.5 goes to 300", otHorizontal, {95, 10, 106, 31}, 0,
+      {"horizontal: 300.5 goes to 300", geometry::Axis::X, {95, 10, 106, 31}, 0,
        {288, 292, 312, 308}, 1},
-      {"vertical: 400.5 goes to 400", otVertical, {10, 95, 31, 106}, 0, {184, 392, 208, 408}, 1},
-      {"margin 3", otHorizontal, {95, 10, 106, 31}, 3, {285, 286, 315, 308}, 4},
-      {"margin 3 vertical", otVertical, {10, 95, 31, 106}, 3, {178, 389, 208, 411}, 4},
+      {"vertical: 400.5 goes to 400", geometry::Axis::Y, {10, 95, 31, 106}, 0,
+       {184, 392, 208, 408}, 1},
+      {"margin 3", geometry::Axis::X, {95, 10, 106, 31}, 3, {285, 286, 315, 308}, 4},
+      {"margin 3 vertical", geometry::Axis::Y, {10, 95, 31, 106}, 3, {178, 389, 208, 411}, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    t.put_Orientation(c.orientation);
-    t.put_ToolHintMargin(c.margin);
-    access.m_rcPick() = c.pick;
-    access.ShowToolHint();
-    const RECT box = Box();
+    input::ToolHintInput in;
+    in.pick = c.pick;
+    in.window = RECT{200, 300, 400, 340};
+    in.axis = c.axis;
+    in.labelWidth = 20;
+    in.labelHeight = 12;
+    in.margin = c.margin;
+    const input::ToolHintPlacement box = input::ToolHintBox(in);
     EXPECT_EQ(box.left, c.box.left);
     EXPECT_EQ(box.top, c.box.top);
-    EXPECT_EQ(box.right, c.box.right);
-    EXPECT_EQ(box.bottom, c.box.bottom);
-    EXPECT_EQ(host.hint.labelAt, std::make_pair(c.labelAt, c.labelAt));
-    access.HideToolHint();
+    EXPECT_EQ(box.left + box.width, c.box.right);
+    EXPECT_EQ(box.top + box.height, c.box.bottom);
+    EXPECT_EQ(box.labelLeft, c.labelAt);
+    EXPECT_EQ(box.labelTop, c.labelAt);
   }
+}
+
+TEST_F(ToolHintGeometry, PutsTheControlsBoxWhereTheComputationSays) {
+  t.put_ToolHintMargin(3);
+  HoldPick();
+  const RECT pick = t.State().m_rcPick;
+  input::ToolHintInput in;
+  in.pick = pick;
+  in.window = RECT{200, 300, 400, 340};
+  in.labelWidth = 20;
+  in.labelHeight = 12;
+  in.margin = 3;
+  const input::ToolHintPlacement expected = input::ToolHintBox(in);
+  const RECT box = Box();
+  EXPECT_EQ(box.left, expected.left);
+  EXPECT_EQ(box.top, expected.top);
+  EXPECT_EQ(box.right - box.left, expected.width);
+  EXPECT_EQ(box.bottom - box.top, expected.height);
+  EXPECT_EQ(host.hint.labelAt, std::make_pair(4.0, 4.0));
+  Release();
 }
 
 TEST_F(ToolHintGeometry, ShowsTheValueAsPlainDecimalText) {
@@ -200,8 +242,9 @@ TEST_F(ToolHintGeometry, ShowsTheValueAsPlainDecimalText) {
     t.put_Min(-100000);
     t.put_Max(100000);
     t.put_Value(value);
-    access.ShowToolHint();
+    HoldPick();
     EXPECT_EQ(host.hint.caption, text);
+    Release();
   }
 }
 
@@ -209,25 +252,26 @@ TEST_F(ToolHintGeometry, DetachesTheBoxAndSetsItsBackColorOnlyWhenShownFromHidde
   t.put_ToolHintBackColor(RGB(1, 2, 3));
   t.put_ToolHintTextColor(RGB(4, 5, 6));
   ASSERT_EQ(GetParent(host.hint.m_box), host.Window());
-  access.ShowToolHint();
+  HoldPick();
   EXPECT_EQ(GetParent(host.hint.m_box), nullptr);
   EXPECT_TRUE(IsWindowVisible(host.hint.m_box));
   EXPECT_TRUE(host.hint.topmost);
   EXPECT_EQ(host.hint.backColor, RGB(1, 2, 3));
   t.put_ToolHintBackColor(RGB(7, 8, 9));
   t.put_ToolHintTextColor(RGB(10, 11, 12));
-  access.ShowToolHint();
+  MoveInPlace();
   EXPECT_EQ(host.hint.backColor, RGB(1, 2, 3)) << "a change shows at the next press";
   EXPECT_EQ(host.hint.textColor, RGB(10, 11, 12)) << "the text color is set every time";
-  access.HideToolHint();
+  Release();
   EXPECT_EQ(GetParent(host.hint.m_box), nullptr) << "it stays detached";
-  access.ShowToolHint();
+  HoldPick();
   EXPECT_EQ(host.hint.backColor, RGB(7, 8, 9));
+  Release();
 }
 
 TEST_F(ToolHintGeometry, ShowsNoBoxWhenTheToolHintIsOff) {
   t.put_ToolHint(VARIANT_FALSE);
-  access.ShowToolHint();
+  HoldPick();
   EXPECT_FALSE(IsWindowVisible(host.hint.m_box));
   EXPECT_EQ(GetParent(host.hint.m_box), host.Window());
 }

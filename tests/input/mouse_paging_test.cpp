@@ -60,7 +60,7 @@ TEST_F(PagingTest, StopsWhereThePressWasWhereverThePointerGoes) {
 TEST_F(PagingTest, StartsADragOnThePicksEdge) {
   Press(106, 20);
   EXPECT_EQ(Mode(), 1);
-  EXPECT_EQ(access.m_nPressPos(), 106);
+  EXPECT_EQ(PressPos(), 106);
   EXPECT_EQ(t.get_Value(), 50);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"hint show 92 -8 16 16 50"}));
   Rest(900);
@@ -78,21 +78,23 @@ TEST_F(PagingTest, WithChangeMouseZeroRepeatsWithoutAnEventUntilTheRelease) {
   EXPECT_TRUE(Lines().empty());
   t.MouseUp(1, 0, 150, 20);
   EXPECT_EQ(Mode(), 0);
-  EXPECT_EQ(access.m_nPressPos(), 0);
+  EXPECT_EQ(PressPos(), 0);
 }
 
 TEST_F(PagingTest, IgnoresAPressOutsideTheActiveArea) {
-  access.m_nMouseMode() = 2;
-  access.m_nPressPos() = 77;
+  Press(77, 20);  // paging toward Min
+  ASSERT_EQ(Mode(), 2);
+  ASSERT_EQ(t.get_Value(), 45);
+  host.ClearRecords();
   for (auto [x, y] : {std::pair{100.f, 8.f}, std::pair{100.f, 33.f}, std::pair{-1.f, 20.f},
                       std::pair{201.f, 20.f}, std::pair{-1e9f, 1e9f}}) {
-    Press(x, y);
+    t.MouseDown(1, 0, x, y);
     EXPECT_EQ(Mode(), 2);
-    EXPECT_EQ(access.m_nPressPos(), 77);
+    EXPECT_EQ(PressPos(), 77);
   }
-  access.m_nMouseMode() = 0;
+  t.MouseUp(1, 0, 77, 20);
   Rest(3000);
-  EXPECT_EQ(t.get_Value(), 50);
+  EXPECT_EQ(t.get_Value(), 45);
   EXPECT_TRUE(Lines().empty()) << "no hover was requested";
 }
 
@@ -104,7 +106,7 @@ TEST_F(PagingTest, IgnoresAPressBeforeTheFirstLayout) {
   freshHost.ClearRecords();
   fresh.MouseDown(1, 0, 0, 0);
   fresh.MouseDown(1, 0, 100, 20);
-  EXPECT_EQ(TintrailAccess(fresh).m_nMouseMode(), 0);
+  EXPECT_EQ(fresh.State().m_nMouseMode, input::MouseMode::Idle);
   EXPECT_TRUE(freshHost.Lines().empty());
   fresh.Terminate();
 }
@@ -113,19 +115,22 @@ TEST_F(PagingTest, StepsOnlyTheControlWhoseWindowGotTheHover) {
   RecordingHost otherHost{200, 40};
   Tintrail other{otherHost};
   testing_input::SetUpWorkedExample(other);
-  TintrailAccess(other).m_nMouseMode() = 3;
-  TintrailAccess(other).m_nPressPos() = 194;
+  // The other control pages toward Max, its window away from the pointer.
+  otherHost.SetWindowScreenPos(500, 500);
+  other.MouseDown(1, 0, 194, 20);
+  ASSERT_EQ(other.State().m_nMouseMode, input::MouseMode::PagingUp);
+  ASSERT_EQ(other.get_Value(), 55);
   t.put_ChangeMouse(5);
   Press(150, 20);
   EXPECT_EQ(t.get_Value(), 55);
   Rest(300);
   EXPECT_EQ(t.get_Value(), 60);
-  EXPECT_EQ(other.get_Value(), 50);
+  EXPECT_EQ(other.get_Value(), 55);
   // A hover for a window that belongs to no control steps nothing.
   SendMessageA(reinterpret_cast<HWND>(0x7654320), WM_MOUSEHOVER, 0, 0);
   mduAPI::SharedEvents()->ChangedMouseHover(reinterpret_cast<HWND>(0x7654320));
   EXPECT_EQ(t.get_Value(), 60);
-  EXPECT_EQ(other.get_Value(), 50);
+  EXPECT_EQ(other.get_Value(), 55);
   other.Terminate();
 }
 

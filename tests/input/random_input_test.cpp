@@ -10,7 +10,7 @@
 #include <random>
 #include <sstream>
 
-#include "control/TintrailAccess.h"
+#include "control/Tintrail.h"
 #include "host/RecordingHost.h"
 #include "platform/raster/gdi_host.h"
 #include "platform/window/window_host.h"
@@ -68,8 +68,8 @@ class RandomRun {
   void Step(int n) {
     m_host.ClearRecords();
     const LONG before = m_t.get_Value();
-    const VARIANT_BOOL focusBefore = TintrailAccess(m_t).m_bHasFocus();
-    const RECT pickBefore = TintrailAccess(m_t).m_rcPick();
+    const bool focusBefore = m_t.State().m_bHasFocus;
+    const RECT pickBefore = m_t.State().m_rcPick;
     const std::string what = RandomInput();
     if (m_verbose) std::printf("step %d: %s -> Value %d\n", n, what.c_str(), m_t.get_Value());
     SCOPED_TRACE("step " + std::to_string(n) + ": " + what);
@@ -185,21 +185,21 @@ class RandomRun {
     return what.str();
   }
 
-  void Check(LONG before, VARIANT_BOOL focusBefore, const RECT& pickBefore) {
-    TintrailAccess a(m_t);
+  void Check(LONG before, bool focusBefore, const RECT& pickBefore) {
+    const TintrailState a = m_t.State();
     const LONG value = m_t.get_Value();
     EXPECT_LE(m_t.get_Min(), value);
     EXPECT_LE(value, m_t.get_Max());
     EXPECT_EQ(value, m_reported) << "the value changed without Change";
-    EXPECT_GE(a.m_nMouseMode(), 0);
-    EXPECT_LE(a.m_nMouseMode(), 3);
+    EXPECT_GE(static_cast<int>(a.m_nMouseMode), 0);
+    EXPECT_LE(static_cast<int>(a.m_nMouseMode), 3);
     const auto& lines = m_host.Lines();
     const bool redrew = std::find(lines.begin(), lines.end(), "redraw") != lines.end();
-    const RECT& pick = a.m_rcPick();
+    const RECT& pick = a.m_rcPick;
     const bool pickMoved = pick.left != pickBefore.left || pick.top != pickBefore.top ||
                            pick.right != pickBefore.right || pick.bottom != pickBefore.bottom;
     if (redrew) {
-      EXPECT_TRUE(value != before || a.m_bHasFocus() != focusBefore || pickMoved)
+      EXPECT_TRUE(value != before || a.m_bHasFocus != focusBefore || pickMoved)
           << "a redraw without a change";
     }
     EXPECT_EQ(gdi::LiveObjects(), m_baseline) << "a drawing object leaked";

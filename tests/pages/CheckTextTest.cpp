@@ -22,12 +22,12 @@ class CheckTextTest : public ::testing::Test {
   bool TypeAndCheckLong(const std::string& text, LONG lo, LONG hi, LONG restore) {
     txt.Type(text);
     log.clear();
-    return mduComProperty::CheckTextLong(site, txt, lo, hi, restore);
+    return pages::CheckTextLong(site, txt, lo, hi, restore);
   }
   bool TypeAndCheckDouble(const std::string& text, double lo, double hi, double restore) {
     txt.Type(text);
     log.clear();
-    return mduComProperty::CheckTextDouble(site, txt, lo, hi, restore);
+    return pages::CheckTextDouble(site, txt, lo, hi, restore);
   }
 
   Log log;

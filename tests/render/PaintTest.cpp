@@ -8,8 +8,9 @@
 #include <functional>
 #include <set>
 
-#include "control/Enums.h"
+#include "model/Enums.h"
 #include "geometry/mduComRect.h"
+#include "render/Drawing.h"
 #include "render/GdiOwners.h"
 #include "render/mduComFunction.h"
 #include "tests/render/RenderFixture.h"
@@ -44,7 +45,7 @@ const Style kStyles[] = {
      [](PaintedControl& p) {
        p.control.put_BackgroundHatchMode(hmDIAGCROSS);
        p.control.put_FrameStyle(esBorder);
-       p.access.m_bHasFocus() = VARIANT_TRUE;
+       p.control.GotFocus();
      }},
     {"a bump frame on the line, ticks on both sides", 300, 60,
      [](PaintedControl& p) {
@@ -94,7 +95,7 @@ TEST(Paint, DeletesEverythingItCreatesAndTransfersOnceIntoTheWindow) {
       EXPECT_EQ(gdi::LiveObjects(), before);
       EXPECT_EQ(gdi::TransfersInto(p.host.WindowDC()), transfers + 1);
     }
-    EXPECT_EQ(p.access.m_bLayoutValid(), VARIANT_TRUE);
+    EXPECT_TRUE(p.control.State().m_bLayoutValid);
   }
 }
 
@@ -110,9 +111,9 @@ class PaintPixels : public ::testing::Test {
 
 // The pixels that differ between a paint with the focus and one without.
 std::set<std::pair<int, int>> FocusPixels(PaintedControl& p) {
-  p.access.m_bHasFocus() = VARIANT_FALSE;
+  p.control.LostFocus();
   const gdi::BitmapPixels without = p.Paint();
-  p.access.m_bHasFocus() = VARIANT_TRUE;
+  p.control.GotFocus();
   const gdi::BitmapPixels with = p.Paint();
   std::set<std::pair<int, int>> differ;
   for (int y = 0; y < with.height; ++y) {
@@ -191,7 +192,7 @@ COLORREF Legend(char c, COLORREF face, COLORREF transparent) {
 TEST_F(PaintPixels, BuiltInPickAtZoomTwoDoublesEveryPixelWithExactTransparentCorners) {
   p.control.put_PickZoom(2);
   p.Paint();
-  const RECT pick = p.access.m_rcPick();
+  const RECT pick = p.control.State().m_rcPick;
   ASSERT_EQ(pick.right - pick.left, 22);
   ASSERT_EQ(pick.bottom - pick.top, 42);
   for (int y = 0; y < 42; ++y) {
@@ -205,7 +206,7 @@ TEST_F(PaintPixels, BuiltInPickAtZoomTwoDoublesEveryPixelWithExactTransparentCor
 TEST_F(PaintPixels, BuiltInPickAtZoomHalfDropsPixelsAndBlendsNone) {
   p.control.put_PickZoom(0.5);
   p.Paint();
-  const RECT pick = p.access.m_rcPick();
+  const RECT pick = p.control.State().m_rcPick;
   ASSERT_EQ(pick.right - pick.left, 6);
   ASSERT_EQ(pick.bottom - pick.top, 10);
   const std::set<COLORREF> allowed{kGreen, kFace, kWhite, kShadow, kDark};
@@ -222,7 +223,7 @@ TEST_F(PaintPixels, BuiltInPickAtZoomHalfDropsPixelsAndBlendsNone) {
 TEST_F(PaintPixels, BlueFaceStaysOpaqueWhileTheCornersStayTransparent) {
   p.control.put_PickDefaultColor(kBlue);
   p.Paint();
-  const RECT pick = p.access.m_rcPick();
+  const RECT pick = p.control.State().m_rcPick;
   for (int y = 0; y < 21; ++y) {
     for (int x = 0; x < 11; ++x) {
       ASSERT_EQ(p.At(pick.left + x, pick.top + y), Legend(kTop[y][x], kBlue, kGreen))
@@ -234,7 +235,7 @@ TEST_F(PaintPixels, BlueFaceStaysOpaqueWhileTheCornersStayTransparent) {
 TEST_F(PaintPixels, RedFaceKeepsBlueAsTheTransparentColour) {
   p.control.put_PickDefaultColor(kRed);
   p.Paint();
-  const RECT pick = p.access.m_rcPick();
+  const RECT pick = p.control.State().m_rcPick;
   EXPECT_EQ(p.At(pick.left, pick.top), kGreen);
   EXPECT_EQ(p.At(pick.left + 5, pick.top + 10), kRed);
 }
@@ -247,7 +248,7 @@ TEST(PaintAfterEmptyClient, ShowsTheRecolouredBuiltInPickAtTheNextRealSize) {
   p.Paint();
   p.Resize(200, 40);
   p.Paint();
-  const RECT pick = p.access.m_rcPick();
+  const RECT pick = p.control.State().m_rcPick;
   for (int y = 0; y < 21; ++y) {
     for (int x = 0; x < 11; ++x) {
       ASSERT_EQ(p.At(pick.left + x, pick.top + y), Legend(kTop[y][x], kRed, kGreen))
@@ -260,33 +261,33 @@ TEST(PickReload, HappensOnEveryPaintInDesignModeAndOncePerChangeInUserMode) {
   PaintedControl p(200, 40);
   p.host.SetUserMode(false);
   p.Paint();
-  PictureRef first = p.access.m_picDefaultPick();
+  PictureRef first = p.control.State().m_picDefaultPick;
   p.Paint();
-  EXPECT_NE(p.access.m_picDefaultPick(), first);
+  EXPECT_NE(p.control.State().m_picDefaultPick, first);
 
   p.host.SetUserMode(true);
   p.Paint();
-  first = p.access.m_picDefaultPick();
+  first = p.control.State().m_picDefaultPick;
   p.Paint();
-  EXPECT_EQ(p.access.m_picDefaultPick(), first);
+  EXPECT_EQ(p.control.State().m_picDefaultPick, first);
   p.control.put_PickDefaultColor(kRed);
   p.Paint();
-  EXPECT_NE(p.access.m_picDefaultPick(), first);
-  EXPECT_EQ(p.access.m_bReloadPick(), VARIANT_FALSE);
+  EXPECT_NE(p.control.State().m_picDefaultPick, first);
+  EXPECT_FALSE(p.control.State().m_bReloadPick);
 }
 
 TEST(PickReload, ATickStyleOutsideTheEnumerationStillDrawsAPick) {
   PaintedControl p(200, 40);
   p.control.put_BackgroundColor(kGreen);
-  p.access.m_bReloadPick() = VARIANT_TRUE;
+  ASSERT_TRUE(p.control.State().m_bReloadPick);
   // Only a property bag can store such a style; the setter refuses it.
   PropertyBag bag;
   p.control.WriteProperties(bag);
   bag.Set("TickStyle", Variant::I4(7));
   p.control.ReadProperties(bag);
-  EXPECT_EQ(p.access.GetDefaultPickResourceName(), "");
+  EXPECT_EQ(render::DefaultPickResourceName(otHorizontal, 7, pdLeftTop), "");
   p.Paint();
-  const RECT pick = p.access.m_rcPick();
+  const RECT pick = p.control.State().m_rcPick;
   EXPECT_EQ(pick.right - pick.left, 11);
   EXPECT_EQ(p.At(pick.left + 5, pick.top + 10), kFace);
 }
@@ -305,11 +306,7 @@ TEST(DefaultPickResourceName, FollowsOrientationTickSideAndStyle) {
       {1, tsBoth, 1, "IDB_HBOTH2"},
   };
   for (const Case& c : cases) {
-    PaintedControl p(10, 10);
-    p.control.put_Orientation(c.orientation);
-    p.control.put_TickStyle(c.tickStyle);
-    p.control.put_PickDefaultStyle(c.style);
-    EXPECT_EQ(p.access.GetDefaultPickResourceName(), c.name)
+    EXPECT_EQ(render::DefaultPickResourceName(c.orientation, c.tickStyle, c.style), c.name)
         << c.orientation << " " << c.tickStyle << " " << c.style;
   }
 }
@@ -336,7 +333,7 @@ TEST(Background, APictureThatCannotBeDrawnShowsTheBackgroundColour) {
   EXPECT_EQ(p.At(49, 29), kGreen);
 }
 
-// Drawing routines on a bare surface, with the members they read set by hand.
+// Drawing routines on a bare surface, fed with plain values.
 class BareSurface : public ::testing::Test {
  protected:
   BareSurface() { mduComFunction::FillRectColor(surface.dc(), {0, 0, 60, 40}, kGreen); }
@@ -346,9 +343,10 @@ class BareSurface : public ::testing::Test {
 };
 
 TEST_F(BareSurface, RealSizeLinePictureIsCenteredWithTiesToEven) {
-  p.control.putref_CenterLinePicture(MakeSolidPicture(11, 8, kRed));
-  p.control.put_CenterLinePictureStyle(cpReal);
-  p.control.put_CenterLineFrameStyle(esNone);
+  render::CenterLine line;
+  line.picture = {MakeSolidPicture(11, 8, kRed), SIZE{11, 8}};
+  line.pictureStyle = cpReal;
+  line.frameStyle = esNone;
   struct Case {
     const char* name;
     LONG left;
@@ -358,8 +356,8 @@ TEST_F(BareSurface, RealSizeLinePictureIsCenteredWithTiesToEven) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     mduComFunction::FillRectColor(surface.dc(), {0, 0, 60, 40}, kGreen);
-    p.access.m_rcCenterLine() = RECT{c.left, 5, c.left + 20, 13};
-    p.access.DrawCenterLine(surface.dc());
+    line.line = RECT{c.left, 5, c.left + 20, 13};
+    render::DrawCenterLine(surface.dc(), line);
     for (int x = c.left; x < c.left + 20; ++x) {
       const bool inPicture = x >= c.first && x < c.first + 11;
       EXPECT_EQ(At(x, 9), inPicture ? kRed : kGreen) << "column " << x;
@@ -368,14 +366,16 @@ TEST_F(BareSurface, RealSizeLinePictureIsCenteredWithTiesToEven) {
 }
 
 TEST_F(BareSurface, TicksStandOffByTheOverhangPlusTwoWithLongEnds) {
-  p.control.put_TickStyle(tsBoth);
-  p.control.put_TickColor(kRed);
-  p.access.m_rcCenterLine() = RECT{5, 18, 55, 23};
-  p.access.m_nCenterLineThickness() = 5;
-  p.access.m_rcPick() = RECT{0, 10, 11, 31};  // 21 thick: overhang 8, gap 10
-  p.access.m_aTicks() = {5, 30, 54};
-  p.access.m_nTickCount() = 3;
-  p.access.DrawTicks(surface.dc());
+  const std::vector<LONG> positions{5, 30, 54};
+  render::Ticks ticks;
+  ticks.style = tsBoth;
+  ticks.color = kRed;
+  ticks.centerLine = RECT{5, 18, 55, 23};
+  ticks.lineThickness = 5;
+  ticks.pickThickness = 21;  // overhang 8, gap 10
+  ticks.positions = positions;
+  ticks.count = 3;
+  render::DrawTicks(surface.dc(), ticks);
   // Column: rows covered above and below the line.
   auto column = [this](int x) {
     std::vector<int> rows;
@@ -397,17 +397,19 @@ TEST_F(BareSurface, TickGapFollowsTheOverhangTable) {
   };
   // Pick 21 thick; line bottom at 23.
   const Case cases[] = {{5, 33}, {16, 27}, {19, 26}, {20, 25}, {21, 26}, {30, 26}};
-  p.control.put_TickStyle(tsRiBo);
-  p.control.put_TickColor(kRed);
-  p.access.m_rcPick() = RECT{0, 10, 11, 31};
-  p.access.m_aTicks() = {20};
-  p.access.m_nTickCount() = 1;
+  const std::vector<LONG> positions{20};
+  render::Ticks ticks;
+  ticks.style = tsRiBo;
+  ticks.color = kRed;
+  ticks.pickThickness = 21;
+  ticks.positions = positions;
+  ticks.count = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.thickness);
     mduComFunction::FillRectColor(surface.dc(), {0, 0, 60, 40}, kGreen);
-    p.access.m_rcCenterLine() = RECT{5, 23 - c.thickness, 55, 23};
-    p.access.m_nCenterLineThickness() = c.thickness;
-    p.access.DrawTicks(surface.dc());
+    ticks.centerLine = RECT{5, 23 - c.thickness, 55, 23};
+    ticks.lineThickness = c.thickness;
+    render::DrawTicks(surface.dc(), ticks);
     EXPECT_EQ(At(20, c.firstRowBelow - 1), kGreen);
     EXPECT_EQ(At(20, c.firstRowBelow), kRed);
   }
@@ -416,12 +418,13 @@ TEST_F(BareSurface, TickGapFollowsTheOverhangTable) {
 TEST(LargeControl, PaintsBeyond32767PixelsWithTheLayoutKeptWithin16Bits) {
   PaintedControl p(40000, 30);
   p.Paint();
-  EXPECT_EQ(p.access.m_rcCenterLine().right, 32756);
-  EXPECT_LE(p.access.m_nPosMax(), 32767);
-  EXPECT_EQ(p.access.m_aTicks().back(), p.access.m_nPosMax());
+  const TintrailState s = p.control.State();
+  EXPECT_EQ(s.m_rcCenterLine.right, 32756);
+  EXPECT_LE(s.m_nPosMax, 32767);
+  EXPECT_EQ(s.m_aTicks.back(), s.m_nPosMax);
   p.control.put_Value(100);
   p.Paint();
-  EXPECT_EQ(p.access.m_rcPick().left + 5, p.access.m_nPosMax());
+  EXPECT_EQ(p.control.State().m_rcPick.left + 5, s.m_nPosMax);
 }
 
 }  // namespace
@@ -432,10 +435,13 @@ namespace {
 
 TEST_F(BareSurface, MaskedPickTransferWritesTheTargetTwiceAndKeepsTheRestOfIt) {
   p.control.Paint();  // lays out and recolours the built-in pick once
-  p.access.m_rcPick() = RECT{20, 5, 31, 26};
+  const PictureRef image = p.control.State().m_picDefaultPick;
   const uint64_t before = gdi::TransfersInto(surface.dc());
   const gdi::ObjectCounts objects = gdi::LiveObjects();
-  p.access.DrawPick(surface.dc());
+  {
+    const render::PickDrawing pick(surface.dc(), RECT{20, 5, 31, 26});
+    pick.Draw({image, p.control.GetPictureSize(image)}, kBlue);
+  }
   // The colour mask (SRCAND) and the image (SRCPAINT); the pick buffer reads dc only.
   EXPECT_EQ(gdi::TransfersInto(surface.dc()), before + 2);
   EXPECT_EQ(gdi::LiveObjects(), objects);
@@ -512,8 +518,9 @@ TEST(HostileBag, ValuesOutsideTheSetterBoundsPaintSoundly) {
     p.Paint();
     p.Paint();
     EXPECT_EQ(gdi::LiveObjects(), before);
-    EXPECT_EQ(p.access.m_nTickCount(), static_cast<int16_t>(p.access.m_aTicks().size()));
-    EXPECT_LE(p.access.m_aTicks().size(), 200u);
+    const TintrailState state = p.control.State();
+    EXPECT_EQ(state.m_nTickCount, static_cast<int16_t>(state.m_aTicks.size()));
+    EXPECT_LE(state.m_aTicks.size(), 200u);
   }
 }
 

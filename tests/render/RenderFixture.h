@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "control/Tintrail.h"
-#include "control/TintrailAccess.h"
 #include "host/RecordingHost.h"
 #include "platform/raster/gdi_host.h"
 #include "platform/host.h"
@@ -56,7 +55,6 @@ class PaintedControl {
 
   RecordingHost host;
   Tintrail control{host};
-  TintrailAccess access{control};
   gdi::BitmapPixels pixels;
 };
 

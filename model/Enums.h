@@ -25,9 +25,8 @@ enum enmPickDefaultStyle : LONG { pdLeftTop = 0, pdRightBottom = 1 };
 enum enmPickMode : LONG { pmDefault = 0, pmPicture = 1 };
 enum enmTickStyle : LONG { tsNone = 0, tsLeTo = 1, tsRiBo = 2, tsBoth = 3 };
 
-// Dispatch identifiers: Value 0x68030028 down to MousePointer 0x68030000, in interface order.
-inline constexpr DISPID kDispidValue = 0x68030028;
-inline constexpr DISPID kDispidMousePointer = 0x68030000;
+// Dispatch identifiers of the two events; those of the properties are written in the property
+// table.
 inline constexpr DISPID kDispidChange = 1;
 inline constexpr DISPID kDispidClick = 2;
 
