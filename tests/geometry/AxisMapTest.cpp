@@ -190,5 +190,31 @@ TEST(PickRect, CentersOddSizesOnThePixelAndSendsEvenTiesToEven) {
   }
 }
 
+TEST(CalcPickRect, ZoomsTheImageAndSitsAtTheOriginBeforeTheFirstLayout) {
+  struct Case {
+    const char* name;
+    SIZE image;
+    double zoom;
+    Axis axis;
+    int16_t center;
+    LONG pos;
+    RECT expected;
+  };
+  const Case cases[] = {
+      {"before the first layout: the origin", {11, 21}, 1, Axis::X, -1, 100, {0, 0, 11, 21}},
+      {"zoom 1.5: 16.5 to 16, 31.5 to 32", {11, 21}, 1.5, Axis::X, -1, 0, {0, 0, 16, 32}},
+      {"zoom 0.5: 5.5 to 6, 10.5 to 10", {11, 21}, 0.5, Axis::X, -1, 0, {0, 0, 6, 10}},
+      {"around the position", {11, 21}, 1, Axis::X, 20, 100, {95, 10, 106, 31}},
+      {"vertical: the position runs down", {21, 11}, 1, Axis::Y, 20, 100, {10, 95, 31, 106}},
+      {"a huge zoom stops at the largest client", {11, 21}, 1e300, Axis::X, -1, 0,
+       {0, 0, 32767, 32767}},
+      {"a negative zoom leaves nothing", {11, 21}, -3, Axis::X, -1, 0, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CalcPickRect({c.image, c.zoom, c.axis, c.center, c.pos}), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace tintrail::geometry
