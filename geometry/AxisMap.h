@@ -22,17 +22,18 @@ struct ValueRange {
   LONG max = 0;
 };
 
-// Step 1 of CalcTicks: half a pick inside either end of the center line; one pixel when the
-// line is shorter than the pick.
+// Where CalcTicks starts: half a pick inside either end of the center line; one pixel when
+// the line is shorter than the pick.
 AxisRange CalcAxisRange(const RECT& centerLine, LONG pickLength, Axis a);
 
 // The linear mappings, not clamped, with a guard for each zero range.
 LONG ValueToPos(AxisRange axis, ValueRange range, LONG value);
 LONG PosToValue(AxisRange axis, ValueRange range, LONG pos);
 
-// Steps 2-3 of CalcTicks: the positions of Min, Min + f, Min + 2f ... below Max, and Max, with
-// each position equal to its predecessor dropped. Costs a few mappings per distinct position,
-// whatever the value range; a frequency below 1 (only a property bag can hold one) counts as 1.
+// The tick loop of CalcTicks: the positions of Min, Min + f, Min + 2f ... below Max, and Max,
+// with each position equal to its predecessor dropped. Costs a few mappings per distinct
+// position, whatever the value range; a frequency below 1 (only a property bag can hold one)
+// counts as 1.
 std::vector<LONG> CalcTickPositions(AxisRange axis, ValueRange range, LONG frequency);
 
 // The rectangle of size w by h whose middle is at middle; for an even size the half-pixel tie

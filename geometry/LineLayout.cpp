@@ -44,7 +44,7 @@ Band BandFor(LONG pickThickness, LONG lineThickness, LONG tickStyle) {
   return band;
 }
 
-// Step 7: where the line's low cross edge goes; alignments outside the enumeration leave 0.
+// Where the line's low cross edge goes; alignments outside the enumeration leave 0.
 LONG AlignedLineStart(const RECT& k, Axis across, LONG alignment, Band band) {
   switch (alignment) {
     case amLeftTop:
@@ -61,13 +61,13 @@ LONG AlignedLineStart(const RECT& k, Axis across, LONG alignment, Band band) {
 }  // namespace
 
 RECT CalcContentRect(const ContentInput& in) {
-  // 1-2. The client rectangle.
+  // The client rectangle.
   RECT k = RectMake(0, 0, ClientPixels(in.clientWidth), ClientPixels(in.clientHeight));
-  // 3. A 1-pixel rim is always kept free.
+  // A 1-pixel rim is always kept free.
   RectInflate(k, -1, -1, -1, -1);
-  // 4. Every frame style takes 2 pixels, esBorder too although it draws only one.
+  // Every frame style takes 2 pixels, esBorder too although it draws only one.
   if (in.frameStyle != esNone) RectInflate(k, -2, -2, -2, -2);
-  // 5. The margins. Only a property bag can hold one outside 0..100; narrowing keeps the
+  // The margins. Only a property bag can hold one outside 0..100; narrowing keeps the
   // negation and the sums within 32 bits.
   RectInflate(k, -Narrow16(in.leftMargin), -Narrow16(in.topMargin), -Narrow16(in.rightMargin),
               -Narrow16(in.bottomMargin));
@@ -81,13 +81,12 @@ LineLayout CalcLayout(const LayoutInput& in) {
   const LONG pickAlong = Narrow16(Length(in.pickSize, along));
   const LONG pickAcross = Narrow16(Length(in.pickSize, across));
 
-  // 2. Nothing laid out yet.
   LineLayout out;
   RECT& line = out.centerLine;
-  // 3. Along the axis the line spans the content rectangle...
+  // Along the axis the line spans the content rectangle...
   Lo(line, along) = Lo(k, along);
   Hi(line, along) = Hi(k, along);
-  // 4. ...unless a picture is shown at its own size: then the line is as long as the picture
+  // ...unless a picture is shown at its own size: then the line is as long as the picture
   // plus one pick length, centered in K, so that the pick's middle travels the picture.
   LONG t = Narrow16(in.centerLineWidth);
   if (in.realPicture) {
@@ -98,24 +97,24 @@ LineLayout CalcLayout(const LayoutInput& in) {
     Hi(line, along) = Lo(line, along) + picAlong + pickAlong;
   }
   out.thickness = t;
-  // 5-6. The band across the axis, with room for the ticks.
+  // The band across the axis, with room for the ticks.
   const LONG s = pickAcross;
   const Band band = BandFor(s, t, in.tickStyle);
-  // 7. Place the band by Alignment.
+  // Place the band by Alignment.
   Lo(line, across) = AlignedLineStart(k, across, in.alignment, band);
   Hi(line, across) = Lo(line, across) + t;
-  // 8. Normalise: the line never has a negative length or thickness.
+  // Normalise: the line never has a negative length or thickness.
   Hi(line, along) = std::max(Hi(line, along), Lo(line, along));
   Hi(line, across) = std::max(Hi(line, across), Lo(line, across));
-  // 9. Cross-axis center.
+  // The cross-axis center.
   out.center = Round16(Extent(line, across) / 2.0 + Lo(line, across));
-  // 10. The active area takes the pick's thickness where the pick is thicker than the line.
+  // The active area takes the pick's thickness where the pick is thicker than the line.
   out.active = line;
   if (s > t) {
     Lo(out.active, across) = RoundL(out.center - s / 2.0);
     Hi(out.active, across) = Lo(out.active, across) + s;
   }
-  // 11. One more pixel on every side.
+  // One more pixel on every side.
   RectInflate(out.active, 1, 1, 1, 1);
   return out;
 }

@@ -12,7 +12,7 @@
 namespace tintrail::geometry {
 namespace {
 
-// The layout of the worked example: line (1, 18, 199, 22), pick 11 pixels long, Min 0, Max 100.
+// The layout of the plain 200 x 40 slider: line (1, 18, 199, 22), pick 11 pixels long, Min 0, Max 100.
 constexpr AxisRange kAxis{6, 194};
 constexpr ValueRange kRange{0, 100};
 
@@ -25,7 +25,7 @@ TEST(AxisRange, KeepsThePickInsideTheLineAndCollapsesWhenTheLineIsShorter) {
     AxisRange expected;
   };
   const Case cases[] = {
-      {"worked example: 6.5 goes to 6, 193.5 to 194", {1, 18, 199, 22}, 11, Axis::X, {6, 194}},
+      {"the plain slider: 6.5 goes to 6, 193.5 to 194", {1, 18, 199, 22}, 11, Axis::X, {6, 194}},
       {"vertical reads top and bottom", {18, 1, 22, 199}, 11, Axis::Y, {6, 194}},
       {"even pick", {0, 0, 100, 4}, 10, Axis::X, {5, 95}},
       {"line as long as the pick", {10, 0, 21, 4}, 11, Axis::X, {16, 16}},
@@ -41,7 +41,7 @@ TEST(AxisRange, KeepsThePickInsideTheLineAndCollapsesWhenTheLineIsShorter) {
   }
 }
 
-TEST(ValueMapping, MapsTheWorkedExampleBothWaysWithTiesToEven) {
+TEST(ValueMapping, MapsThePlainSliderBothWaysWithTiesToEven) {
   EXPECT_EQ(ValueToPos(kAxis, kRange, 0), 6);
   EXPECT_EQ(ValueToPos(kAxis, kRange, 1), 8);
   EXPECT_EQ(ValueToPos(kAxis, kRange, 50), 100);
@@ -176,7 +176,7 @@ TEST(PickRect, CentersOddSizesOnThePixelAndSendsEvenTiesToEven) {
     RECT expected;
   };
   const Case cases[] = {
-      {"worked example: PlacePick(50)", {100, 20}, 11, 21, {95, 10, 106, 31}},
+      {"the plain slider: PlacePick(50)", {100, 20}, 11, 21, {95, 10, 106, 31}},
       {"w 10 at 100", {100, 20}, 10, 21, {96, 10, 106, 31}},
       {"w 10 at 101", {101, 20}, 10, 21, {96, 10, 106, 31}},
       {"w 10 at 102", {102, 20}, 10, 21, {98, 10, 108, 31}},

@@ -34,7 +34,7 @@ struct Case {
 constexpr SIZE kPick{11, 21};
 
 const Case kCases[] = {
-    {"worked example: 200 x 40, line 4, pick 11 x 21", 200, 40, esNone, {0, 0, 0, 0}, amCenter,
+    {"the plain slider: 200 x 40, line 4, pick 11 x 21", 200, 40, esNone, {0, 0, 0, 0}, amCenter,
      tsNone, 4, false, {}, kPick, {1, 1, 199, 39}, {1, 18, 199, 22}, 4, 20, {0, 9, 200, 32}},
     {"tie 8.5 goes to 8 (line 4, top aligned)", 200, 40, esNone, {0, 0, 0, 0}, amLeftTop, tsNone,
      4, false, {}, kPick, {1, 1, 199, 39}, {1, 9, 199, 13}, 4, 11, {0, -1, 200, 22}},

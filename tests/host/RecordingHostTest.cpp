@@ -65,7 +65,7 @@ TEST_F(Host, ALineSinkHearsEachLineAsItHappens) {
   EXPECT_EQ(host.Lines(), heard);
 }
 
-// The worked example of the tool hint: pick (95, 10, 106, 31) in a window at (200, 300).
+// The tool hint of the plain slider: pick (95, 10, 106, 31) in a window at (200, 300).
 TEST(HostWithControl, APressOnThePickShowsTheValueAboveIt) {
   RecordingHost host(200, 40);
   host.SetWindowScreenPos(200, 300);

@@ -1,4 +1,4 @@
-// The worked example of the geometry: a horizontal control of 200 x 40 pixels without frame or
+// The plain slider: a horizontal control of 200 x 40 pixels without frame or
 // margins, a center line 4 pixels wide, no ticks, Min 0, Max 100. Its layout gives the axis
 // positions 6 to 194, an 11 x 21 pick and the active area (0, 9, 200, 32); at Value 50 the pick
 // is (95, 10, 106, 31) with its middle at x = 100.
@@ -15,7 +15,7 @@
 
 namespace tintrail::testing_input {
 
-inline void SetUpWorkedExample(Tintrail& t) {
+inline void SetUpPlainSlider(Tintrail& t) {
   t.Initialize();
   t.InitProperties();
   t.put_FrameStyle(esNone);
@@ -32,10 +32,10 @@ inline void SetUpWorkedExample(Tintrail& t) {
   t.Paint();
 }
 
-class WorkedExample : public ::testing::Test {
+class PlainSlider : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetUpWorkedExample(t);
+    SetUpPlainSlider(t);
     win::SetPointerPos(1, 1);
     host.ClearRecords();
   }

@@ -10,9 +10,9 @@
 namespace tintrail {
 namespace {
 
-using testing_input::WorkedExample;
+using testing_input::PlainSlider;
 
-class ExtremeBagTest : public WorkedExample {
+class ExtremeBagTest : public PlainSlider {
  protected:
   // Loads a bag that holds value and step, with the range wide open.
   void LoadExtremes(LONG value, LONG step) {

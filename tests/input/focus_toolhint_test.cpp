@@ -7,9 +7,9 @@
 namespace tintrail {
 namespace {
 
-using testing_input::WorkedExample;
+using testing_input::PlainSlider;
 
-using FocusTest = WorkedExample;
+using FocusTest = PlainSlider;
 
 TEST_F(FocusTest, FollowsTheSixNotificationsOfItsOwnWindow) {
   struct Case {
@@ -51,7 +51,7 @@ TEST_F(FocusTest, FollowsTheSixNotificationsOfItsOwnWindow) {
 TEST_F(FocusTest, IgnoresFocusMessagesOfOtherWindows) {
   RecordingHost otherHost{200, 40};
   Tintrail other{otherHost};
-  testing_input::SetUpWorkedExample(other);
+  testing_input::SetUpPlainSlider(other);
   // The focus moves from the first control to the second.
   t.GotFocus();
   host.ClearRecords();
@@ -279,7 +279,7 @@ TEST_F(ToolHintGeometry, ShowsNoBoxWhenTheToolHintIsOff) {
 TEST(ToolHintOff, LeavesTheDragWorking) {
   RecordingHost host{200, 40};
   Tintrail t{host};
-  testing_input::SetUpWorkedExample(t);
+  testing_input::SetUpPlainSlider(t);
   t.put_ToolHint(VARIANT_FALSE);
   host.ClearRecords();
   t.MouseDown(1, 0, 100, 20);

@@ -8,9 +8,9 @@ namespace tintrail {
 namespace {
 
 using testing_input::kMoved;
-using testing_input::WorkedExample;
+using testing_input::PlainSlider;
 
-using KeyTest = WorkedExample;
+using KeyTest = PlainSlider;
 
 TEST_F(KeyTest, MovesTheValueByTheKeyTableAtFifty) {
   struct Case {
@@ -62,7 +62,7 @@ TEST_F(KeyTest, StopsAtTheEndWithoutAChange) {
   EXPECT_TRUE(Lines().empty()) << "no Change, no redraw";
 }
 
-using WheelTest = WorkedExample;
+using WheelTest = PlainSlider;
 
 // The wheel arrives as a window message through the hooked procedure, as it does for real.
 TEST_F(WheelTest, StepsOneUnitAgainstTheSignOfTheDelta) {
@@ -95,7 +95,7 @@ TEST_F(WheelTest, StepsOneUnitAgainstTheSignOfTheDelta) {
 TEST_F(WheelTest, MovesOnlyTheControlWhoseWindowReceivedIt) {
   RecordingHost otherHost{200, 40};
   Tintrail other{otherHost};
-  testing_input::SetUpWorkedExample(other);
+  testing_input::SetUpPlainSlider(other);
   SendMessageA(host.Window(), WM_MOUSEWHEEL, 0xFF880000, 0);
   EXPECT_EQ(t.get_Value(), 51);
   EXPECT_EQ(other.get_Value(), 50);

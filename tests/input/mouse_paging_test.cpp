@@ -8,9 +8,9 @@ namespace tintrail {
 namespace {
 
 using testing_input::kMoved;
-using testing_input::WorkedExample;
+using testing_input::PlainSlider;
 
-using PagingTest = WorkedExample;
+using PagingTest = PlainSlider;
 
 TEST_F(PagingTest, StepsTowardThePressAndStopsOneStepBeyondIt) {
   struct Case {
@@ -114,7 +114,7 @@ TEST_F(PagingTest, IgnoresAPressBeforeTheFirstLayout) {
 TEST_F(PagingTest, StepsOnlyTheControlWhoseWindowGotTheHover) {
   RecordingHost otherHost{200, 40};
   Tintrail other{otherHost};
-  testing_input::SetUpWorkedExample(other);
+  testing_input::SetUpPlainSlider(other);
   // The other control pages toward Max, its window away from the pointer.
   otherHost.SetWindowScreenPos(500, 500);
   other.MouseDown(1, 0, 194, 20);
@@ -134,7 +134,7 @@ TEST_F(PagingTest, StepsOnlyTheControlWhoseWindowGotTheHover) {
   other.Terminate();
 }
 
-using DragTest = WorkedExample;
+using DragTest = PlainSlider;
 
 TEST_F(DragTest, FollowsThePointerWithTheLeftButtonAndShowsTheValue) {
   Press(100, 20);
