@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/raster/gdi_host.h"
 #include "platform/host.h"
 #include "platform/rounding.h"
 
@@ -216,6 +215,17 @@ Image ToImage(const PixelMap& map) {
   return image;
 }
 
+// The image as a 32-bit bitmap of the drawing layer: each pixel blue, green, red and an unused
+// byte, rows from the top, as CreateBitmap takes them on every platform.
+HBITMAP MakeBitmap(const Image& image) {
+  std::vector<BYTE> bits;
+  bits.reserve(image.pixels.size() * 4);
+  for (const COLORREF c : image.pixels) {
+    bits.insert(bits.end(), {GetBValue(c), GetGValue(c), GetRValue(c), 0});
+  }
+  return CreateBitmap(image.width, image.height, 1, 32, bits.data());
+}
+
 }  // namespace
 
 const std::vector<std::string_view>& BitmapNames() {
@@ -239,7 +249,7 @@ bool FindBitmap(std::string_view name, Image& out) {
 PictureRef LoadBitmapPicture(std::string_view name) {
   Image image;
   if (!FindBitmap(name, image)) return nullptr;
-  HBITMAP bitmap = gdi::CreateBitmapFromPixels(image.width, image.height, image.pixels.data());
+  HBITMAP bitmap = MakeBitmap(image);
   if (bitmap == nullptr) return nullptr;
   constexpr double kResourcePpi = 96.0;
   return std::make_shared<PictureObject>(PICTYPE_BITMAP, bitmap,

@@ -121,6 +121,10 @@ TEST(Resources, TheEightPickImagesHaveTheirSizesAndOnlyTheFiveColours) {
     const std::set<COLORREF> used(pixels.pixels.begin(), pixels.pixels.end());
     EXPECT_TRUE(std::includes(legend.begin(), legend.end(), used.begin(), used.end()));
     EXPECT_EQ(used.count(RGB(0, 0, 255)) == 1, c.transparent);
+    // The bitmap holds the compiled-in image pixel for pixel, red and blue in their places.
+    Image image;
+    ASSERT_TRUE(FindBitmap(c.name, image));
+    EXPECT_EQ(pixels.pixels, image.pixels);
   }
 }
 
