@@ -96,11 +96,11 @@ std::string Tintrail::GetDefaultPickResourceName() const {
 
 void Tintrail::DrawPick(HDC dc) {
   COLORREF mask = PickPictureMaskColor;
-  // The pick buffer starts as the pixels the pick will cover.
+  // The pick buffer starts as the pixels the pick will cover; a pick without area has none.
   const render::PickDrawing pick(dc, m_rcPick);
-  // A pick without area draws nothing.
-  if (!pick.HasArea()) return;
-  // The image.
+  // The image. The built-in one is reloaded whatever the pick's size: a pick of no area (after
+  // a bag read that stopped before the image was loaded, say) gets its size from this image at
+  // the next layout.
   PictureRef image = PickPicture;
   if (!m_bPickPicture) {
     mask = PickDefaultColor == kBlue ? kRed : kBlue;
@@ -114,6 +114,7 @@ void Tintrail::DrawPick(HDC dc) {
     }
     image = m_picDefaultPick;
   }
+  // A pick without area transfers nothing.
   pick.Draw({image, GetPictureSize(image)}, mask);
 }
 

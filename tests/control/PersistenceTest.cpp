@@ -176,6 +176,45 @@ TEST_F(FreshControl, AConversionErrorEndsTheReadWithTheKeysBeforeItStored) {
   EXPECT_EQ(control.State().m_picDefaultPick, nullptr);
 }
 
+// A read that fails before the built-in pick is loaded leaves the control without one. The
+// pick drawing reloads it whatever the pick's size, so the next layout finds it again: a
+// margin put right after the failure gives the control of the good bag, pixel for pixel.
+TEST_F(FreshControl, AfterAFailedReadThePickComesBackWithTheNextLayout) {
+  PropertyBag good;
+  {
+    RecordingHost writerHost(320, 240);
+    Tintrail writer(writerHost);
+    writer.Initialize();
+    writer.InitProperties();
+    writer.WriteProperties(good);
+    writer.Terminate();
+  }
+  PropertyBag bad = good;
+  bad.Set("TopMargin", Variant::Str("wide"));  // among the last keys read
+  ASSERT_EQ(control.ReadProperties(bad), DISP_E_TYPEMISMATCH);
+  ASSERT_EQ(control.State().m_picDefaultPick, nullptr);
+  control.Paint();
+  control.put_TopMargin(10);
+  control.Paint();
+
+  RecordingHost goodHost(320, 240);
+  Tintrail reference(goodHost);
+  reference.Initialize();
+  ASSERT_EQ(reference.ReadProperties(good), S_OK);
+  reference.Paint();
+  const TintrailState got = control.State();
+  const TintrailState want = reference.State();
+  EXPECT_EQ(got.m_rcPick.right - got.m_rcPick.left, 11);
+  EXPECT_EQ(got.m_rcPick.bottom - got.m_rcPick.top, 21);
+  EXPECT_EQ(got.m_nPosMin, want.m_nPosMin);
+  EXPECT_EQ(got.m_nPosMax, want.m_nPosMax);
+  gdi::BitmapPixels recovered, expected;
+  ASSERT_TRUE(gdi::ReadBitmapPixels(gdi::CurrentBitmap(host.WindowDC()), recovered));
+  ASSERT_TRUE(gdi::ReadBitmapPixels(gdi::CurrentBitmap(goodHost.WindowDC()), expected));
+  EXPECT_EQ(recovered.pixels, expected.pixels);
+  reference.Terminate();
+}
+
 TEST_F(FreshControl, AnOverflowingValueEndsTheReadWithOverflow) {
   PropertyBag bag;
   bag.Set("Alignment", Variant::R8(3e9));
