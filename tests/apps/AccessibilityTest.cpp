@@ -6,7 +6,8 @@
 #include <QAccessibleValueInterface>
 
 #include "QtHostTesting.h"
-#include "apps/designer/TintrailWidget.h"
+#include "OrvoTintrail/TintrailSlider.h"
+#include "control/Tintrail.h"
 
 namespace tintrail::qt {
 namespace {
@@ -36,7 +37,7 @@ class AccessibilityTest : public ::testing::Test {
   }
   QAccessibleInterface* Interface() { return QAccessible::queryAccessibleInterface(&widget); }
 
-  TintrailWidget widget;
+  TintrailSlider widget;
   std::vector<int> announced;
 };
 
@@ -44,7 +45,8 @@ TEST_F(AccessibilityTest, TheControlIsASliderWithItsNameValueRangeAndStep) {
   QAccessibleInterface* iface = Interface();
   ASSERT_NE(iface, nullptr);
   EXPECT_EQ(iface->role(), QAccessible::Slider);
-  EXPECT_EQ(iface->text(QAccessible::Name), "sldVolume");
+  // The object name is an identifier for programs, not a name to read out.
+  EXPECT_EQ(iface->text(QAccessible::Name), "Tintrail");
   QAccessibleValueInterface* value = iface->valueInterface();
   ASSERT_NE(value, nullptr);
   EXPECT_EQ(value->currentValue().toInt(), 0);

@@ -16,7 +16,8 @@
 #include "apps/designer/PageWidget.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/StockPages.h"
-#include "apps/designer/TintrailWidget.h"
+#include "OrvoTintrail/TintrailSlider.h"
+#include "control/Tintrail.h"
 #include "platform/rounding.h"
 
 namespace tintrail::qt {
@@ -47,7 +48,7 @@ class PageWidgetTest : public ::testing::Test {
     QTest::keyClicks(&edit, text);
   }
 
-  TintrailWidget host;
+  TintrailSlider host;
   std::unique_ptr<PropertyDialog> dialog;
 };
 

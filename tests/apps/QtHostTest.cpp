@@ -7,7 +7,9 @@
 #include <QWheelEvent>
 
 #include "QtHostTesting.h"
-#include "apps/designer/TintrailWidget.h"
+#include "OrvoTintrail/TintrailSlider.h"
+#include "apps/qt/QtToolHint.h"
+#include "control/Tintrail.h"
 #include "control/TintrailAccess.h"
 #include "platform/raster/gdi_host.h"
 
@@ -19,7 +21,8 @@ class QtHostTest : public ::testing::Test {
   QtHostTest() {
     widget.Control().InitProperties();
     widget.Control().put_Value(50);
-    widget.OnEvent([this](std::string_view name) { events.push_back(std::string(name)); });
+    QObject::connect(&widget, &TintrailSlider::changed, [this] { events.push_back("Change"); });
+    QObject::connect(&widget, &TintrailSlider::clicked, [this] { events.push_back("Click"); });
     widget.setGeometry(120, 80, 320, 60);
     widget.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
@@ -35,14 +38,14 @@ class QtHostTest : public ::testing::Test {
     return QPoint((pick.left + pick.right) / 2, (pick.top + pick.bottom) / 2);
   }
 
-  TintrailWidget widget;
+  TintrailSlider widget;
   std::vector<std::string> events;
 };
 
 TEST_F(QtHostTest, TheWidgetShowsThePixelsTheControlPaintedIntoItsWindow) {
   widget.repaint();
   gdi::BitmapPixels bits;
-  ASSERT_TRUE(gdi::ReadBitmapPixels(gdi::CurrentBitmap(widget.WindowDC()), bits));
+  ASSERT_TRUE(gdi::ReadBitmapPixels(gdi::CurrentBitmap(widget.Host().WindowDC()), bits));
   const QImage& shown = widget.Surface();
   ASSERT_EQ(shown.size(), QSize(320, 60));
   for (const QPoint p : {QPoint(0, 0), QPoint(160, 30), PickCenter(), QPoint(319, 59)}) {
@@ -53,12 +56,12 @@ TEST_F(QtHostTest, TheWidgetShowsThePixelsTheControlPaintedIntoItsWindow) {
 
 TEST_F(QtHostTest, ManyRedrawRequestsArePaintedOnce) {
   widget.repaint();
-  const uint64_t before = gdi::TransfersInto(widget.WindowDC());
+  const uint64_t before = gdi::TransfersInto(widget.Host().WindowDC());
   widget.Control().put_Value(10);
   widget.Control().put_Value(20);
   widget.Control().put_Value(30);
   QApplication::processEvents();
-  EXPECT_EQ(gdi::TransfersInto(widget.WindowDC()) - before, 1u);
+  EXPECT_EQ(gdi::TransfersInto(widget.Host().WindowDC()) - before, 1u);
 }
 
 TEST_F(QtHostTest, TheArrowPageHomeAndEndKeysReachTheControl) {

@@ -1,4 +1,4 @@
-#include "apps/designer/QtToolHint.h"
+#include "apps/qt/QtToolHint.h"
 
 #include "platform/rounding.h"
 

@@ -1,13 +1,15 @@
-#include "apps/designer/TintrailWidget.h"
+#include "apps/qt/SliderHost.h"
 
 #include <QAccessible>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "apps/designer/MessageBoxes.h"
-#include "apps/designer/TintrailAccessible.h"
+#include "apps/qt/MessageBoxes.h"
+#include "OrvoTintrail/TintrailSlider.h"
+#include "apps/qt/TintrailAccessible.h"
 #include "platform/raster/gdi_host.h"
 #include "res/Resources.h"
 
@@ -95,23 +97,20 @@ QImage ToImage(const gdi::BitmapPixels& bits) {
 
 }  // namespace
 
-TintrailWidget::TintrailWidget(QWidget* parent) : QWidget(parent) {
+SliderHost::SliderHost(TintrailSlider& widget) : m_widget(widget) {
   InstallTintrailAccessibility();
-  resize(320, 240);
-  setFocusPolicy(Qt::StrongFocus);
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  m_window = win::CreateHostWindow(nullptr, RECT{0, 0, width(), height()}, nullptr);
+  m_window = win::CreateHostWindow(nullptr, RECT{0, 0, widget.width(), widget.height()}, nullptr);
   m_dc = GetDC(m_window);
   m_hint = std::make_unique<QtToolHint>(m_window);
   win::SetWindowListener(m_window, this);
   m_control = std::make_unique<Tintrail>(*this);
   m_control->Initialize();
   m_clockTimer.setInterval(kClockStepMs);
-  QObject::connect(&m_clockTimer, &QTimer::timeout, this, [this] { ClockTick(); });
+  QObject::connect(&m_clockTimer, &QTimer::timeout, &m_widget, [this] { ClockTick(); });
 }
 
-TintrailWidget::~TintrailWidget() {
+SliderHost::~SliderHost() {
+  m_clockTimer.stop();
   m_control->Terminate();
   m_control.reset();
   win::SetWindowListener(m_window, nullptr);
@@ -121,61 +120,91 @@ TintrailWidget::~TintrailWidget() {
 }
 
 // A control in the form designer takes no focus; the form selects it instead.
-void TintrailWidget::SetUserMode(bool userMode) {
+void SliderHost::SetUserMode(bool userMode) {
   m_userMode = userMode;
-  setFocusPolicy(userMode ? Qt::StrongFocus : Qt::NoFocus);
-  if (!userMode && hasFocus()) clearFocus();
-  update();
+  m_widget.setFocusPolicy(userMode ? Qt::StrongFocus : Qt::NoFocus);
+  if (!userMode && m_widget.hasFocus()) m_widget.clearFocus();
+  m_widget.update();
 }
 
-void TintrailWidget::NotifyPropertyChanged(std::string_view name, DISPID) {
-  if (m_onPropertyChanged) m_onPropertyChanged(name);
+double SliderHost::ClientWidth() { return m_widget.width(); }
+double SliderHost::ClientHeight() { return m_widget.height(); }
+double SliderHost::PixelsPerInchX() { return m_widget.logicalDpiX(); }
+double SliderHost::PixelsPerInchY() { return m_widget.logicalDpiY(); }
+
+void SliderHost::NotifyPropertyChanged(std::string_view name, DISPID) {
+  Q_EMIT m_widget.propertyChanged(
+      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-void TintrailWidget::RaiseEvent(DISPID dispid, std::string_view name) {
+void SliderHost::RaiseEvent(DISPID dispid, std::string_view) {
   if (dispid == kDispidChange) {
-    QAccessibleValueChangeEvent changed(this, static_cast<int>(m_control->get_Value()));
+    const int value = static_cast<int>(m_control->get_Value());
+    QAccessibleValueChangeEvent changed(&m_widget, value);
     QAccessible::updateAccessibility(&changed);
+    Q_EMIT m_widget.changed();
+    Q_EMIT m_widget.valueChanged(value);
+  } else if (dispid == kDispidClick) {
+    Q_EMIT m_widget.clicked();
   }
-  if (m_onEvent) m_onEvent(name);
 }
 
-void TintrailWidget::SetMousePointer(int16_t pointer) {
+// The control window's enabled state is the widget's own, so Qt keeps the focus and the input
+// from a disabled control; a disabled parent leaves it as it is.
+bool SliderHost::Enabled() { return !m_widget.testAttribute(Qt::WA_ForceDisabled); }
+
+void SliderHost::SetEnabled(bool enabled) {
+  m_settingEnabled = true;
+  m_widget.setEnabled(enabled);
+  m_settingEnabled = false;
+}
+
+// QWidget::setEnabled from the application goes through the control's Enabled put, which
+// redraws and notifies as every put does.
+void SliderHost::EnabledChanged() {
+  if (m_settingEnabled) return;
+  m_control->put_Enabled(Enabled() ? VARIANT_TRUE : VARIANT_FALSE);
+}
+
+void SliderHost::SetMousePointer(int16_t pointer) {
   m_mousePointer = pointer;
-  setCursor(Cursor(pointer));
+  m_widget.setCursor(Cursor(pointer));
 }
 
-void TintrailWidget::ShowMessageBox(std::string_view utf8Text, UINT) {
-  ShowErrorBox(this, QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
+void SliderHost::ShowMessageBox(std::string_view utf8Text, UINT) {
+  ShowErrorBox(&m_widget,
+               QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
 }
 
-PictureRef TintrailWidget::LoadResPicture(std::string_view name) {
+PictureRef SliderHost::LoadResPicture(std::string_view name) {
   return res::LoadBitmapPicture(name);
 }
 
 // The control paints its whole client area into the window's surface; the widget shows those
 // pixels. Qt folds many update requests into one paint, as a container does.
-void TintrailWidget::paintEvent(QPaintEvent*) {
+void SliderHost::Paint() {
   m_control->Paint();
   win::Validate(m_window);
   gdi::BitmapPixels bits;
   if (gdi::ReadBitmapPixels(gdi::CurrentBitmap(m_dc), bits)) m_surface = ToImage(bits);
-  QPainter painter(this);
-  painter.fillRect(rect(), palette().window());
+  QPainter painter(&m_widget);
+  painter.fillRect(m_widget.rect(), m_widget.palette().window());
   painter.drawImage(0, 0, m_surface);
 }
 
-void TintrailWidget::OnInvalidate(HWND, BOOL) { update(); }
+void SliderHost::OnInvalidate(HWND, BOOL) { m_widget.update(); }
 
-void TintrailWidget::SyncWindowRect() {
-  const QPoint origin = mapToGlobal(QPoint(0, 0));
+void SliderHost::SyncWindowRect() {
+  const QPoint origin = m_widget.mapToGlobal(QPoint(0, 0));
+  const int width = m_widget.width();
+  const int height = m_widget.height();
   RECT now{};
   GetWindowRect(m_window, &now);
-  if (now.left == origin.x() && now.top == origin.y() && now.right - now.left == width() &&
-      now.bottom - now.top == height())
+  if (now.left == origin.x() && now.top == origin.y() && now.right - now.left == width &&
+      now.bottom - now.top == height)
     return;
-  const bool resized = now.right - now.left != width() || now.bottom - now.top != height();
-  SetWindowPos(m_window, HWND_TOP, origin.x(), origin.y(), width(), height(),
+  const bool resized = now.right - now.left != width || now.bottom - now.top != height;
+  SetWindowPos(m_window, HWND_TOP, origin.x(), origin.y(), width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   if (!resized) return;
   // The window's surface follows its size, so the device context is taken afresh.
@@ -184,110 +213,90 @@ void TintrailWidget::SyncWindowRect() {
   m_control->Resize();
 }
 
-void TintrailWidget::resizeEvent(QResizeEvent*) { SyncWindowRect(); }
-void TintrailWidget::moveEvent(QMoveEvent*) { SyncWindowRect(); }
-void TintrailWidget::showEvent(QShowEvent*) { SyncWindowRect(); }
+bool SliderHost::TakesInput() const { return m_userMode && m_widget.isEnabled(); }
 
-void TintrailWidget::mousePressEvent(QMouseEvent* event) {
-  if (!TakesInput()) {
-    event->ignore();
-    return;
-  }
+bool SliderHost::MousePress(const QMouseEvent& event) {
+  if (!TakesInput()) return false;
   SyncWindowRect();
   m_pressed = true;
   UpdateClock();
-  const QPointF p = event->position();
-  m_control->MouseDown(Buttons(event->button()), Shift(event->modifiers()),
+  const QPointF p = event.position();
+  m_control->MouseDown(Buttons(event.button()), Shift(event.modifiers()),
                        static_cast<float>(p.x()), static_cast<float>(p.y()));
+  return true;
 }
 
-void TintrailWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (!TakesInput()) {
-    event->ignore();
-    return;
-  }
+bool SliderHost::MouseMove(const QMouseEvent& event) {
+  if (!TakesInput()) return false;
   SyncWindowRect();
-  const QPointF global = event->globalPosition();
+  const QPointF global = event.globalPosition();
   win::SetPointerPos(static_cast<LONG>(global.x()), static_cast<LONG>(global.y()));
-  const QPointF p = event->position();
-  m_control->MouseMove(Buttons(event->buttons()), Shift(event->modifiers()),
+  const QPointF p = event.position();
+  m_control->MouseMove(Buttons(event.buttons()), Shift(event.modifiers()),
                        static_cast<float>(p.x()), static_cast<float>(p.y()));
+  return true;
 }
 
-void TintrailWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (!TakesInput()) {
-    event->ignore();
-    return;
-  }
-  const QPointF p = event->position();
-  m_control->MouseUp(Buttons(event->button()), Shift(event->modifiers()),
+bool SliderHost::MouseRelease(const QMouseEvent& event) {
+  if (!TakesInput()) return false;
+  const QPointF p = event.position();
+  m_control->MouseUp(Buttons(event.button()), Shift(event.modifiers()),
                      static_cast<float>(p.x()), static_cast<float>(p.y()));
   // A release over the control that ends a press on it is a click.
-  if (m_pressed && rect().contains(p.toPoint())) m_control->Click();
+  if (m_pressed && m_widget.rect().contains(p.toPoint())) m_control->Click();
   m_pressed = false;
   UpdateClock();
+  return true;
 }
 
 // The second press of a double click is the double click alone, as the container reports it.
-void TintrailWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!TakesInput()) {
-    event->ignore();
-    return;
-  }
+bool SliderHost::MouseDoubleClick() {
+  if (!TakesInput()) return false;
   m_control->DblClick();
+  return true;
 }
 
 // The wheel reaches the control as the window message, through its hooked window procedure.
-void TintrailWidget::wheelEvent(QWheelEvent* event) {
-  if (!TakesInput()) {
-    event->ignore();
-    return;
-  }
+// A sideways turn is no vertical turn: a Windows host sends it as another message, which the
+// hook does not relay, so it is left to the parent here.
+bool SliderHost::Wheel(const QWheelEvent& event) {
+  const int delta = event.angleDelta().y();
+  if (!TakesInput() || delta == 0) return false;
   SyncWindowRect();
-  const QPointF global = event->globalPosition();
-  const WPARAM w = static_cast<WPARAM>(MakeLong(0, event->angleDelta().y()));
+  const QPointF global = event.globalPosition();
+  const WPARAM w = static_cast<WPARAM>(MakeLong(0, delta));
   SendMessageA(m_window, WM_MOUSEWHEEL, w,
                MakeLong(static_cast<LONG>(global.x()), static_cast<LONG>(global.y())));
+  return true;
 }
 
-void TintrailWidget::keyPressEvent(QKeyEvent* event) {
-  const int16_t key = VirtualKey(event->key());
-  if (!TakesInput() || key == 0) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  m_control->KeyDown(key, Shift(event->modifiers()));
+bool SliderHost::KeyPress(const QKeyEvent& event) {
+  const int16_t key = VirtualKey(event.key());
+  if (!TakesInput() || key == 0) return false;
+  m_control->KeyDown(key, Shift(event.modifiers()));
+  return true;
 }
 
-void TintrailWidget::focusInEvent(QFocusEvent* event) {
+void SliderHost::FocusIn() {
   SendMessageA(m_window, WM_SETFOCUS, 0, 0);
   m_control->EnterFocus();
   m_control->GotFocus();
-  QWidget::focusInEvent(event);
 }
 
-void TintrailWidget::focusOutEvent(QFocusEvent* event) {
+void SliderHost::FocusOut() {
   SendMessageA(m_window, WM_KILLFOCUS, 0, 0);
   m_control->LostFocus();
   m_control->ExitFocus();
-  QWidget::focusOutEvent(event);
 }
 
-void TintrailWidget::enterEvent(QEnterEvent* event) {
-  m_pointerInside = true;
+void SliderHost::PointerInside(bool inside) {
+  m_pointerInside = inside;
   UpdateClock();
-  QWidget::enterEvent(event);
-}
-
-void TintrailWidget::leaveEvent(QEvent* event) {
-  m_pointerInside = false;
-  UpdateClock();
-  QWidget::leaveEvent(event);
 }
 
 // The clock runs only while hover can matter here: the pointer is over this control or a press
 // on it is held. So two controls never advance it both at once.
-void TintrailWidget::UpdateClock() {
+void SliderHost::UpdateClock() {
   const bool wanted = m_pointerInside || m_pressed;
   if (wanted && !m_clockTimer.isActive()) {
     m_sinceTick.start();
@@ -297,7 +306,7 @@ void TintrailWidget::UpdateClock() {
   }
 }
 
-void TintrailWidget::ClockTick() {
+void SliderHost::ClockTick() {
   const qint64 elapsed = m_sinceTick.restart();
   if (elapsed > 0) win::AdvanceClock(static_cast<uint32_t>(elapsed));
 }
