@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -94,6 +95,55 @@ TEST_F(QtHostTest, TheWheelPassesTheWindowHookAsAMessage) {
   QApplication::sendEvent(&widget, &toward);
   EXPECT_EQ(widget.Control().get_Value(), 50);
   EXPECT_EQ(events, (std::vector<std::string>{"Change", "Change"}));
+}
+
+// A Windows host sends a sideways turn as another message, which the hook does not relay; a
+// delta of 0 would read as a turn toward Min.
+TEST_F(QtHostTest, ASidewaysWheelTurnIsLeftToTheParent) {
+  const QPointF at(100, 30);
+  for (const int dx : {120, -120}) {
+    SCOPED_TRACE(dx);
+    QWheelEvent sideways(at, widget.mapToGlobal(at), QPoint(), QPoint(dx, 0), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &sideways);
+    EXPECT_FALSE(sideways.isAccepted());
+    EXPECT_EQ(widget.Control().get_Value(), 50);
+  }
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(QtHostTest, ADisabledControlTakesNeitherTheFocusNorAnyInput) {
+  widget.Control().put_Enabled(VARIANT_FALSE);
+  EXPECT_FALSE(widget.hasFocus());
+  EXPECT_FALSE(TintrailAccess(widget.Control()).m_bHasFocus());
+  widget.setFocus();
+  EXPECT_FALSE(widget.hasFocus());
+
+  QTest::keyClick(&widget, Qt::Key_End);
+  QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5, 30));
+  const QPointF at(100, 30);
+  QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&widget, &wheel);
+  EXPECT_EQ(widget.Control().get_Value(), 50);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(QtHostTest, TabPassesOverADisabledControl) {
+  QWidget window;
+  auto* before = new QLineEdit(&window);
+  auto* slider = new TintrailSlider(&window);
+  auto* after = new QLineEdit(&window);
+  slider->setGeometry(0, 30, 200, 40);
+  after->move(0, 80);
+  slider->setEnabled(false);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_TRUE(after->hasFocus());
+  EXPECT_FALSE(TintrailAccess(slider->Control()).m_bHasFocus());
 }
 
 TEST_F(QtHostTest, APressAndReleaseIsAClickAndTheFocusStateFollowsQt) {
