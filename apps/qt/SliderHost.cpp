@@ -1,5 +1,8 @@
 #include "apps/qt/SliderHost.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAccessible>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -127,8 +130,16 @@ void SliderHost::SetUserMode(bool userMode) {
   m_widget.update();
 }
 
-double SliderHost::ClientWidth() { return m_widget.width(); }
-double SliderHost::ClientHeight() { return m_widget.height(); }
+int SliderHost::PixelFactor() const {
+  return std::max(1, static_cast<int>(std::floor(m_widget.devicePixelRatioF())));
+}
+
+double SliderHost::Scale() const { return m_widget.devicePixelRatioF() / PixelFactor(); }
+
+QPointF SliderHost::ToControl(const QPointF& logical) const { return logical * Scale(); }
+
+double SliderHost::ClientWidth() { return std::ceil(m_widget.width() * Scale()); }
+double SliderHost::ClientHeight() { return std::ceil(m_widget.height() * Scale()); }
 double SliderHost::PixelsPerInchX() { return m_widget.logicalDpiX(); }
 double SliderHost::PixelsPerInchY() { return m_widget.logicalDpiY(); }
 
@@ -182,22 +193,32 @@ PictureRef SliderHost::LoadResPicture(std::string_view name) {
 
 // The control paints its whole client area into the window's surface; the widget shows those
 // pixels. Qt folds many update requests into one paint, as a container does.
+// The surface goes to the screen one device pixel for one control pixel, or as whole squares
+// of them, never resampled by a fractional ratio.
 void SliderHost::Paint() {
+  SyncWindowRect();  // the ratio changes when the window moves to another screen
   m_control->Paint();
   win::Validate(m_window);
   gdi::BitmapPixels bits;
   if (gdi::ReadBitmapPixels(gdi::CurrentBitmap(m_dc), bits)) m_surface = ToImage(bits);
+  const int factor = PixelFactor();
+  QImage shown = factor == 1 ? m_surface
+                             : m_surface.scaled(m_surface.size() * factor, Qt::IgnoreAspectRatio,
+                                                Qt::FastTransformation);
+  shown.setDevicePixelRatio(m_widget.devicePixelRatioF());
   QPainter painter(&m_widget);
   painter.fillRect(m_widget.rect(), m_widget.palette().window());
-  painter.drawImage(0, 0, m_surface);
+  painter.drawImage(QPointF(0, 0), shown);
 }
 
 void SliderHost::OnInvalidate(HWND, BOOL) { m_widget.update(); }
 
+// Screen coordinates of our window system are Qt's global coordinates in control pixels.
 void SliderHost::SyncWindowRect() {
-  const QPoint origin = m_widget.mapToGlobal(QPoint(0, 0));
-  const int width = m_widget.width();
-  const int height = m_widget.height();
+  const QPoint origin = ToControl(m_widget.mapToGlobal(QPointF(0, 0))).toPoint();
+  const int width = static_cast<int>(ClientWidth());
+  const int height = static_cast<int>(ClientHeight());
+  m_hint->SetScale(Scale());
   RECT now{};
   GetWindowRect(m_window, &now);
   if (now.left == origin.x() && now.top == origin.y() && now.right - now.left == width &&
@@ -220,7 +241,7 @@ bool SliderHost::MousePress(const QMouseEvent& event) {
   SyncWindowRect();
   m_pressed = true;
   UpdateClock();
-  const QPointF p = event.position();
+  const QPointF p = ToControl(event.position());
   m_control->MouseDown(Buttons(event.button()), Shift(event.modifiers()),
                        static_cast<float>(p.x()), static_cast<float>(p.y()));
   return true;
@@ -229,9 +250,9 @@ bool SliderHost::MousePress(const QMouseEvent& event) {
 bool SliderHost::MouseMove(const QMouseEvent& event) {
   if (!TakesInput()) return false;
   SyncWindowRect();
-  const QPointF global = event.globalPosition();
+  const QPointF global = ToControl(event.globalPosition());
   win::SetPointerPos(static_cast<LONG>(global.x()), static_cast<LONG>(global.y()));
-  const QPointF p = event.position();
+  const QPointF p = ToControl(event.position());
   m_control->MouseMove(Buttons(event.buttons()), Shift(event.modifiers()),
                        static_cast<float>(p.x()), static_cast<float>(p.y()));
   return true;
@@ -239,11 +260,11 @@ bool SliderHost::MouseMove(const QMouseEvent& event) {
 
 bool SliderHost::MouseRelease(const QMouseEvent& event) {
   if (!TakesInput()) return false;
-  const QPointF p = event.position();
+  const QPointF p = ToControl(event.position());
   m_control->MouseUp(Buttons(event.button()), Shift(event.modifiers()),
                      static_cast<float>(p.x()), static_cast<float>(p.y()));
   // A release over the control that ends a press on it is a click.
-  if (m_pressed && m_widget.rect().contains(p.toPoint())) m_control->Click();
+  if (m_pressed && m_widget.rect().contains(event.position().toPoint())) m_control->Click();
   m_pressed = false;
   UpdateClock();
   return true;
@@ -263,7 +284,7 @@ bool SliderHost::Wheel(const QWheelEvent& event) {
   const int delta = event.angleDelta().y();
   if (!TakesInput() || delta == 0) return false;
   SyncWindowRect();
-  const QPointF global = event.globalPosition();
+  const QPointF global = ToControl(event.globalPosition());
   const WPARAM w = static_cast<WPARAM>(MakeLong(0, delta));
   SendMessageA(m_window, WM_MOUSEWHEEL, w,
                MakeLong(static_cast<LONG>(global.x()), static_cast<LONG>(global.y())));

@@ -15,6 +15,7 @@
 #include "platform/window/window_host.h"
 
 class QEnterEvent;
+class QPointF;
 class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -58,6 +59,11 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   double PixelsPerInchY() override;
   ToolHintWindow& ToolHint() override { return *m_hint; }
 
+  // Control pixels per logical pixel. The control draws in device pixels, or, from a device
+  // pixel ratio of 2 up, in squares of a whole number of them, so every line it draws keeps one
+  // width on the screen.
+  double Scale() const;
+
   // ---- What the widget hears from Qt ----
   void Paint();
   // The control window's screen rectangle follows the widget's global place and size.
@@ -78,6 +84,10 @@ class SliderHost final : public ControlHost, private win::WindowListener {
  private:
   void OnInvalidate(HWND hWnd, BOOL bErase) override;
   bool TakesInput() const;
+  // Device pixels per control pixel along each axis: 1, or the whole part of the ratio from 2.
+  int PixelFactor() const;
+  // A point of the widget or of the screen, in logical pixels, in the control's pixels.
+  QPointF ToControl(const QPointF& logical) const;
   // Advances the virtual clock by the real time gone since the last tick.
   void ClockTick();
   void UpdateClock();
