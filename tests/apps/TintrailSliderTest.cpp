@@ -116,6 +116,9 @@ TEST_F(TintrailSliderTest, APutThroughAPropertyRunsTheControlsSetter) {
   EXPECT_EQ(slider.bottomMargin(), 10);
   EXPECT_EQ(qt::testing::TakeMessages(), QStringList{"0　～　100 の数字を設定してください"});
   EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"notify TickStyle"}));
+  // setValue is a slot, for connections by name as well.
+  EXPECT_TRUE(QMetaObject::invokeMethod(&slider, "setValue", Q_ARG(int, 20)));
+  EXPECT_EQ(slider.value(), 20);
 }
 
 TEST_F(TintrailSliderTest, TheSignalsFollowChangeAndClickExactly) {
@@ -177,9 +180,13 @@ TEST_F(TintrailSliderTest, TheWidgetsEnabledStateIsTheControlsEnabled) {
   // A disabled parent leaves the control's own state alone.
   QWidget parent;
   TintrailSlider child(&parent);
+  QObject::connect(&child, &TintrailSlider::propertyChanged, [this](const QString& name) {
+    events.push_back("child " + name.toStdString());
+  });
   parent.setEnabled(false);
   EXPECT_FALSE(child.isEnabled());
   EXPECT_TRUE(child.isControlEnabled());
+  EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(TintrailSliderTest, AFormFileKeepsOneControlWithItsSize) {
