@@ -100,7 +100,7 @@ class TintrailSlider : public QWidget {
   Q_ENUM(enmTickStyle)
 
   // The system colours a colour property can name, with the platform's indexes.
-  enum SystemColor {
+  enum class SystemColor {
     ScrollBar = 0, Desktop = 1, ActiveCaption = 2, InactiveCaption = 3, Menu = 4, Window = 5,
     WindowFrame = 6, MenuText = 7, WindowText = 8, CaptionText = 9, ActiveBorder = 10,
     InactiveBorder = 11, AppWorkspace = 12, Highlight = 13, HighlightText = 14, ButtonFace = 15,
