@@ -9,7 +9,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "apps/designer/MessageBoxes.h"
+#include "apps/qt/MessageBoxes.h"
 #include "apps/designer/PropertyDialog.h"
 #include "platform/host.h"
 
@@ -34,12 +34,12 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
   dock->setWidget(m_log);
   addDockWidget(Qt::BottomDockWidgetArea, dock);
 
-  m_canvas->OnEvent([this](TintrailWidget& control, std::string_view name) {
+  m_canvas->OnEvent([this](TintrailSlider& control, std::string_view name) {
     QString line = control.objectName() + ": " + QString::fromUtf8(name.data(), name.size());
     if (name == "Change") line += QString(" (Value = %1)").arg(control.Control().get_Value());
     Append(line);
   });
-  m_canvas->OnOpenProperties([this](TintrailWidget&) { OpenProperties(); });
+  m_canvas->OnOpenProperties([this](TintrailSlider&) { OpenProperties(); });
   m_canvas->OnModified([this] {
     m_modified = true;
     UpdateTitle();
@@ -120,7 +120,7 @@ void DesignerWindow::SetRunMode(bool run) {
 }
 
 PropertyDialog* DesignerWindow::MakePropertyDialog() {
-  TintrailWidget* control = m_canvas->Selected();
+  TintrailSlider* control = m_canvas->Selected();
   if (!control || m_canvas->UserMode()) return nullptr;
   auto* dialog = new PropertyDialog(control->Control(), this);
   dialog->setWindowTitle(control->objectName() + " - " + QString::fromUtf8(kLibraryTitle));

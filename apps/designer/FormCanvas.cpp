@@ -15,21 +15,24 @@ FormCanvas::FormCanvas(QWidget* parent) : QWidget(parent) {
 }
 
 void FormCanvas::Load(const io::Form& form) {
-  for (TintrailWidget* control : m_controls) delete control;
+  for (TintrailSlider* control : m_controls) delete control;
   m_controls.clear();
   m_selected = nullptr;
   int right = 0;
   int bottom = 0;
   for (const io::FormControl& entry : form.controls) {
-    auto* control = new TintrailWidget(this);
+    auto* control = new TintrailSlider(this);
     control->setObjectName(QString::fromStdString(entry.name));
     control->SetUserMode(m_userMode);
     control->setGeometry(entry.left, entry.top, entry.width, entry.height);
     control->Control().ReadProperties(entry.bag);
-    control->OnEvent([this, control](std::string_view name) {
-      if (m_onEvent) m_onEvent(*control, name);
+    connect(control, &TintrailSlider::changed, this, [this, control] {
+      if (m_onEvent) m_onEvent(*control, "Change");
     });
-    control->OnPropertyChanged([this](std::string_view) { Modified(); });
+    connect(control, &TintrailSlider::clicked, this, [this, control] {
+      if (m_onEvent) m_onEvent(*control, "Click");
+    });
+    connect(control, &TintrailSlider::propertyChanged, this, [this] { Modified(); });
     control->show();
     m_controls.push_back(control);
     right = std::max(right, entry.left + entry.width);
@@ -41,7 +44,7 @@ void FormCanvas::Load(const io::Form& form) {
 
 io::Form FormCanvas::Save() {
   io::Form form;
-  for (TintrailWidget* control : m_controls) {
+  for (TintrailSlider* control : m_controls) {
     io::FormControl entry;
     entry.name = control->objectName().toStdString();
     entry.left = control->x();
@@ -56,17 +59,17 @@ io::Form FormCanvas::Save() {
 
 void FormCanvas::SetUserMode(bool userMode) {
   m_userMode = userMode;
-  for (TintrailWidget* control : m_controls) control->SetUserMode(userMode);
+  for (TintrailSlider* control : m_controls) control->SetUserMode(userMode);
   if (userMode) m_selected = nullptr;
   update();
 }
 
-void FormCanvas::Select(TintrailWidget* control) {
+void FormCanvas::Select(TintrailSlider* control) {
   m_selected = control;
   update();
 }
 
-TintrailWidget* FormCanvas::ControlAt(const QPoint& point) const {
+TintrailSlider* FormCanvas::ControlAt(const QPoint& point) const {
   for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
     if ((*it)->geometry().contains(point)) return *it;
   return nullptr;
@@ -107,7 +110,7 @@ void FormCanvas::mouseReleaseEvent(QMouseEvent*) {
 
 void FormCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
   if (m_userMode) return;
-  if (TintrailWidget* control = ControlAt(event->position().toPoint())) {
+  if (TintrailSlider* control = ControlAt(event->position().toPoint())) {
     Select(control);
     if (m_onOpenProperties) m_onOpenProperties(*control);
   }

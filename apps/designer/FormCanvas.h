@@ -8,7 +8,8 @@
 
 #include <QWidget>
 
-#include "apps/designer/TintrailWidget.h"
+#include "OrvoTintrail/TintrailSlider.h"
+#include "control/Tintrail.h"
 #include "apps/io/FormFile.h"
 
 namespace tintrail::qt {
@@ -25,15 +26,15 @@ class FormCanvas final : public QWidget {
   void SetUserMode(bool userMode);
   bool UserMode() const { return m_userMode; }
 
-  const std::vector<TintrailWidget*>& Controls() const { return m_controls; }
-  TintrailWidget* Selected() const { return m_selected; }
-  void Select(TintrailWidget* control);
+  const std::vector<TintrailSlider*>& Controls() const { return m_controls; }
+  TintrailSlider* Selected() const { return m_selected; }
+  void Select(TintrailSlider* control);
 
   // A control's Change or Click, and a double click on a control in design mode.
-  void OnEvent(std::function<void(TintrailWidget&, std::string_view)> handler) {
+  void OnEvent(std::function<void(TintrailSlider&, std::string_view)> handler) {
     m_onEvent = std::move(handler);
   }
-  void OnOpenProperties(std::function<void(TintrailWidget&)> handler) {
+  void OnOpenProperties(std::function<void(TintrailSlider&)> handler) {
     m_onOpenProperties = std::move(handler);
   }
   // Any change the form file would keep: a property, a place or a size.
@@ -47,16 +48,16 @@ class FormCanvas final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  TintrailWidget* ControlAt(const QPoint& point) const;
+  TintrailSlider* ControlAt(const QPoint& point) const;
   void Modified();
 
-  std::vector<TintrailWidget*> m_controls;  // children of this widget
-  TintrailWidget* m_selected = nullptr;
+  std::vector<TintrailSlider*> m_controls;  // children of this widget
+  TintrailSlider* m_selected = nullptr;
   bool m_userMode = false;
   bool m_dragging = false;
   QPoint m_dragOffset;
-  std::function<void(TintrailWidget&, std::string_view)> m_onEvent;
-  std::function<void(TintrailWidget&)> m_onOpenProperties;
+  std::function<void(TintrailSlider&, std::string_view)> m_onEvent;
+  std::function<void(TintrailSlider&)> m_onOpenProperties;
   std::function<void()> m_onModified;
 };
 

@@ -7,7 +7,7 @@
 #include <QApplication>
 
 #include "apps/designer/Fonts.h"
-#include "apps/designer/MessageBoxes.h"
+#include "apps/qt/MessageBoxes.h"
 
 namespace tintrail::qt::testing {
 
@@ -23,7 +23,8 @@ QStringList& Messages() {
 class QtEnvironment final : public ::testing::Environment {
  public:
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless the run asks for a platform of its own (the accessibility run does).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     m_app = std::make_unique<QApplication>(m_argc, m_argv);
     UseJapaneseFont(*m_app);
     SetMessageBoxService([](QWidget*, const QString& text) { Messages().push_back(text); });
