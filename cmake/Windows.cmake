@@ -1,0 +1,81 @@
+# The Windows library Orvo_Tintrail.ocx, cross-compiled with mingw-w64 from the core's own
+# sources against the real Windows API, and its tests, which run under wine.
+# Included from the top CMakeLists.txt when the target system is Windows; the Qt parts, the
+# benchmarks and the Linux tests are not part of this build.
+
+enable_language(RC)
+
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(TINTRAIL_WINDOWS_BITS 64)
+  set(TINTRAIL_WINE_DLLS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
+else()
+  set(TINTRAIL_WINDOWS_BITS 32)
+  set(TINTRAIL_WINE_DLLS /usr/lib/i386-linux-gnu/wine/i386-windows)
+endif()
+
+# Every program and the library land in one folder, so the tests find the library beside them.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# No mingw run-time libraries to ship or to find under wine.
+add_link_options(-static -static-libgcc -static-libstdc++)
+
+# The raster and the window system are this project's stand-ins for GDI and USER. Here the real
+# ones take their place, so a source of either in this build is an error.
+function(tintrail_windows_library name folders)
+  tintrail_sources(sources ${folders})
+  foreach(source ${sources})
+    if(source MATCHES "/platform/(raster|window)/")
+      message(FATAL_ERROR "${source} is part of the Linux platform; it must not enter the "
+                          "Windows build, where GDI and USER take its place")
+    endif()
+    # A file that still makes its bitmaps through the raster's own call cannot be built here.
+    file(STRINGS ${source} raster_includes REGEX "#include \"platform/(raster|window)/")
+    if(raster_includes)
+      message(STATUS "Windows build: leaving out ${source}, which uses the Linux platform")
+      list(REMOVE_ITEM sources ${source})
+    endif()
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  endif()
+endfunction()
+
+tintrail_windows_library(tintrail_platform "platform" gdi32 user32)
+tintrail_windows_library(tintrail_core "geometry;control;render;input;hook" tintrail_platform)
+tintrail_windows_library(tintrail_pages "pages" tintrail_core)
+tintrail_windows_library(tintrail_com "platform/com" tintrail_platform ole32 oleaut32 uuid)
+tintrail_windows_library(tintrail_res "res" tintrail_platform)
+
+# The type library, compiled by widl from the same description the Linux build checks; its
+# header gives the interfaces and class ids to the library's module.
+find_program(TINTRAIL_WIDL NAMES widl ${TINTRAIL_MINGW_TRIPLE}-widl REQUIRED)
+set(TINTRAIL_WINE_IDL /usr/include/wine/wine/windows CACHE PATH "Wine's base IDL files")
+set(generated ${CMAKE_BINARY_DIR}/generated)
+file(MAKE_DIRECTORY ${generated})
+set(idl ${CMAKE_SOURCE_DIR}/res/Orvo_Tintrail.idl)
+set(widl_flags -I ${TINTRAIL_WINE_IDL} -L ${TINTRAIL_WINE_DLLS} --win${TINTRAIL_WINDOWS_BITS})
+add_custom_command(
+  OUTPUT ${generated}/Orvo_Tintrail.tlb ${generated}/Orvo_Tintrail_h.h
+  COMMAND ${TINTRAIL_WIDL} ${widl_flags} -t -o ${generated}/Orvo_Tintrail.tlb ${idl}
+  COMMAND ${TINTRAIL_WIDL} ${widl_flags} -h -o ${generated}/Orvo_Tintrail_h.h ${idl}
+  DEPENDS ${idl}
+  COMMENT "Compiling the type library")
+add_custom_target(tintrail_typelib DEPENDS ${generated}/Orvo_Tintrail.tlb
+                                           ${generated}/Orvo_Tintrail_h.h)
+
+tintrail_sources(ocx_sources ocx)
+add_library(Orvo_Tintrail SHARED ${ocx_sources} ${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.rc
+                                 ${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.def)
+add_dependencies(Orvo_Tintrail tintrail_typelib)
+set_target_properties(Orvo_Tintrail PROPERTIES PREFIX "" SUFFIX ".ocx")
+target_include_directories(Orvo_Tintrail PRIVATE ${generated})
+set_source_files_properties(${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.rc PROPERTIES
+  OBJECT_DEPENDS "${generated}/Orvo_Tintrail.tlb")
+target_link_libraries(Orvo_Tintrail PRIVATE tintrail_core tintrail_com)
+
+# The tests run under wine in a private prefix of this build folder.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-exec.sh
+                                  ${CMAKE_BINARY_DIR}/wineprefix)
+enable_testing()
+add_subdirectory(tests/ocx)
