@@ -37,6 +37,15 @@ HRESULT DeleteTree(const std::wstring& key) {
   return HRESULT_FROM_WIN32(rc);
 }
 
+bool KeyExists(const std::wstring& key) {
+  HKEY handle = nullptr;
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) {
+    return false;
+  }
+  RegCloseKey(handle);
+  return true;
+}
+
 std::wstring ClassKey(const ClassRegistration& reg) { return L"CLSID\\" + GuidText(reg.clsid); }
 
 std::vector<KeyValue> ClassValues(const ClassRegistration& reg, const std::wstring& modulePath) {
@@ -101,11 +110,12 @@ HRESULT UnregisterModuleTypeLibrary(const std::wstring& modulePath) {
   if (!library) return SELFREG_E_TYPELIB;
   TLIBATTR* attr = nullptr;
   if (FAILED(library->GetLibAttr(&attr))) return SELFREG_E_TYPELIB;
-  const HRESULT hr = UnRegisterTypeLib(attr->guid, attr->wMajorVerNum, attr->wMinorVerNum,
-                                       attr->lcid, attr->syskind);
+  const GUID guid = attr->guid;
+  const HRESULT hr = UnRegisterTypeLib(guid, attr->wMajorVerNum, attr->wMinorVerNum, attr->lcid,
+                                       attr->syskind);
   library->ReleaseTLibAttr(attr);
   // A library that is not registered any more is no error.
-  return SUCCEEDED(hr) || hr == TYPE_E_REGISTRYACCESS ? S_OK : SELFREG_E_TYPELIB;
+  return SUCCEEDED(hr) || !KeyExists(L"TypeLib\\" + GuidText(guid)) ? S_OK : SELFREG_E_TYPELIB;
 }
 
 }  // namespace tintrail::com

@@ -1,0 +1,31 @@
+// The test container's program: one OLE apartment on the main thread, the library registered
+// for the whole run.
+#include <gtest/gtest.h>
+#include <ole2.h>
+
+#include "tests/ocx/Container.h"
+
+namespace {
+
+class Registered : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ASSERT_NE(m_library.Handle(), nullptr) << "the library is not beside the test program";
+    ASSERT_EQ(m_library.Register(), S_OK);
+  }
+  void TearDown() override { m_library.Unregister(); }
+
+ private:
+  tintrail::ocxtest::Library m_library;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (FAILED(OleInitialize(nullptr))) return 1;
+  ::testing::AddGlobalTestEnvironment(new Registered);
+  const int result = RUN_ALL_TESTS();
+  OleUninitialize();
+  return result;
+}
