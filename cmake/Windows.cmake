@@ -69,6 +69,8 @@ add_library(Orvo_Tintrail SHARED ${ocx_sources} ${CMAKE_SOURCE_DIR}/ocx/Orvo_Tin
                                  ${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.def)
 add_dependencies(Orvo_Tintrail tintrail_typelib)
 set_target_properties(Orvo_Tintrail PROPERTIES PREFIX "" SUFFIX ".ocx")
+# The 32-bit entry points are stdcall; the module definition exports them by their plain names.
+target_link_options(Orvo_Tintrail PRIVATE -Wl,--enable-stdcall-fixup)
 target_include_directories(Orvo_Tintrail PRIVATE ${generated})
 set_source_files_properties(${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.rc PROPERTIES
   OBJECT_DEPENDS "${generated}/Orvo_Tintrail.tlb")

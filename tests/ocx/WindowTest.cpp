@@ -10,6 +10,14 @@ using WindowTest = ControlTest;
 
 LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
 
+BOOL CALLBACK FindToolHintBox(HWND w, LPARAM found) {
+  wchar_t cls[64] = {};
+  GetClassNameW(w, cls, 64);
+  if (std::wstring(cls) != L"Orvo_Tintrail.ToolHintBox") return TRUE;
+  *reinterpret_cast<HWND*>(found) = w;
+  return FALSE;
+}
+
 TEST_F(WindowTest, InPlaceActivationPutsTheWindowIntoTheContainer) {
   Activate();
   EXPECT_EQ(GetParent(hwnd), site->Window());
@@ -102,18 +110,7 @@ TEST_F(WindowTest, TheToolHintIsAWindowOfTheDesktopWhileThePickIsHeld) {
   // The pick starts at the left end, Value 0.
   SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, Point(12, client.bottom / 2));
   HWND box = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM p) -> BOOL {
-        wchar_t cls[64] = {};
-        GetClassNameW(w, cls, 64);
-        if (std::wstring(cls) == L"Orvo_Tintrail.ToolHintBox") {
-          *reinterpret_cast<HWND*>(p) = w;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&box));
+  EnumThreadWindows(GetCurrentThreadId(), &FindToolHintBox, reinterpret_cast<LPARAM>(&box));
   ASSERT_NE(box, nullptr) << "the box is a top-level window once shown";
   EXPECT_TRUE(IsWindowVisible(box));
   EXPECT_EQ(GetAncestor(box, GA_PARENT), GetDesktopWindow());
