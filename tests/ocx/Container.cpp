@@ -194,13 +194,12 @@ HRESULT Site::OnUIActivate() {
   return S_OK;
 }
 
-// The control sits at (10, 20), 200 x 40 pixels.
 HRESULT Site::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** doc, LPRECT pos,
                                LPRECT clip, LPOLEINPLACEFRAMEINFO info) {
   *frame = this;
   AddRef();
   *doc = nullptr;
-  *pos = RECT{10, 20, 210, 60};
+  *pos = m_place;
   GetClientRect(m_window, clip);
   info->fMDIApp = FALSE;
   info->hwndFrame = m_window;

@@ -121,6 +121,8 @@ class Site final : public TestObject<IOleClientSite, IOleInPlaceSite, IDispatch,
   explicit Site(Journal& journal);
   HWND Window() const { return m_window; }
   void SetUserMode(bool userMode) { m_userMode = userMode; }
+  // Where GetWindowContext places the control in the window; (10, 20), 200 x 40 at first.
+  void SetPlace(RECT place) { m_place = place; }
 
   // IOleClientSite
   HRESULT STDMETHODCALLTYPE SaveObject() override { return S_OK; }
@@ -181,6 +183,7 @@ class Site final : public TestObject<IOleClientSite, IOleInPlaceSite, IDispatch,
   Journal& m_journal;
   HWND m_window = nullptr;
   bool m_userMode = true;
+  RECT m_place{10, 20, 210, 60};
 };
 
 // Answers every message box of this process titled "Orvo_Tintrail" with OK, and records
