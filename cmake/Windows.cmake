@@ -55,11 +55,21 @@ set(generated ${CMAKE_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${generated})
 set(idl ${CMAKE_SOURCE_DIR}/res/Orvo_Tintrail.idl)
 set(widl_flags -I ${TINTRAIL_WINE_IDL} -L ${TINTRAIL_WINE_DLLS} --win${TINTRAIL_WINDOWS_BITS})
+# widl copies the bytes of help strings into the library, and a reader decodes them with its
+# ANSI code page; so the library is compiled from a Shift-JIS (code page 932) copy, which a
+# Japanese system reads back right.
+find_program(TINTRAIL_ICONV iconv REQUIRED)
+add_custom_command(
+  OUTPUT ${generated}/Orvo_Tintrail.cp932.idl
+  COMMAND ${TINTRAIL_ICONV} -f UTF-8 -t CP932 -o ${generated}/Orvo_Tintrail.cp932.idl ${idl}
+  DEPENDS ${idl}
+  COMMENT "Making the code page 932 copy of the type library's description")
 add_custom_command(
   OUTPUT ${generated}/Orvo_Tintrail.tlb ${generated}/Orvo_Tintrail_h.h
-  COMMAND ${TINTRAIL_WIDL} ${widl_flags} -t -o ${generated}/Orvo_Tintrail.tlb ${idl}
+  COMMAND ${TINTRAIL_WIDL} ${widl_flags} -t -o ${generated}/Orvo_Tintrail.tlb
+          ${generated}/Orvo_Tintrail.cp932.idl
   COMMAND ${TINTRAIL_WIDL} ${widl_flags} -h -o ${generated}/Orvo_Tintrail_h.h ${idl}
-  DEPENDS ${idl}
+  DEPENDS ${idl} ${generated}/Orvo_Tintrail.cp932.idl
   COMMENT "Compiling the type library")
 add_custom_target(tintrail_typelib DEPENDS ${generated}/Orvo_Tintrail.tlb
                                            ${generated}/Orvo_Tintrail_h.h)
