@@ -2,6 +2,8 @@
 # Runs a Windows program under wine in a private prefix: headless (the null graphics driver),
 # with the classic system colours, every wine call under a timeout.
 # Usage: wine-exec.sh PREFIX_DIR PROGRAM [ARGUMENTS...]
+# TINTRAIL_WINE_LOADER names the loader for programs of wine's own (the 64-bit one,
+# /usr/lib/wine/wine64, runs the 64-bit cscript and regsvr32); wine's default otherwise.
 # The prefix is made on first use and made again when another wine set-up made it (adding the
 # 32-bit wine changes how wine starts programs, and an older prefix then fails to load
 # kernel32.dll). Exits 77 (skipped) where wine is not installed.
@@ -9,8 +11,8 @@ set -u
 prefix=$1
 shift
 
-wine=$(command -v wine || true)
-if [ -z "$wine" ]; then
+wine=${TINTRAIL_WINE_LOADER:-$(command -v wine || true)}
+if [ -z "$wine" ] || [ ! -x "$wine" ]; then
   echo "skipped: wine is not installed"
   exit 77
 fi
