@@ -5,12 +5,13 @@
 
 enable_language(RC)
 
+# widl finds stdole2.tlb, which the type library imports, among Wine's Windows libraries.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(TINTRAIL_WINDOWS_BITS 64)
-  set(TINTRAIL_WINE_DLLS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
+  set(TINTRAIL_WINE_DLLS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows CACHE PATH "stdole2.tlb")
 else()
   set(TINTRAIL_WINDOWS_BITS 32)
-  set(TINTRAIL_WINE_DLLS /usr/lib/i386-linux-gnu/wine/i386-windows)
+  set(TINTRAIL_WINE_DLLS /usr/lib/i386-linux-gnu/wine/i386-windows CACHE PATH "stdole2.tlb")
 endif()
 
 # Every program and the library land in one folder, so the tests find the library beside them.
