@@ -66,12 +66,46 @@ add_custom_command(
   DEPENDS ${idl}
   COMMENT "Making the code page 932 copy of the type library's description")
 add_custom_command(
-  OUTPUT ${generated}/Orvo_Tintrail.tlb ${generated}/Orvo_Tintrail_h.h
-  COMMAND ${TINTRAIL_WIDL} ${widl_flags} -t -o ${generated}/Orvo_Tintrail.tlb
+  OUTPUT ${generated}/Orvo_Tintrail.widl.tlb ${generated}/Orvo_Tintrail_h.h
+  COMMAND ${TINTRAIL_WIDL} ${widl_flags} -t -o ${generated}/Orvo_Tintrail.widl.tlb
           ${generated}/Orvo_Tintrail.cp932.idl
   COMMAND ${TINTRAIL_WIDL} ${widl_flags} -h -o ${generated}/Orvo_Tintrail_h.h ${idl}
   DEPENDS ${idl} ${generated}/Orvo_Tintrail.cp932.idl
   COMMENT "Compiling the type library")
+
+# Wine takes the ANSI code page from the locale: programs that must read and write the
+# library's help strings as a Japanese system does run under a private copy of ja_JP.UTF-8,
+# made from the system's locale sources.
+find_program(TINTRAIL_LOCALEDEF localedef REQUIRED)
+set(TINTRAIL_LOCALES ${CMAKE_BINARY_DIR}/locale)
+add_custom_command(OUTPUT ${TINTRAIL_LOCALES}/ja_JP.UTF-8/LC_CTYPE
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${TINTRAIL_LOCALES}
+                   COMMAND ${TINTRAIL_LOCALEDEF} -c -i ja_JP -f UTF-8
+                           ${TINTRAIL_LOCALES}/ja_JP.UTF-8 || true
+                   COMMENT "Making the Japanese locale")
+set(TINTRAIL_JAPANESE LOCPATH=${TINTRAIL_LOCALES} LC_ALL=ja_JP.UTF-8)
+
+# The tests and the build's own Windows programs run under wine in a private prefix of this
+# build folder.
+set(TINTRAIL_WINE_EXEC ${CMAKE_SOURCE_DIR}/scripts/wine-exec.sh ${CMAKE_BINARY_DIR}/wineprefix)
+# A path of this machine as wine's drive Z: shows it; Windows takes the forward slashes.
+function(tintrail_windows_path out path)
+  set(${out} "Z:${path}" PARENT_SCOPE)
+endfunction()
+
+# widl takes no help strings on enumeration members; a copy of the library made through the
+# system's type-library writer adds them.
+add_executable(tintrail_add_member_help ${CMAKE_SOURCE_DIR}/ocx/typelib/AddMemberHelp.cpp)
+target_link_libraries(tintrail_add_member_help PRIVATE ole32 oleaut32 uuid)
+tintrail_windows_path(widl_tlb ${generated}/Orvo_Tintrail.widl.tlb)
+tintrail_windows_path(final_tlb ${generated}/Orvo_Tintrail.tlb)
+add_custom_command(
+  OUTPUT ${generated}/Orvo_Tintrail.tlb
+  COMMAND ${CMAKE_COMMAND} -E env ${TINTRAIL_JAPANESE} ${TINTRAIL_WINE_EXEC}
+          $<TARGET_FILE:tintrail_add_member_help> ${widl_tlb} ${final_tlb}
+  DEPENDS tintrail_add_member_help ${generated}/Orvo_Tintrail.widl.tlb
+          ${TINTRAIL_LOCALES}/ja_JP.UTF-8/LC_CTYPE
+  COMMENT "Adding the help strings of the enumeration members")
 add_custom_target(tintrail_typelib DEPENDS ${generated}/Orvo_Tintrail.tlb
                                            ${generated}/Orvo_Tintrail_h.h)
 
@@ -87,8 +121,6 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.rc PROPERTIES
   OBJECT_DEPENDS "${generated}/Orvo_Tintrail.tlb")
 target_link_libraries(Orvo_Tintrail PRIVATE tintrail_core tintrail_com)
 
-# The tests run under wine in a private prefix of this build folder.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-exec.sh
-                                  ${CMAKE_BINARY_DIR}/wineprefix)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TINTRAIL_WINE_EXEC})
 enable_testing()
 add_subdirectory(tests/ocx)
