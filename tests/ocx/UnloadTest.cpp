@@ -33,11 +33,17 @@ TEST(Unload, CountsObjectsAndLocksHonestly) {
             CLASS_E_CLASSNOTAVAILABLE);
 }
 
-// A thread of its own apartment loads the library, makes a control (whose window is hooked),
-// ends it, unloads the library and then ends; the process lives on.
+// A thread of its own apartment loads the library, makes a control (whose window the core
+// hooks, with state of the thread), ends it and unloads the library; then the thread ends,
+// which runs what is left of the thread's clean-up after the library's code is gone.
 TEST(Unload, AThreadEndsCleanlyAfterTheLibraryIsUnloaded) {
+  // What earlier tests loaded through COM is let go first; a library that pins itself (as one
+  // with thread-local objects that have destructors does) stays.
+  CoFreeUnusedLibrariesEx(0, 0);
+  ASSERT_EQ(GetModuleHandleW(L"Orvo_Tintrail.ocx"), nullptr) << "the library cannot be unloaded";
   HRESULT created = E_FAIL;
   HRESULT unload = E_FAIL;
+  bool unloaded = false;
   std::thread worker([&] {
     OleInitialize(nullptr);
     {
@@ -52,11 +58,13 @@ TEST(Unload, AThreadEndsCleanlyAfterTheLibraryIsUnloaded) {
       factory.Reset();
       unload = library.CanUnloadNow();
     }
+    unloaded = GetModuleHandleW(L"Orvo_Tintrail.ocx") == nullptr;
     OleUninitialize();
   });
   worker.join();
   EXPECT_EQ(created, S_OK);
   EXPECT_EQ(unload, S_OK);
+  EXPECT_TRUE(unloaded);
 }
 
 }  // namespace

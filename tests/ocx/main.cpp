@@ -7,16 +7,15 @@
 
 namespace {
 
+// The library is loaded only to register it, so the tests can see it unloaded.
 class Registered : public ::testing::Environment {
  public:
   void SetUp() override {
-    ASSERT_NE(m_library.Handle(), nullptr) << "the library is not beside the test program";
-    ASSERT_EQ(m_library.Register(), S_OK);
+    const tintrail::ocxtest::Library library;
+    ASSERT_NE(library.Handle(), nullptr) << "the library is not beside the test program";
+    ASSERT_EQ(library.Register(), S_OK);
   }
-  void TearDown() override { m_library.Unregister(); }
-
- private:
-  tintrail::ocxtest::Library m_library;
+  void TearDown() override { tintrail::ocxtest::Library().Unregister(); }
 };
 
 }  // namespace
