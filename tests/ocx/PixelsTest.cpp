@@ -4,7 +4,9 @@
 #include <windows.h>
 #include <wincodec.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/com/Text.h"
@@ -284,6 +286,67 @@ TEST_F(PixelsTest, PaintOfTheInPlaceWindowGivesTheGoldenImages) {
     EXPECT_EQ(Difference(canvas.Pixels(), golden), "");
     Close(p);
   }
+}
+
+// A metafile recorded and played back: wine's playback of a recorded blit is not exact, so the
+// control's metafile is held against a metafile of one blit of the golden image itself.
+Image ThroughMetafile(const std::function<void(HDC)>& record, int width, int height) {
+  HDC recorder = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+  record(recorder);
+  HENHMETAFILE metafile = CloseEnhMetaFile(recorder);
+  const RECT frame{0, 0, width, height};
+  Canvas played(width, height);
+  PlayEnhMetaFile(played.dc(), metafile, &frame);
+  DeleteEnhMetaFile(metafile);
+  return played.Pixels();
+}
+
+// Into a metafile and into a rectangle of twice the size, the view goes through the off-screen
+// bitmap: the metafile holds the golden image, and the doubled drawing repeats each pixel of it
+// twice in each direction.
+TEST_F(PixelsTest, AMetafileAndAStretchedRectangleGetTheSamePicture) {
+  const auto found = std::find_if(styles.begin(), styles.end(),
+                                  [](const Style& s) { return s.name == "hatch-diagcross"; });
+  ASSERT_NE(found, styles.end());
+  const Style& s = *found;
+  Image golden;
+  ASSERT_TRUE(DecodePng(GoldenPath(s.name), golden));
+  Placed p = Make(s, false);
+  ComPtr<IViewObject> view = p.control.As<IViewObject>(IID_IViewObject);
+
+  RECTL bounds{0, 0, s.width, s.height};
+  const Image drawn = ThroughMetafile(
+      [&](HDC dc) {
+        view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, nullptr,
+                   nullptr, 0);
+      },
+      s.width, s.height);
+  Canvas source(s.width, s.height);
+  for (int y = 0; y < s.height; ++y) {
+    for (int x = 0; x < s.width; ++x) {
+      const uint32_t c = golden.pixels[static_cast<size_t>(y) * s.width + x];
+      SetPixel(source.dc(), x, y, RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
+    }
+  }
+  const Image reference = ThroughMetafile(
+      [&](HDC dc) { BitBlt(dc, 0, 0, s.width, s.height, source.dc(), 0, 0, SRCCOPY); }, s.width,
+      s.height);
+  EXPECT_EQ(Difference(drawn, reference), "") << "metafile";
+
+  Canvas doubled(2 * s.width, 2 * s.height);
+  RECTL twice{0, 0, 2 * s.width, 2 * s.height};
+  ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, doubled.dc(), &twice,
+                       nullptr, nullptr, 0),
+            S_OK);
+  const Image big = doubled.Pixels();
+  Image halved{s.width, s.height, {}};
+  for (int y = 0; y < s.height; ++y) {
+    for (int x = 0; x < s.width; ++x) {
+      halved.pixels.push_back(big.pixels[static_cast<size_t>(2 * y + 1) * big.width + 2 * x + 1]);
+    }
+  }
+  EXPECT_EQ(Difference(halved, golden), "") << "stretched";
+  Close(p);
 }
 
 }  // namespace
