@@ -3,6 +3,7 @@
 #include <msstkppg.h>
 #include <oleauto.h>
 
+#include "platform/com/Enumerator.h"
 #include "platform/com/Module.h"
 #include "platform/rounding.h"
 
@@ -152,8 +153,10 @@ HRESULT TintrailObject::GetGUID(DWORD kind, GUID* out) {
 // ---- IConnectionPointContainer ----
 
 HRESULT TintrailObject::EnumConnectionPoints(IEnumConnectionPoints** out) {
-  if (out) *out = nullptr;
-  return E_NOTIMPL;
+  if (!out) return E_POINTER;
+  *out = new com::Enumerator<IEnumConnectionPoints, IConnectionPoint*>(
+      IID_IEnumConnectionPoints, {&m_events, &m_propertyNotify});
+  return S_OK;
 }
 
 HRESULT TintrailObject::FindConnectionPoint(REFIID iid, IConnectionPoint** out) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/com/Enumerator.h"
+
 namespace tintrail::com {
 
 HRESULT ConnectionPoint::QueryInterface(REFIID iid, void** out) {
@@ -50,8 +52,12 @@ HRESULT ConnectionPoint::Unadvise(DWORD cookie) {
 }
 
 HRESULT ConnectionPoint::EnumConnections(IEnumConnections** out) {
-  if (out) *out = nullptr;
-  return E_NOTIMPL;
+  if (!out) return E_POINTER;
+  std::vector<CONNECTDATA> connections;
+  for (const Connection& c : m_sinks) connections.push_back(CONNECTDATA{c.sink.Get(), c.cookie});
+  *out = new Enumerator<IEnumConnections, CONNECTDATA>(IID_IEnumConnections,
+                                                       std::move(connections));
+  return S_OK;
 }
 
 std::vector<ComPtr<IUnknown>> ConnectionPoint::Sinks() const {

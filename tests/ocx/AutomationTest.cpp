@@ -70,5 +70,31 @@ TEST_F(AutomationTest, AValuePutRaisesChangeThenNotifiesAndMakesTheObjectDirty) 
   EXPECT_EQ(Get(L"Value"), "3:100") << "clamped to Max";
 }
 
+// A container can list the outgoing interfaces and the connections of each.
+TEST_F(AutomationTest, TheConnectionPointsAndTheirConnectionsCanBeListed) {
+  ComPtr<IConnectionPointContainer> points =
+      control.As<IConnectionPointContainer>(IID_IConnectionPointContainer);
+  ComPtr<IEnumConnectionPoints> list;
+  ASSERT_EQ(points->EnumConnectionPoints(list.Receive()), S_OK);
+  std::vector<IID> iids;
+  IConnectionPoint* point = nullptr;
+  while (list->Next(1, &point, nullptr) == S_OK) {
+    IID iid{};
+    point->GetConnectionInterface(&iid);
+    iids.push_back(iid);
+    ComPtr<IEnumConnections> connections;
+    ASSERT_EQ(point->EnumConnections(connections.Receive()), S_OK);
+    CONNECTDATA data[4] = {};
+    ULONG fetched = 0;
+    EXPECT_EQ(connections->Next(4, data, &fetched), S_FALSE);
+    EXPECT_EQ(fetched, 1u) << "the fixture's sink";
+    for (ULONG i = 0; i < fetched; ++i) data[i].pUnk->Release();
+    point->Release();
+  }
+  ASSERT_EQ(iids.size(), 2u);
+  EXPECT_TRUE(IsEqualIID(iids[0], DIID___Tintrail));
+  EXPECT_TRUE(IsEqualIID(iids[1], IID_IPropertyNotifySink));
+}
+
 }  // namespace
 }  // namespace tintrail::ocxtest
