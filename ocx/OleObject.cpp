@@ -50,7 +50,7 @@ HRESULT TintrailObject::GetClipboardData(DWORD, IDataObject** out) {
   return E_NOTIMPL;
 }
 
-HRESULT TintrailObject::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND, LPCRECT rect) {
+HRESULT TintrailObject::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND, LPCRECT) {
   if (site && !m_site) SetClientSite(site);
   switch (verb) {
     case OLEIVERB_PRIMARY:
@@ -66,8 +66,13 @@ HRESULT TintrailObject::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWN
     case OLEIVERB_DISCARDUNDOSTATE:
       return S_OK;
     default:
-      if (rect) return OLEOBJ_S_INVALIDVERB;
-      return verb < 0 ? E_NOTIMPL : OLEOBJ_S_INVALIDVERB;
+      // An unknown verb of the class's own range acts as the primary one; the standard verbs
+      // the control has no use for are not implemented.
+      if (verb > 0) {
+        const HRESULT hr = Activate(Activation::UserInterface);
+        return FAILED(hr) ? hr : OLEOBJ_S_INVALIDVERB;
+      }
+      return E_NOTIMPL;
   }
 }
 

@@ -143,5 +143,35 @@ TEST_F(WindowTest, AMessageBoxIsModalToTheContainer) {
                 "modeless on"}));
 }
 
+// A container that activates quickly hands the site and its sinks over in one call.
+TEST_F(WindowTest, QuickActivationConnectsTheSiteAndTheSinks) {
+  ComPtr<IDispatch> quick = CreateControl();
+  ComPtr<IQuickActivate> activate = quick.As<IQuickActivate>(IID_IQuickActivate);
+  ASSERT_TRUE(activate);
+  site = ComPtr<Site>::Adopt(new Site(journal));
+  ComPtr<EventSink> events = ComPtr<EventSink>::Adopt(new EventSink(journal));
+  QACONTAINER container{};
+  container.cbSize = sizeof container;
+  container.pClientSite = site.Get();
+  container.pUnkEventSink = static_cast<IDispatch*>(events.Get());
+  container.pPropertyNotifySink = events.Get();
+  QACONTROL answer{};
+  answer.cbSize = sizeof answer;
+  ASSERT_EQ(activate->QuickActivate(&container, &answer), S_OK);
+  EXPECT_NE(answer.dwEventCookie, 0u);
+  EXPECT_NE(answer.dwPropNotifyCookie, 0u);
+  EXPECT_NE(answer.dwMiscStatus & OLEMISC_ACTIVATEWHENVISIBLE, 0u);
+  journal.Take();
+  ASSERT_EQ(PutProperty(quick.Get(), L"Value", Long(3)), S_OK);
+  EXPECT_EQ(journal.Take(),
+            (std::vector<std::string>{"Change", "OnChanged " + DispidText(0x68030028)}));
+  ComPtr<IOleObject> ole = quick.As<IOleObject>(IID_IOleObject);
+  ComPtr<IOleClientSite> given;
+  ASSERT_EQ(ole->GetClientSite(given.Receive()), S_OK);
+  EXPECT_EQ(given.Get(), static_cast<IOleClientSite*>(site.Get()));
+  ole->Close(OLECLOSE_NOSAVE);
+  ole->SetClientSite(nullptr);
+}
+
 }  // namespace
 }  // namespace tintrail::ocxtest
