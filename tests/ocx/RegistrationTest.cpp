@@ -103,5 +103,34 @@ TEST(TypeLibrary, DescribesThePropertyTableInItsOrder) {
   EXPECT_EQ(described, expected);
 }
 
+// The toolbox image that ToolboxBitmap32 names is resource 1; the eight pick images are
+// bitmap resources by name.
+TEST(Resources, TheToolboxAndPickImagesAreBitmapsOfTheLibrary) {
+  const Library library;
+  struct Case {
+    const char* name;
+    const wchar_t* resource;
+  };
+  const Case cases[] = {
+      {"toolbox", MAKEINTRESOURCEW(1)}, {"IDB_TOP", L"IDB_TOP"},       {"IDB_BOTTOM", L"IDB_BOTTOM"},
+      {"IDB_LEFT", L"IDB_LEFT"},        {"IDB_RIGHT", L"IDB_RIGHT"},   {"IDB_VBOTH1", L"IDB_VBOTH1"},
+      {"IDB_VBOTH2", L"IDB_VBOTH2"},    {"IDB_HBOTH1", L"IDB_HBOTH1"}, {"IDB_HBOTH2", L"IDB_HBOTH2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* bitmap = static_cast<HBITMAP>(
+        LoadImageW(library.Handle(), c.resource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP info{};
+    GetObjectW(bitmap, sizeof info, &info);
+    if (c.resource == MAKEINTRESOURCEW(1)) {
+      EXPECT_EQ(info.bmWidth, 16);
+      EXPECT_EQ(info.bmHeight, 15);
+    }
+    EXPECT_EQ(info.bmBitsPixel, 24);
+    DeleteObject(bitmap);
+  }
+}
+
 }  // namespace
 }  // namespace tintrail::ocxtest
