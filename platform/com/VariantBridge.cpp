@@ -16,8 +16,6 @@ VARTYPE NearestCoreType(VARTYPE vt) {
       return VT_I2;
     case VT_UI2:
     case VT_INT:
-    case VT_UI4:
-    case VT_UINT:
     case VT_I8:
     case VT_UI8:
       return VT_I4;
@@ -38,7 +36,13 @@ HRESULT FromVariant(const VARIANT& in, Variant& out) {
   VariantInit(&value);
   HRESULT hr = VariantCopyInd(&value, const_cast<VARIANT*>(&in));
   if (FAILED(hr)) return hr;
-  if (const VARTYPE nearest = NearestCoreType(value.vt); nearest != VT_EMPTY) {
+  if (value.vt == VT_UI4 || value.vt == VT_UINT) {
+    // An OLE_COLOR travels as an unsigned 32-bit value; the core takes its bit pattern, so a
+    // system colour (0x80000000 + n) arrives whole.
+    const auto bits = static_cast<LONG>(value.vt == VT_UI4 ? value.ulVal : value.uintVal);
+    value.vt = VT_I4;
+    value.lVal = bits;
+  } else if (const VARTYPE nearest = NearestCoreType(value.vt); nearest != VT_EMPTY) {
     hr = VariantChangeType(&value, &value, 0, nearest);
   }
   if (SUCCEEDED(hr)) {

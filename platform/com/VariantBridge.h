@@ -9,7 +9,8 @@
 
 namespace tintrail::com {
 
-// By-reference VARIANTs are read through. An object that is a picture becomes a picture;
+// By-reference VARIANTs are read through. An unsigned 32-bit value (an OLE_COLOR) keeps its
+// bit pattern as a 32-bit integer. An object that is a picture becomes a picture;
 // VT_EMPTY and VT_NULL become an empty Variant. DISP_E_TYPEMISMATCH for anything else that
 // has no core type.
 HRESULT FromVariant(const VARIANT& in, Variant& out);

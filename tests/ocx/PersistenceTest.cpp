@@ -51,10 +51,16 @@ TEST_F(PersistenceTest, ThePropertyBagHoldsWhatDiffersFromTheDefaultsAndLoadsBac
   EXPECT_EQ(copy.As<IPersistStreamInit>(IID_IPersistStreamInit)->IsDirty(), S_FALSE);
 }
 
-TEST_F(PersistenceTest, ABagOfStringsLoadsWithTheBagsConversions) {
+TEST_F(PersistenceTest, ABagOfStringsAndColoursLoadsWithTheBagsConversions) {
   ComPtr<MemoryBag> bag = ComPtr<MemoryBag>::Adopt(new MemoryBag);
   bag->Put(L"Max", Text(L"30"));
   bag->Put(L"Value", Text(L"12"));
+  // A container that keeps OLE_COLOR as it is typed writes an unsigned 32-bit value.
+  VARIANT window;
+  VariantInit(&window);
+  window.vt = VT_UI4;
+  window.ulVal = 0x80000005u;
+  bag->Put(L"FrameColor", window);
   ComPtr<IDispatch> copy = CreateControl();
   ComPtr<IPersistPropertyBag> loader = copy.As<IPersistPropertyBag>(IID_IPersistPropertyBag);
   ASSERT_EQ(loader->Load(bag.Get(), nullptr), S_OK);
@@ -63,6 +69,8 @@ TEST_F(PersistenceTest, ABagOfStringsLoadsWithTheBagsConversions) {
   EXPECT_EQ(VariantText(v), "3:30");
   ASSERT_EQ(GetProperty(copy.Get(), L"Value", v), S_OK);
   EXPECT_EQ(VariantText(v), "3:12");
+  ASSERT_EQ(GetProperty(copy.Get(), L"FrameColor", v), S_OK);
+  EXPECT_EQ(VariantText(v), "19:16777215") << "the system's window colour, resolved";
 }
 
 std::vector<uint8_t> SaveToStream(IDispatch* control) {
