@@ -51,8 +51,49 @@ class StreamWriter {
   HRESULT m_hr = S_OK;
 };
 
-// A picture's own persistence, as OLE picture objects write themselves into a stream.
+// A bitmap as the bytes of a 24-bit BMP file, which every picture loader reads back (some take
+// 32-bit files for all-transparent and show them white).
+std::vector<uint8_t> BitmapFileBytes(HBITMAP bitmap, HRESULT& hr) {
+  BITMAP info{};
+  if (!GetObjectW(bitmap, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0) {
+    hr = E_FAIL;
+    return {};
+  }
+  const size_t stride = (static_cast<size_t>(info.bmWidth) * 3 + 3) & ~size_t{3};
+  const size_t imageSize = stride * static_cast<size_t>(info.bmHeight);
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = info.bmWidth;
+  header.biHeight = info.bmHeight;  // rows from the bottom, as BMP files keep them
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  header.biCompression = BI_RGB;
+  header.biSizeImage = static_cast<DWORD>(imageSize);
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof header;
+  file.bfSize = static_cast<DWORD>(file.bfOffBits + imageSize);
+  std::vector<uint8_t> bytes(file.bfSize);
+  std::memcpy(bytes.data(), &file, sizeof file);
+  std::memcpy(bytes.data() + sizeof file, &header, sizeof header);
+  HDC screen = GetDC(nullptr);
+  const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight),
+                             bytes.data() + file.bfOffBits,
+                             reinterpret_cast<BITMAPINFO*>(bytes.data() + sizeof file),
+                             DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  hr = rows == info.bmHeight ? S_OK : E_FAIL;
+  return bytes;
+}
+
+// A picture's file: a bitmap as a 24-bit BMP, anything else as OLE picture objects write
+// themselves into a stream.
 std::vector<uint8_t> PictureBytes(const PictureRef& picture, HRESULT& hr) {
+  hr = S_OK;
+  if (!picture) return {};
+  if (picture->Type() == PICTYPE_BITMAP) {
+    return BitmapFileBytes(static_cast<HBITMAP>(picture->Handle()), hr);
+  }
   std::vector<uint8_t> bytes;
   com::ComPtr<IPictureDisp> ole;
   hr = com::PictureToOle(picture, ole.Receive());

@@ -106,6 +106,61 @@ TEST_F(PersistenceTest, AStreamRoundTripGivesTheSameBytesAndProperties) {
   EXPECT_EQ(SaveToBag(copy.Get()), SaveToBag(control.Get()));
 }
 
+// The colours of a picture's pixels, read as 32-bit values from the top row.
+std::vector<uint32_t> PicturePixels(IDispatch* control, const wchar_t* property) {
+  VARIANT v;
+  if (FAILED(GetProperty(control, property, v)) || v.vt != VT_DISPATCH || !v.pdispVal) return {};
+  ComPtr<IPicture> picture = ComPtr<IDispatch>(v.pdispVal).As<IPicture>(IID_IPicture);
+  VariantClear(&v);
+  OLE_HANDLE handle = 0;
+  picture->get_Handle(&handle);
+  auto* bitmap = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle));
+  BITMAP info{};
+  GetObjectW(bitmap, sizeof info, &info);
+  BITMAPINFO header{};
+  header.bmiHeader.biSize = sizeof header.bmiHeader;
+  header.bmiHeader.biWidth = info.bmWidth;
+  header.bmiHeader.biHeight = -info.bmHeight;
+  header.bmiHeader.biPlanes = 1;
+  header.bmiHeader.biBitCount = 32;
+  std::vector<uint32_t> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight);
+  HDC screen = GetDC(nullptr);
+  GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &header,
+            DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  for (uint32_t& p : pixels) p &= 0xFFFFFF;
+  return pixels;
+}
+
+// A picture of a 32-bit bitmap, as a container makes from the screen, survives the stream.
+TEST_F(PersistenceTest, APictureSurvivesTheStream) {
+  const DWORD pixels[6] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00102030, 0x00FFFFFF, 0};
+  PICTDESC desc{};
+  desc.cbSizeofstruct = sizeof desc;
+  desc.picType = PICTYPE_BITMAP;
+  desc.bmp.hbitmap = CreateBitmap(3, 2, 1, 32, pixels);
+  VARIANT picture;
+  VariantInit(&picture);
+  picture.vt = VT_DISPATCH;
+  ASSERT_EQ(OleCreatePictureIndirect(&desc, IID_IDispatch, TRUE,
+                                     reinterpret_cast<void**>(&picture.pdispVal)),
+            S_OK);
+  ASSERT_EQ(Put(L"PickPicture", picture), S_OK);
+  VariantClear(&picture);
+  const std::vector<uint32_t> before = PicturePixels(control.Get(), L"PickPicture");
+  ASSERT_EQ(before, (std::vector<uint32_t>(pixels, pixels + 6)));
+
+  const std::vector<uint8_t> bytes = SaveToStream(control.Get());
+  ComPtr<IStream> stream;
+  CreateStreamOnHGlobal(nullptr, TRUE, stream.Receive());
+  stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
+  LARGE_INTEGER zero{};
+  stream->Seek(zero, STREAM_SEEK_SET, nullptr);
+  ComPtr<IDispatch> copy = CreateControl();
+  ASSERT_EQ(copy.As<IPersistStreamInit>(IID_IPersistStreamInit)->Load(stream.Get()), S_OK);
+  EXPECT_EQ(PicturePixels(copy.Get(), L"PickPicture"), before);
+}
+
 TEST_F(PersistenceTest, ATruncatedStreamIsRefused) {
   Style();
   std::vector<uint8_t> bytes = SaveToStream(control.Get());
