@@ -63,6 +63,11 @@ int16_t ButtonOf(UINT msg) {
 
 }  // namespace
 
+void UnregisterWindowClasses() {
+  UnregisterClassW(kWindowClass, com::Module::Instance());
+  ToolHintWindows::UnregisterClasses();
+}
+
 ContainerHost::ContainerHost(ContainerLink& link) : m_link(link) {
   RegisterWindowClass(&WindowProc);
   m_window = CreateWindowExW(0, kWindowClass, L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 1, 1,

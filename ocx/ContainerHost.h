@@ -30,6 +30,10 @@ class ContainerLink {
   virtual void ActivateForInput() = 0;  // a press on the window makes the control UI-active
 };
 
+// The window classes of the control and its tool hint are the library's; they are removed
+// when the library is unloaded, so a later load registers them with its own procedures.
+void UnregisterWindowClasses();
+
 class ContainerHost final : public ControlHost {
  public:
   explicit ContainerHost(ContainerLink& link);

@@ -3,6 +3,7 @@
 #include <olectl.h>
 
 #include "Orvo_Tintrail_h.h"
+#include "ocx/ContainerHost.h"
 #include "ocx/ResourceIds.h"
 #include "ocx/TintrailObject.h"
 #include "platform/com/ClassFactory.h"
@@ -27,6 +28,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
     Module::SetInstance(instance);
     DisableThreadLibraryCalls(instance);
+  } else if (reason == DLL_PROCESS_DETACH) {
+    tintrail::ocx::UnregisterWindowClasses();
   }
   return TRUE;
 }

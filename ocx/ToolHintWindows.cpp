@@ -33,6 +33,11 @@ HWND MakeWindow(const wchar_t* cls, DWORD style, HWND parent, ToolHintWindows* o
 
 }  // namespace
 
+void ToolHintWindows::UnregisterClasses() {
+  UnregisterClassW(kLabelClass, com::Module::Instance());
+  UnregisterClassW(kBoxClass, com::Module::Instance());
+}
+
 ToolHintWindows::ToolHintWindows(HWND control) {
   RegisterOnce(kBoxClass, &BoxProc);
   RegisterOnce(kLabelClass, &LabelProc);

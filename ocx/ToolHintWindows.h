@@ -29,6 +29,8 @@ class ToolHintWindows final : public ToolHintWindow {
 
   HWND LabelWindow() const { return m_label; }
 
+  static void UnregisterClasses();
+
  private:
   static LRESULT CALLBACK BoxProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK LabelProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -44,10 +44,12 @@ TEST(Unload, AThreadEndsCleanlyAfterTheLibraryIsUnloaded) {
   HRESULT created = E_FAIL;
   HRESULT unload = E_FAIL;
   bool unloaded = false;
+  HMODULE module = nullptr;
   std::thread worker([&] {
     OleInitialize(nullptr);
     {
       const Library library;
+      module = library.Handle();
       auto get = reinterpret_cast<HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**)>(
           reinterpret_cast<void*>(GetProcAddress(library.Handle(), "DllGetClassObject")));
       ComPtr<IClassFactory> factory;
@@ -65,6 +67,10 @@ TEST(Unload, AThreadEndsCleanlyAfterTheLibraryIsUnloaded) {
   EXPECT_EQ(created, S_OK);
   EXPECT_EQ(unload, S_OK);
   EXPECT_TRUE(unloaded);
+  // The window classes went with the library: nothing of it is left to call.
+  WNDCLASSW wc{};
+  EXPECT_FALSE(GetClassInfoW(module, L"Orvo_Tintrail.Tintrail", &wc));
+  EXPECT_FALSE(GetClassInfoW(module, L"Orvo_Tintrail.ToolHintBox", &wc));
 }
 
 }  // namespace
