@@ -99,13 +99,23 @@ add_executable(tintrail_add_member_help ${CMAKE_SOURCE_DIR}/ocx/typelib/AddMembe
 target_link_libraries(tintrail_add_member_help PRIVATE ole32 oleaut32 uuid)
 tintrail_windows_path(widl_tlb ${generated}/Orvo_Tintrail.widl.tlb)
 tintrail_windows_path(final_tlb ${generated}/Orvo_Tintrail.tlb)
-add_custom_command(
-  OUTPUT ${generated}/Orvo_Tintrail.tlb
-  COMMAND ${CMAKE_COMMAND} -E env ${TINTRAIL_JAPANESE} ${TINTRAIL_WINE_EXEC}
-          $<TARGET_FILE:tintrail_add_member_help> ${widl_tlb} ${final_tlb}
-  DEPENDS tintrail_add_member_help ${generated}/Orvo_Tintrail.widl.tlb
-          ${TINTRAIL_LOCALES}/ja_JP.UTF-8/LC_CTYPE
-  COMMENT "Adding the help strings of the enumeration members")
+find_program(TINTRAIL_WINE wine)
+if(TINTRAIL_WINE)
+  add_custom_command(
+    OUTPUT ${generated}/Orvo_Tintrail.tlb
+    COMMAND ${CMAKE_COMMAND} -E env ${TINTRAIL_JAPANESE} ${TINTRAIL_WINE_EXEC}
+            $<TARGET_FILE:tintrail_add_member_help> ${widl_tlb} ${final_tlb}
+    DEPENDS tintrail_add_member_help ${generated}/Orvo_Tintrail.widl.tlb
+            ${TINTRAIL_LOCALES}/ja_JP.UTF-8/LC_CTYPE
+    COMMENT "Adding the help strings of the enumeration members")
+else()
+  message(WARNING "No wine: the type library's enumeration members get no help strings")
+  add_custom_command(
+    OUTPUT ${generated}/Orvo_Tintrail.tlb
+    COMMAND ${CMAKE_COMMAND} -E copy ${generated}/Orvo_Tintrail.widl.tlb
+            ${generated}/Orvo_Tintrail.tlb
+    DEPENDS ${generated}/Orvo_Tintrail.widl.tlb)
+endif()
 add_custom_target(tintrail_typelib DEPENDS ${generated}/Orvo_Tintrail.tlb
                                            ${generated}/Orvo_Tintrail_h.h)
 
