@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <optional>
 
 #include "ocx/ToolHintWindows.h"
 #include "platform/host.h"

@@ -3,6 +3,8 @@
 #include <msstkppg.h>
 #include <oleauto.h>
 
+#include <new>
+
 #include "platform/com/Enumerator.h"
 #include "platform/com/Module.h"
 #include "platform/rounding.h"

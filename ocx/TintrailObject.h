@@ -6,8 +6,6 @@
 #include <ocidl.h>
 #include <olectl.h>
 
-#include <memory>
-
 #include "Orvo_Tintrail_h.h"
 #include "control/Tintrail.h"
 #include "ocx/ContainerHost.h"

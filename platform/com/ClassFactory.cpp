@@ -1,5 +1,7 @@
 #include "platform/com/ClassFactory.h"
 
+#include <new>
+
 namespace tintrail::com {
 
 HRESULT ClassFactory::QueryInterface(REFIID iid, void** out) {
@@ -35,7 +37,8 @@ HRESULT ClassFactory::LockServer(BOOL lock) {
 
 HRESULT GetClassObject(CreateFunction create, REFIID iid, void** out) {
   if (!out) return E_POINTER;
-  auto* factory = new ClassFactory(create);
+  auto* factory = new (std::nothrow) ClassFactory(create);
+  if (!factory) return E_OUTOFMEMORY;
   const HRESULT hr = factory->QueryInterface(iid, out);
   factory->Release();
   return hr;

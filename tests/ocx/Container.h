@@ -8,7 +8,6 @@
 #include <olectl.h>
 
 #include <atomic>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
