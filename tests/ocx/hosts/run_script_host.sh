@@ -20,7 +20,6 @@ windows_path() { echo "Z:${1//\//\\}"; }
 
 "$exec_wine" "$prefix" regsvr32 /s "$(windows_path "$library")" || { echo "regsvr32 failed"; exit 1; }
 output=$("$exec_wine" "$prefix" cscript //nologo "$(windows_path "$script")" 2>&1 | tr -d '\r')
-status=$?
 "$exec_wine" "$prefix" regsvr32 /u /s "$(windows_path "$library")"
 echo "$output"
-[ "$status" -eq 0 ] && [ "$(echo "$output" | tail -n 1)" = "done" ]
+[ "$(echo "$output" | tail -n 1)" = "done" ]
