@@ -21,9 +21,21 @@ struct ModuleState {
   std::map<HWND, Hook> hooks;
 };
 
+// A plain pointer, not a thread-local object with a destructor: a library can be unloaded
+// before its threads end, and a destructor left to run at thread exit would then call into
+// code that is gone. The state is freed when the thread's last hook goes away.
+thread_local ModuleState* t_state = nullptr;
+
 ModuleState& State() {
-  thread_local ModuleState state;
-  return state;
+  if (t_state == nullptr) t_state = new ModuleState;
+  return *t_state;
+}
+
+void FreeStateWhenIdle() {
+  if (t_state != nullptr && t_state->hooks.empty()) {
+    delete t_state;
+    t_state = nullptr;
+  }
 }
 
 LONG_PTR OurProc() { return reinterpret_cast<LONG_PTR>(&WindowProc); }
@@ -133,33 +145,40 @@ void HookWindow(HWND hWnd) {
 // An unknown window is left alone. Where another procedure has been installed over ours since,
 // putting the old one back would cut that one out, so the hook only stops relaying.
 void UnhookWindow(HWND hWnd) {
-  ModuleState& state = State();
-  auto found = state.hooks.find(hWnd);
-  if (found == state.hooks.end()) return;
+  if (t_state == nullptr) return;
+  auto found = t_state->hooks.find(hWnd);
+  if (found == t_state->hooks.end()) {
+    FreeStateWhenIdle();
+    return;
+  }
   if (GetWindowLongPtrA(hWnd, GWLP_WNDPROC) != OurProc()) {
     found->second.relaying = false;
     return;
   }
   SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(found->second.previous));
-  state.hooks.erase(found);
+  t_state->hooks.erase(found);
+  ForgetDestroyedWindows(t_state->hooks);
+  FreeStateWhenIdle();
 }
 
 // The previous procedure and the relay are read before relaying, because an event handler may
 // unhook this window or end a control while the message is under way.
 LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  ModuleState& state = State();
-  auto found = state.hooks.find(hWnd);
-  if (found == state.hooks.end()) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+  if (t_state == nullptr) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+  auto found = t_state->hooks.find(hWnd);
+  if (found == t_state->hooks.end()) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
   const Hook hook = found->second;
   if (hook.relaying) {
     // HookWindow made the relay before it installed WindowProc, so a hooked window has one.
-    const std::shared_ptr<clsEvents> relay = state.relay;
+    const std::shared_ptr<clsEvents> relay = t_state->relay;
     Relay(*relay, hWnd, uMsg, wParam, lParam);
   }
   return CallWindowProcA(hook.previous, hWnd, uMsg, wParam, lParam);
 }
 
-std::shared_ptr<clsEvents> SharedEvents() { return State().relay; }
+std::shared_ptr<clsEvents> SharedEvents() {
+  return t_state != nullptr ? t_state->relay : nullptr;
+}
 
 int16_t LoWord(LONG n) {
   LONG x = n & 0xFFFF;

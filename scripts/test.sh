@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds twice (optimised, and with AddressSanitizer + UndefinedBehaviorSanitizer)
-# and runs every test on both builds. Any failure or sanitizer report fails the run.
+# and runs every test on both builds; then builds the Windows library for 64 and 32 bits
+# and runs its tests under wine. Any failure or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,4 @@ run_build build/release -DCMAKE_BUILD_TYPE=Release
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTRAIL_SANITIZE=ON \
   -DTINTRAIL_BENCHMARKS=OFF
+bash scripts/test-windows.sh build/release/ocx/gallery.txt

@@ -62,14 +62,21 @@ class Hooked : public ::testing::Test {
   HWND b = nullptr;
 };
 
-TEST(HookModule, MakesTheSharedRelayOnTheFirstHookAndKeepsIt) {
+TEST(HookModule, MakesTheSharedRelayOnTheFirstHookAndDropsItWithTheLast) {
   HWND w = win::CreateHostWindow(nullptr, RECT{0, 0, 1, 1}, nullptr);
+  HWND v = win::CreateHostWindow(nullptr, RECT{0, 0, 1, 1}, nullptr);
   mduAPI::HookWindow(w);
   const std::shared_ptr<clsEvents> relay = mduAPI::SharedEvents();
   ASSERT_NE(relay, nullptr);
+  mduAPI::HookWindow(v);
+  EXPECT_EQ(mduAPI::SharedEvents(), relay) << "one relay for all windows of the thread";
   mduAPI::UnhookWindow(w);
+  EXPECT_EQ(mduAPI::SharedEvents(), relay) << "kept while a window is hooked";
+  mduAPI::UnhookWindow(v);
+  // The thread's state is freed with its last hook, so nothing of it is left for thread exit.
+  EXPECT_EQ(mduAPI::SharedEvents(), nullptr);
   win::DestroyHostWindow(w);
-  EXPECT_EQ(mduAPI::SharedEvents(), relay);
+  win::DestroyHostWindow(v);
 }
 
 TEST(HookModule, GivesEachThreadItsOwnRelay) {
@@ -239,6 +246,7 @@ TEST_F(Hooked, GivesEachWindowItsOwnProcedureBackInAnyOrder) {
   mduAPI::UnhookWindow(b);
   EXPECT_EQ(GetWindowLongPtrA(b, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&ProcB));
   mduAPI::HookWindow(a);  // hooked again after its unhook
+  mduAPI::SharedEvents()->Connect(&sink);  // the last unhook dropped the old relay
   SendMessageA(a, WM_MOUSEHOVER, 0, 0);
   EXPECT_EQ(events.back(), "sink: OnMouseHover " + H(a));
   EXPECT_EQ(g_reached.back(), Line("A", a, WM_MOUSEHOVER, 0, 0));

@@ -1,0 +1,87 @@
+// The services of a real ActiveX container, as the control core asks for them: the control
+// window (made at once, hidden, and placed into the container at in-place activation), its
+// device context, the ambient UserMode, notifications and events passed on to the COM object,
+// message boxes, the module's bitmap resources and the tool hint's windows.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "ocx/ToolHintWindows.h"
+#include "platform/host.h"
+
+namespace tintrail {
+class Tintrail;
+}
+
+namespace tintrail::ocx {
+
+// What the host passes on to the COM object that owns it.
+class ContainerLink {
+ public:
+  virtual ~ContainerLink() = default;
+  virtual void PropertyChanged(DISPID dispid) = 0;
+  virtual void Event(DISPID dispid) = 0;
+  // Tells the container that a modal box is (false) or is no longer (true) shown.
+  virtual void TellContainerModeless(bool enable) = 0;
+  virtual void FocusChanged(bool gained) = 0;
+  virtual void ActivateForInput() = 0;  // a press on the window makes the control UI-active
+};
+
+// The window classes of the control and its tool hint are the library's; they are removed
+// when the library is unloaded, so a later load registers them with its own procedures.
+void UnregisterWindowClasses();
+
+class ContainerHost final : public ControlHost {
+ public:
+  explicit ContainerHost(ContainerLink& link);
+  ~ContainerHost() override;
+  ContainerHost(const ContainerHost&) = delete;
+  ContainerHost& operator=(const ContainerHost&) = delete;
+
+  // The control the window's messages go to; null detaches it.
+  void Attach(Tintrail* control) { m_control = control; }
+  void SetUserMode(bool userMode) { m_userMode = userMode; }
+
+  // While a view is drawn, the core paints into dc at that size instead of into the window.
+  void BeginOffscreen(HDC dc, SIZE size);
+  void EndOffscreen();
+
+  // ControlHost
+  HWND Window() override { return m_window; }
+  HDC WindowDC() override;
+  double ClientWidth() override;
+  double ClientHeight() override;
+  bool UserMode() override { return m_userMode; }
+  void NotifyPropertyChanged(std::string_view name, DISPID dispid) override;
+  void RaiseEvent(DISPID dispid, std::string_view name) override;
+  bool Enabled() override;
+  void SetEnabled(bool enabled) override;
+  int16_t MousePointer() override { return m_mousePointer; }
+  void SetMousePointer(int16_t pointer) override { m_mousePointer = pointer; }
+  void ShowMessageBox(std::string_view utf8Text, UINT style) override;
+  PictureRef LoadResPicture(std::string_view name) override;
+  ToolHintWindow& ToolHint() override { return *m_toolHint; }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
+  bool TakesInput() const;
+  void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+  bool SetCursorFromPointer();
+
+  ContainerLink& m_link;
+  Tintrail* m_control = nullptr;
+  HWND m_window = nullptr;
+  HDC m_windowDC = nullptr;
+  std::unique_ptr<ToolHintWindows> m_toolHint;
+  bool m_userMode = true;
+  bool m_enabled = true;
+  bool m_pressed = false;
+  int16_t m_mousePointer = 0;
+  HDC m_offscreenDC = nullptr;
+  SIZE m_offscreenSize{};
+};
+
+}  // namespace tintrail::ocx

@@ -1,0 +1,230 @@
+#include "ocx/TintrailObject.h"
+
+#include <msstkppg.h>
+#include <oleauto.h>
+
+#include <new>
+
+#include "platform/com/Enumerator.h"
+#include "platform/com/Module.h"
+#include "platform/rounding.h"
+
+namespace tintrail::ocx {
+namespace {
+
+// A new control is the size a designer places: 320 x 240 pixels.
+constexpr SIZE kDefaultPixels{320, 240};
+
+}  // namespace
+
+HRESULT TintrailObject::Create(REFIID iid, void** out) {
+  auto* object = new (std::nothrow) TintrailObject();
+  if (!object) return E_OUTOFMEMORY;
+  const HRESULT hr = object->QueryInterface(iid, out);
+  object->Release();
+  return hr;
+}
+
+TintrailObject::TintrailObject()
+    : m_host(*this),
+      m_control(m_host),
+      m_events(*this, DIID___Tintrail),
+      m_propertyNotify(*this, IID_IPropertyNotifySink) {
+  m_extent = SIZEL{RoundL(PixelsToHimetric(kDefaultPixels.cx, m_host.PixelsPerInchX())),
+                   RoundL(PixelsToHimetric(kDefaultPixels.cy, m_host.PixelsPerInchY()))};
+  SetWindowPos(m_host.Window(), nullptr, 0, 0, kDefaultPixels.cx, kDefaultPixels.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  m_host.Attach(&m_control);
+  m_control.Initialize();
+}
+
+TintrailObject::~TintrailObject() {
+  m_control.Terminate();
+  m_host.Attach(nullptr);
+}
+
+HRESULT TintrailObject::QueryInterface(REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) ||
+      IsEqualIID(iid, IID__Tintrail)) {
+    *out = static_cast<_Tintrail*>(this);
+  } else if (IsEqualIID(iid, IID_IProvideClassInfo) || IsEqualIID(iid, IID_IProvideClassInfo2)) {
+    *out = static_cast<IProvideClassInfo2*>(this);
+  } else if (IsEqualIID(iid, IID_IConnectionPointContainer)) {
+    *out = static_cast<IConnectionPointContainer*>(this);
+  } else if (IsEqualIID(iid, IID_IPersistPropertyBag)) {
+    *out = static_cast<IPersistPropertyBag*>(this);
+  } else if (IsEqualIID(iid, IID_IPersist) || IsEqualIID(iid, IID_IPersistStreamInit)) {
+    *out = static_cast<IPersistStreamInit*>(this);
+  } else if (IsEqualIID(iid, IID_IOleObject)) {
+    *out = static_cast<IOleObject*>(this);
+  } else if (IsEqualIID(iid, IID_IOleWindow) || IsEqualIID(iid, IID_IOleInPlaceObject)) {
+    *out = static_cast<IOleInPlaceObject*>(this);
+  } else if (IsEqualIID(iid, IID_IOleInPlaceActiveObject)) {
+    *out = static_cast<IOleInPlaceActiveObject*>(this);
+  } else if (IsEqualIID(iid, IID_IOleControl)) {
+    *out = static_cast<IOleControl*>(this);
+  } else if (IsEqualIID(iid, IID_IViewObject) || IsEqualIID(iid, IID_IViewObject2)) {
+    *out = static_cast<IViewObject2*>(this);
+  } else if (IsEqualIID(iid, IID_ISpecifyPropertyPages)) {
+    *out = static_cast<ISpecifyPropertyPages*>(this);
+  } else if (IsEqualIID(iid, IID_IQuickActivate)) {
+    *out = static_cast<IQuickActivate*>(this);
+  } else {
+    return E_NOINTERFACE;
+  }
+  AddRef();
+  return S_OK;
+}
+
+ULONG TintrailObject::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_refs)); }
+
+ULONG TintrailObject::Release() {
+  const LONG left = InterlockedDecrement(&m_refs);
+  if (left == 0) delete this;
+  return static_cast<ULONG>(left);
+}
+
+// ---- IDispatch ----
+
+HRESULT TintrailObject::LoadTypeInfo() {
+  if (m_typeInfo) return S_OK;
+  com::ComPtr<ITypeLib> library;
+  HRESULT hr = LoadTypeLibEx(com::Module::Path().c_str(), REGKIND_NONE, library.Receive());
+  if (FAILED(hr)) return hr;
+  return library->GetTypeInfoOfGuid(IID__Tintrail, m_typeInfo.Receive());
+}
+
+HRESULT TintrailObject::GetTypeInfoCount(UINT* count) {
+  if (!count) return E_POINTER;
+  *count = 1;
+  return S_OK;
+}
+
+HRESULT TintrailObject::GetTypeInfo(UINT index, LCID, ITypeInfo** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (index != 0) return DISP_E_BADINDEX;
+  const HRESULT hr = LoadTypeInfo();
+  return FAILED(hr) ? hr : m_typeInfo.CopyTo(out);
+}
+
+HRESULT TintrailObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
+  const HRESULT hr = LoadTypeInfo();
+  return FAILED(hr) ? hr : DispGetIDsOfNames(m_typeInfo.Get(), names, count, ids);
+}
+
+// The type library does the automation conversions of the arguments. A plain assignment of a
+// picture property (DISPATCH_PROPERTYPUT) is taken as the assignment by reference it stands
+// for, as automation clients expect.
+HRESULT TintrailObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
+                               VARIANT* result, EXCEPINFO* excep, UINT* argErr) {
+  HRESULT hr = LoadTypeInfo();
+  if (FAILED(hr)) return hr;
+  EnsureInitialized();
+  hr = DispInvoke(static_cast<_Tintrail*>(this), m_typeInfo.Get(), id, flags, params, result,
+                  excep, argErr);
+  if (hr == DISP_E_MEMBERNOTFOUND && flags == DISPATCH_PROPERTYPUT) {
+    hr = DispInvoke(static_cast<_Tintrail*>(this), m_typeInfo.Get(), id, DISPATCH_PROPERTYPUTREF,
+                    params, result, excep, argErr);
+  }
+  return hr;
+}
+
+// ---- IProvideClassInfo2 ----
+
+HRESULT TintrailObject::GetClassInfo(ITypeInfo** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  const HRESULT hr = LoadTypeInfo();
+  if (FAILED(hr)) return hr;
+  com::ComPtr<ITypeLib> library;
+  UINT index = 0;
+  if (FAILED(m_typeInfo->GetContainingTypeLib(library.Receive(), &index))) return E_FAIL;
+  return library->GetTypeInfoOfGuid(CLSID_Tintrail, out);
+}
+
+HRESULT TintrailObject::GetGUID(DWORD kind, GUID* out) {
+  if (!out) return E_POINTER;
+  if (kind != GUIDKIND_DEFAULT_SOURCE_DISP_IID) return E_INVALIDARG;
+  *out = DIID___Tintrail;
+  return S_OK;
+}
+
+// ---- IConnectionPointContainer ----
+
+HRESULT TintrailObject::EnumConnectionPoints(IEnumConnectionPoints** out) {
+  if (!out) return E_POINTER;
+  *out = new com::Enumerator<IEnumConnectionPoints, IConnectionPoint*>(
+      IID_IEnumConnectionPoints, {&m_events, &m_propertyNotify});
+  return S_OK;
+}
+
+HRESULT TintrailObject::FindConnectionPoint(REFIID iid, IConnectionPoint** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  com::ConnectionPoint* point = nullptr;
+  if (IsEqualIID(iid, DIID___Tintrail)) point = &m_events;
+  if (IsEqualIID(iid, IID_IPropertyNotifySink)) point = &m_propertyNotify;
+  if (!point) return CONNECT_E_NOCONNECTION;
+  *out = point;
+  point->AddRef();
+  return S_OK;
+}
+
+// ---- ISpecifyPropertyPages: the control's three pages, then the stock colour and picture
+// pages. ----
+
+HRESULT TintrailObject::GetPages(CAUUID* pages) {
+  if (!pages) return E_POINTER;
+  static const GUID* const kPages[] = {&CLSID_AppearancePage, &CLSID_CenterLinePage,
+                                       &CLSID_TickPage, &CLSID_StockColorPage,
+                                       &CLSID_StockPicturePage};
+  constexpr ULONG count = std::size(kPages);
+  pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(sizeof(GUID) * count));
+  if (!pages->pElems) {
+    pages->cElems = 0;
+    return E_OUTOFMEMORY;
+  }
+  pages->cElems = count;
+  for (ULONG i = 0; i < count; ++i) pages->pElems[i] = *kPages[i];
+  return S_OK;
+}
+
+// ---- What the host passes on ----
+
+void TintrailObject::PropertyChanged(DISPID dispid) {
+  m_dirty = true;
+  com::FirePropertyChanged(m_propertyNotify, dispid);
+  ViewChanged();
+}
+
+void TintrailObject::Event(DISPID dispid) {
+  if (m_freezeEvents == 0) com::FireDispatchEvent(m_events, dispid);
+}
+
+void TintrailObject::TellContainerModeless(bool enable) {
+  if (m_frame) m_frame->EnableModeless(enable ? TRUE : FALSE);
+}
+
+void TintrailObject::FocusChanged(bool gained) {
+  com::ComPtr<IOleControlSite> site = m_site.As<IOleControlSite>(IID_IOleControlSite);
+  if (site) site->OnFocus(gained ? TRUE : FALSE);
+}
+
+void TintrailObject::ActivateForInput() {
+  if (!m_uiActive) Activate(Activation::UserInterface);
+}
+
+void TintrailObject::ViewChanged() {
+  if (m_viewSink) m_viewSink->OnViewChange(DVASPECT_CONTENT, -1);
+}
+
+void TintrailObject::EnsureInitialized() {
+  if (m_initialized) return;
+  m_initialized = true;
+  m_control.InitProperties();
+}
+
+}  // namespace tintrail::ocx

@@ -1,0 +1,202 @@
+// The COM object of the control Tintrail: its dual interface _Tintrail, its events, its
+// persistence, and what an ActiveX container needs to embed, activate and draw it.
+#pragma once
+
+#include <windows.h>
+#include <ocidl.h>
+#include <olectl.h>
+
+#include "Orvo_Tintrail_h.h"
+#include "control/Tintrail.h"
+#include "ocx/ContainerHost.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/ConnectionPoint.h"
+#include "platform/com/Module.h"
+
+namespace tintrail::ocx {
+
+// OLEMISC bits of the control's content aspect.
+inline constexpr DWORD kMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE |
+                                     OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE |
+                                     OLEMISC_SETCLIENTSITEFIRST;
+
+class TintrailObject final : public _Tintrail,
+                             public IProvideClassInfo2,
+                             public IConnectionPointContainer,
+                             public IPersistPropertyBag,
+                             public IPersistStreamInit,
+                             public IOleObject,
+                             public IOleInPlaceObject,
+                             public IOleInPlaceActiveObject,
+                             public IOleControl,
+                             public IViewObject2,
+                             public ISpecifyPropertyPages,
+                             public IQuickActivate,
+                             private ContainerLink {
+ public:
+  static HRESULT Create(REFIID iid, void** out);
+
+  // IUnknown
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
+  ULONG STDMETHODCALLTYPE AddRef() override;
+  ULONG STDMETHODCALLTYPE Release() override;
+
+  // IDispatch, through the type library's description of _Tintrail.
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID lcid, ITypeInfo** out) override;
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID lcid,
+                                          DISPID* ids) override;
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags,
+                                   DISPPARAMS* params, VARIANT* result, EXCEPINFO* excep,
+                                   UINT* argErr) override;
+
+  // _Tintrail: the 41 properties, generated in Properties.cpp.
+#define TINTRAIL_PROPERTY(Name, Type)                            \
+  HRESULT STDMETHODCALLTYPE get_##Name(Type* out) override;     \
+  HRESULT STDMETHODCALLTYPE put_##Name(Type value) override;
+#define TINTRAIL_PICTURE(Name)                                           \
+  HRESULT STDMETHODCALLTYPE get_##Name(IPictureDisp** out) override;    \
+  HRESULT STDMETHODCALLTYPE putref_##Name(IPictureDisp* value) override;
+#define TINTRAIL_READONLY(Name, Type) HRESULT STDMETHODCALLTYPE get_##Name(Type* out) override;
+#include "ocx/PropertyList.h"
+#undef TINTRAIL_PROPERTY
+#undef TINTRAIL_PICTURE
+#undef TINTRAIL_READONLY
+
+  // IProvideClassInfo2
+  HRESULT STDMETHODCALLTYPE GetClassInfo(ITypeInfo** out) override;
+  HRESULT STDMETHODCALLTYPE GetGUID(DWORD kind, GUID* out) override;
+
+  // IConnectionPointContainer
+  HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints** out) override;
+  HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID iid, IConnectionPoint** out) override;
+
+  // IPersist, IPersistPropertyBag, IPersistStreamInit
+  HRESULT STDMETHODCALLTYPE GetClassID(CLSID* out) override;
+  HRESULT STDMETHODCALLTYPE InitNew() override;
+  HRESULT STDMETHODCALLTYPE Load(IPropertyBag* bag, IErrorLog* log) override;
+  HRESULT STDMETHODCALLTYPE Save(IPropertyBag* bag, BOOL clearDirty, BOOL saveAll) override;
+  HRESULT STDMETHODCALLTYPE IsDirty() override;
+  HRESULT STDMETHODCALLTYPE Load(IStream* stream) override;
+  HRESULT STDMETHODCALLTYPE Save(IStream* stream, BOOL clearDirty) override;
+  HRESULT STDMETHODCALLTYPE GetSizeMax(ULARGE_INTEGER* size) override;
+
+  // IOleObject
+  HRESULT STDMETHODCALLTYPE SetClientSite(IOleClientSite* site) override;
+  HRESULT STDMETHODCALLTYPE GetClientSite(IOleClientSite** out) override;
+  HRESULT STDMETHODCALLTYPE SetHostNames(LPCOLESTR app, LPCOLESTR obj) override;
+  HRESULT STDMETHODCALLTYPE Close(DWORD saveOption) override;
+  HRESULT STDMETHODCALLTYPE SetMoniker(DWORD which, IMoniker* moniker) override;
+  HRESULT STDMETHODCALLTYPE GetMoniker(DWORD assign, DWORD which, IMoniker** out) override;
+  HRESULT STDMETHODCALLTYPE InitFromData(IDataObject* data, BOOL creation, DWORD) override;
+  HRESULT STDMETHODCALLTYPE GetClipboardData(DWORD, IDataObject** out) override;
+  HRESULT STDMETHODCALLTYPE DoVerb(LONG verb, LPMSG msg, IOleClientSite* site, LONG index,
+                                   HWND parent, LPCRECT rect) override;
+  HRESULT STDMETHODCALLTYPE EnumVerbs(IEnumOLEVERB** out) override;
+  HRESULT STDMETHODCALLTYPE Update() override;
+  HRESULT STDMETHODCALLTYPE IsUpToDate() override;
+  HRESULT STDMETHODCALLTYPE GetUserClassID(CLSID* out) override;
+  HRESULT STDMETHODCALLTYPE GetUserType(DWORD form, LPOLESTR* out) override;
+  HRESULT STDMETHODCALLTYPE SetExtent(DWORD aspect, SIZEL* size) override;
+  HRESULT STDMETHODCALLTYPE GetExtent(DWORD aspect, SIZEL* size) override;
+  HRESULT STDMETHODCALLTYPE Advise(IAdviseSink* sink, DWORD* cookie) override;
+  HRESULT STDMETHODCALLTYPE Unadvise(DWORD cookie) override;
+  HRESULT STDMETHODCALLTYPE EnumAdvise(IEnumSTATDATA** out) override;
+  HRESULT STDMETHODCALLTYPE GetMiscStatus(DWORD aspect, DWORD* status) override;
+  HRESULT STDMETHODCALLTYPE SetColorScheme(LOGPALETTE* palette) override;
+
+  // IOleWindow, IOleInPlaceObject, IOleInPlaceActiveObject
+  HRESULT STDMETHODCALLTYPE GetWindow(HWND* out) override;
+  HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL enter) override;
+  HRESULT STDMETHODCALLTYPE InPlaceDeactivate() override;
+  HRESULT STDMETHODCALLTYPE UIDeactivate() override;
+  HRESULT STDMETHODCALLTYPE SetObjectRects(LPCRECT pos, LPCRECT clip) override;
+  HRESULT STDMETHODCALLTYPE ReactivateAndUndo() override;
+  HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG msg) override;
+  HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(BOOL activate) override;
+  HRESULT STDMETHODCALLTYPE OnDocWindowActivate(BOOL activate) override;
+  HRESULT STDMETHODCALLTYPE ResizeBorder(LPCRECT rect, IOleInPlaceUIWindow* window,
+                                         BOOL frame) override;
+  HRESULT STDMETHODCALLTYPE EnableModeless(BOOL enable) override;
+
+  // IOleControl
+  HRESULT STDMETHODCALLTYPE GetControlInfo(CONTROLINFO* info) override;
+  HRESULT STDMETHODCALLTYPE OnMnemonic(MSG* msg) override;
+  HRESULT STDMETHODCALLTYPE OnAmbientPropertyChange(DISPID dispid) override;
+  HRESULT STDMETHODCALLTYPE FreezeEvents(BOOL freeze) override;
+
+  // IViewObject2
+  HRESULT STDMETHODCALLTYPE Draw(DWORD aspect, LONG index, void* aspectInfo,
+                                 DVTARGETDEVICE* target, HDC targetDC, HDC dc,
+                                 LPCRECTL bounds, LPCRECTL windowBounds,
+                                 BOOL(STDMETHODCALLTYPE* cont)(ULONG_PTR),
+                                 ULONG_PTR contArg) override;
+  HRESULT STDMETHODCALLTYPE GetColorSet(DWORD aspect, LONG index, void* aspectInfo,
+                                        DVTARGETDEVICE* target, HDC targetDC,
+                                        LOGPALETTE** out) override;
+  HRESULT STDMETHODCALLTYPE Freeze(DWORD aspect, LONG index, void* aspectInfo,
+                                   DWORD* cookie) override;
+  HRESULT STDMETHODCALLTYPE Unfreeze(DWORD cookie) override;
+  HRESULT STDMETHODCALLTYPE SetAdvise(DWORD aspects, DWORD flags, IAdviseSink* sink) override;
+  HRESULT STDMETHODCALLTYPE GetAdvise(DWORD* aspects, DWORD* flags, IAdviseSink** out) override;
+  HRESULT STDMETHODCALLTYPE GetExtent(DWORD aspect, LONG index, DVTARGETDEVICE* target,
+                                      LPSIZEL size) override;
+
+  // ISpecifyPropertyPages
+  HRESULT STDMETHODCALLTYPE GetPages(CAUUID* pages) override;
+
+  // IQuickActivate
+  HRESULT STDMETHODCALLTYPE QuickActivate(QACONTAINER* container, QACONTROL* control) override;
+  HRESULT STDMETHODCALLTYPE SetContentExtent(LPSIZEL size) override;
+  HRESULT STDMETHODCALLTYPE GetContentExtent(LPSIZEL size) override;
+
+ private:
+  TintrailObject();
+  ~TintrailObject();
+
+  // ContainerLink
+  void PropertyChanged(DISPID dispid) override;
+  void Event(DISPID dispid) override;
+  void TellContainerModeless(bool enable) override;
+  void FocusChanged(bool gained) override;
+  void ActivateForInput() override;
+
+  HRESULT LoadTypeInfo();
+  // A container that neither calls InitNew nor loads the object (a script's CreateObject)
+  // gets the properties InitNew would give, on first use.
+  void EnsureInitialized();
+  HRESULT GetValue(const char* name, Variant& out);
+  HRESULT PutValue(const char* name, const Variant& value);
+  template <class T>
+  HRESULT GetAs(const char* name, T* out);
+  HRESULT GetPicture(const char* name, IPictureDisp** out);
+
+  enum class Activation { InPlace, UserInterface };
+  HRESULT Activate(Activation how);
+  SIZE ExtentPixels() const;
+  void ReadUserMode();
+  void ViewChanged();
+
+  com::ObjectCounter m_counter;
+  LONG m_refs = 1;
+  ContainerHost m_host;
+  Tintrail m_control;
+  com::ConnectionPoint m_events;
+  com::ConnectionPoint m_propertyNotify;
+  com::ComPtr<ITypeInfo> m_typeInfo;
+  com::ComPtr<IOleClientSite> m_site;
+  com::ComPtr<IOleInPlaceSite> m_inPlaceSite;
+  com::ComPtr<IOleInPlaceFrame> m_frame;
+  com::ComPtr<IOleInPlaceUIWindow> m_uiWindow;
+  com::ComPtr<IOleAdviseHolder> m_oleAdvise;
+  com::ComPtr<IAdviseSink> m_viewSink;
+  DWORD m_viewAdviseFlags = 0;
+  SIZEL m_extent{};  // HIMETRIC
+  bool m_initialized = false;
+  bool m_dirty = false;
+  bool m_inPlaceActive = false;
+  bool m_uiActive = false;
+  LONG m_freezeEvents = 0;
+};
+
+}  // namespace tintrail::ocx

@@ -1,0 +1,17 @@
+// UTF-8 (the core's strings) to UTF-16 (COM's) and back.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace tintrail::com {
+
+std::wstring Widen(std::string_view utf8);
+std::string Narrow(std::wstring_view utf16);
+
+// A new BSTR of the text, which the receiver frees.
+BSTR NewBstr(std::string_view utf8);
+
+}  // namespace tintrail::com
