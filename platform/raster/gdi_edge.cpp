@@ -8,6 +8,7 @@
 #include "platform/raster/gdi_host.h"
 #include "platform/raster/gdi_line.h"
 #include "platform/raster/gdi_paint.h"
+#include "platform/raster/gdi_rops.h"
 
 using namespace tintrail::gdi::detail;
 
@@ -53,20 +54,42 @@ RECT InsideRing(const RECT& rc, UINT flags) {
               rc.right - ((flags & BF_RIGHT) ? 1 : 0), rc.bottom - ((flags & BF_BOTTOM) ? 1 : 0)};
 }
 
-// The focus rectangle's outline, walked clockwise from its top-right pixel; every other pixel
-// along the walk is inverted, starting with the first.
-void InvertDottedOutline(Bitmap& bitmap, const RECT& rc) {
-  const POINT corners[] = {{rc.right - 1, rc.top},
-                           {rc.right - 1, rc.bottom - 1},
-                           {rc.left, rc.bottom - 1},
-                           {rc.left, rc.top},
-                           {rc.right - 1, rc.top}};
-  int64_t step = 0;
-  for (int side = 0; side < 4; ++side) {
-    WalkLine(corners[side], corners[side + 1], [&](int64_t x, int64_t y) {
-      if (step++ % 2 == 0) InvertPixel(bitmap, x, y);
-    });
+// Inverts every other pixel of one side of an outline, clipped to the bitmap: along the row y
+// (or the column x) from lo to hi, the pixels whose coordinate has the parity of phase.
+template <class T>
+void InvertEveryOther(Bitmap& bitmap, Axis axis, int64_t across, int64_t lo, int64_t hi,
+                      int64_t phase) {
+  constexpr T full = FullOf<T>();
+  const int64_t limit = axis == Axis::Horizontal ? bitmap.width : bitmap.height;
+  const int64_t acrossLimit = axis == Axis::Horizontal ? bitmap.height : bitmap.width;
+  if (across < 0 || across >= acrossLimit) return;
+  lo = std::max<int64_t>(lo, 0);
+  hi = std::min<int64_t>(hi, limit - 1);
+  if (((lo ^ phase) & 1) != 0) ++lo;
+  if (axis == Axis::Horizontal) {
+    T* row = bitmap.RowOf<T>(static_cast<int>(across));
+    for (int64_t x = lo; x <= hi; x += 2) row[x] ^= full;
+    return;
   }
+  for (int64_t y = lo; y <= hi; y += 2) bitmap.RowOf<T>(static_cast<int>(y))[across] ^= full;
+}
+
+// The focus rectangle's outline, walked clockwise from its top-right pixel; every other pixel
+// along the walk is inverted, starting with the first. Each side is a straight run of the walk
+// from its corner up to, not including, the next corner; a pixel of a run is inverted when its
+// distance from the run's corner has the parity of the walk's step there. Inversions commute,
+// so the sides are drawn as spans, and where they cross (a rectangle one pixel wide) twice.
+template <class T>
+void InvertDottedOutline(Bitmap& bitmap, const RECT& rc) {
+  const int64_t l = rc.left, t = rc.top, r = int64_t{rc.right} - 1, b = int64_t{rc.bottom} - 1;
+  const int64_t w = r - l, h = b - t;  // the steps of the horizontal and of the vertical runs
+  // Down the right side from (r, t), then left along the bottom from (r, b), up the left side
+  // from (l, b) and right along the top from (l, t); the walk has made 0, h, h + w and 2h + w
+  // steps at the four corners.
+  InvertEveryOther<T>(bitmap, Axis::Vertical, r, t, b - 1, t);
+  InvertEveryOther<T>(bitmap, Axis::Horizontal, b, l + 1, r, r + h);
+  InvertEveryOther<T>(bitmap, Axis::Vertical, l, t + 1, b, b + h + w);
+  InvertEveryOther<T>(bitmap, Axis::Horizontal, t, l, r - 1, l + 2 * h + w);
 }
 
 }  // namespace
@@ -91,6 +114,10 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc) {
                 std::max(lprc->left, lprc->right), std::max(lprc->top, lprc->bottom)};
   if (bitmap == nullptr || rc.right == rc.left || rc.bottom == rc.top) return TRUE;
   bitmap->Prepare(false);
-  InvertDottedOutline(*bitmap, rc);
+  if (bitmap->mono) {
+    InvertDottedOutline<uint8_t>(*bitmap, rc);
+  } else {
+    InvertDottedOutline<uint32_t>(*bitmap, rc);
+  }
   return TRUE;
 }

@@ -3,6 +3,8 @@
 // target shows any write outside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "tests/platform/raster/gdi_fixture.h"
@@ -610,6 +612,54 @@ TEST(GdiFocusRect, DrawingTwiceRestoresEveryPixelWhateverTheSurfaceColours) {
   BitmapPixels after;
   ReadBitmapPixels(canvas.bitmap(), after);
   EXPECT_EQ(after.pixels, before.pixels);
+}
+
+// The focus rectangle one pixel at a time, as the outline walk defines it: clockwise from the
+// top-right pixel, each side up to, not including, the next corner, every other pixel of the
+// walk inverted, starting with the first; pixels outside the bitmap skipped.
+BitmapPixels FocusReference(BitmapPixels px, RECT rc) {
+  rc = RECT{std::min(rc.left, rc.right), std::min(rc.top, rc.bottom),
+            std::max(rc.left, rc.right), std::max(rc.top, rc.bottom)};
+  if (rc.left == rc.right || rc.top == rc.bottom) return px;
+  const POINT corners[] = {{rc.right - 1, rc.top},
+                           {rc.right - 1, rc.bottom - 1},
+                           {rc.left, rc.bottom - 1},
+                           {rc.left, rc.top},
+                           {rc.right - 1, rc.top}};
+  long step = 0;
+  for (int side = 0; side < 4; ++side) {
+    POINT p = corners[side];
+    const POINT to = corners[side + 1];
+    const int dx = (to.x > p.x) - (to.x < p.x), dy = (to.y > p.y) - (to.y < p.y);
+    for (; p.x != to.x || p.y != to.y; p.x += dx, p.y += dy) {
+      if (step++ % 2 != 0) continue;
+      if (p.x < 0 || p.y < 0 || p.x >= px.width || p.y >= px.height) continue;
+      px.pixels[static_cast<size_t>(p.y * px.width + p.x)] ^= 0xFFFFFFu;  // white and black too
+    }
+  }
+  return px;
+}
+
+TEST(GdiFocusRect, SpansMatchTheOutlineWalkPixelByPixel) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int w = pick(1, 23), h = pick(1, 17);
+    const bool mono = seed % 3 == 0;
+    const RECT rc{pick(-4, w + 3), pick(-4, h + 3), pick(-4, w + 3), pick(-4, h + 3)};
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << (mono ? " mono " : " colour ") << w
+                                      << "x" << h << " rect " << rc.left << "," << rc.top << ","
+                                      << rc.right << "," << rc.bottom);
+    Canvas canvas(w, h, mono);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) SetPixel(canvas.dc(), x, y, RGB(rng() % 256, rng() % 256, 9));
+    BitmapPixels before;
+    ReadBitmapPixels(canvas.bitmap(), before);
+    ASSERT_TRUE(DrawFocusRect(canvas.dc(), &rc));
+    BitmapPixels after;
+    ReadBitmapPixels(canvas.bitmap(), after);
+    ASSERT_EQ(after.pixels, FocusReference(before, rc).pixels);
+  }
 }
 
 }  // namespace
