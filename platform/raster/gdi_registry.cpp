@@ -47,17 +47,13 @@ const Stock& TheStock() {
 
 }  // namespace
 
-HDC AddSurface(Surface surface) {
-  return HandleOf<HDC>(TheRegistry().Add(std::move(surface), Kind::Surface));
-}
+HDC AddSurface(Surface surface) { return HandleOf<HDC>(TheRegistry().Add(surface)); }
 HBITMAP AddBitmap(Bitmap bitmap) {
-  return HandleOf<HBITMAP>(TheRegistry().Add(std::move(bitmap), Kind::Bitmap));
+  return HandleOf<HBITMAP>(TheRegistry().Add(std::move(bitmap)));
 }
-HBRUSH AddBrush(Brush brush) { return HandleOf<HBRUSH>(TheRegistry().Add(brush, Kind::Brush)); }
-HPEN AddPen(Pen pen) { return HandleOf<HPEN>(TheRegistry().Add(pen, Kind::Pen)); }
-HICON AddIcon(Icon icon) {
-  return HandleOf<HICON>(TheRegistry().Add(std::move(icon), Kind::Icon));
-}
+HBRUSH AddBrush(Brush brush) { return HandleOf<HBRUSH>(TheRegistry().Add(brush)); }
+HPEN AddPen(Pen pen) { return HandleOf<HPEN>(TheRegistry().Add(pen)); }
+HICON AddIcon(Icon icon) { return HandleOf<HICON>(TheRegistry().Add(std::move(icon))); }
 void Remove(HGDIOBJ handle) { TheRegistry().Remove(Number(handle)); }
 
 HBITMAP DefaultBitmap() { return TheStock().bitmap; }
@@ -68,12 +64,11 @@ bool AllocateBitmap(Bitmap& out, int width, int height, bool mono) {
   if (width <= 0 || height <= 0) return false;
   const int64_t pixels = int64_t{width} * height;
   if (pixels > kMaxBitmapPixels) return false;
+  const size_t count = static_cast<size_t>(pixels);
+  PixelStore& store = TheRegistry().Store();
   try {
-    if (mono) {
-      out.bits.resize(static_cast<size_t>(pixels));
-    } else {
-      out.colour.resize(static_cast<size_t>(pixels));
-    }
+    if (mono && !store.Take(out.bits, count)) out.bits.resize(count);
+    if (!mono && !store.Take(out.colour, count)) out.colour.resize(count);
     out.blank = true;
   } catch (const std::bad_alloc&) {
     return false;
