@@ -180,11 +180,11 @@ TEST(GdiHatch, EveryWidthAndPlacementMatchesThePatternPixelByPixel) {
         SCOPED_TRACE(::testing::Message() << "hatch " << hatch << " mode " << mode << " width "
                                           << width);
         const bool whole = width % 2 == 1;  // rows spanning the whole bitmap, or a part of it
-        Canvas canvas(whole ? width : width + 5, 21);
+        Canvas canvas(whole ? width : width + 5, 37);  // rows past the first eight in 8s and 3
         HBRUSH brush = MakeBrush(BS_HATCHED, kInk, static_cast<ULONG_PTR>(hatch));
         SetBkColor(canvas.dc(), kPaper);
         SetBkMode(canvas.dc(), mode);
-        const RECT rc{whole ? 0 : 3, 1, whole ? width : width + 3, 20};
+        const RECT rc{whole ? 0 : 3, 1, whole ? width : width + 3, 36};
         FillRect(canvas.dc(), &rc, brush);
         DeleteObject(brush);
         for (int y = rc.top; y < rc.bottom; ++y)
