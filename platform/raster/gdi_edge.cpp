@@ -32,20 +32,100 @@ Ring InnerRing(UINT edge) {
   return Ring{-1, -1};
 }
 
-void Line(Bitmap& bitmap, uint32_t value, POINT from, POINT to) {
-  DrawLinePixels(bitmap, from, to, value);
-}
+// The lines of one edge, kept and then drawn row by row. Pixels of different rows never meet,
+// so drawing each row's pixels in the order of the lines gives what drawing the lines one after
+// the other gives, in one pass down the bitmap instead of one per vertical line.
+class EdgeLines {
+ public:
+  explicit EdgeLines(Bitmap& bitmap) : m_bitmap(bitmap) {}
 
-// Draws one ring along the inside of rc on the sides in flags: the left and top lines in the
+  // A horizontal or vertical line from `from` up to, not including, `to`, as LineTo draws it,
+  // clipped to the bitmap; a line of no length draws nothing.
+  void Add(POINT from, POINT to, uint32_t value) {
+    const bool horizontal = from.y == to.y && from.x != to.x;
+    const bool vertical = from.x == to.x && from.y != to.y;
+    if (!horizontal && !vertical) return;
+    const int64_t a = horizontal ? from.x : from.y, z = horizontal ? to.x : to.y;
+    Run run{vertical, horizontal ? from.y : from.x, a < z ? a : z + 1, a < z ? z - 1 : a, value};
+    const int64_t along = vertical ? m_bitmap.height : m_bitmap.width;
+    const int64_t across = vertical ? m_bitmap.width : m_bitmap.height;
+    run.lo = std::max<int64_t>(run.lo, 0);
+    run.hi = std::min<int64_t>(run.hi, along - 1);
+    if (run.across < 0 || run.across >= across || run.lo > run.hi) return;
+    m_runs[m_count++] = run;
+  }
+
+  void Draw() {
+    if (m_bitmap.mono) {
+      DrawAs<uint8_t>();
+    } else {
+      DrawAs<uint32_t>();
+    }
+  }
+
+ private:
+  static constexpr int kMaxRuns = 8;  // two rings of four sides
+  struct Run {
+    bool vertical;
+    int64_t across;  // the row of a horizontal run, the column of a vertical one
+    int64_t lo, hi;  // the pixels along it, inside the bitmap
+    uint32_t value;
+  };
+  int64_t FirstRow(const Run& r) const { return r.vertical ? r.lo : r.across; }
+  int64_t LastRow(const Run& r) const { return r.vertical ? r.hi : r.across; }
+
+  // The rows split into bands at every run's first row and after its last: within a band the
+  // same runs cross every row, and a band holding a horizontal run is that one row.
+  template <class T>
+  void DrawAs() {
+    int64_t bounds[2 * kMaxRuns];
+    int n = 0;
+    for (int i = 0; i < m_count; ++i) {
+      bounds[n++] = FirstRow(m_runs[i]);
+      bounds[n++] = LastRow(m_runs[i]) + 1;
+    }
+    std::sort(bounds, bounds + n);
+    for (int k = 0; k + 1 < n; ++k) {
+      if (bounds[k] < bounds[k + 1]) DrawBand<T>(bounds[k], bounds[k + 1]);
+    }
+  }
+
+  template <class T>
+  void DrawBand(int64_t top, int64_t bottom) {
+    const Run* active[kMaxRuns];
+    int count = 0;
+    for (int i = 0; i < m_count; ++i) {
+      if (FirstRow(m_runs[i]) <= top && LastRow(m_runs[i]) >= bottom - 1) active[count++] = &m_runs[i];
+    }
+    for (int64_t y = top; y < bottom; ++y) {
+      T* row = m_bitmap.RowOf<T>(static_cast<int>(y));
+      for (int i = 0; i < count; ++i) {
+        const Run& r = *active[i];
+        if (r.vertical) {
+          row[r.across] = static_cast<T>(r.value);
+        } else {
+          std::fill(row + r.lo, row + r.hi + 1, static_cast<T>(r.value));
+        }
+      }
+    }
+  }
+
+  Bitmap& m_bitmap;
+  Run m_runs[kMaxRuns];
+  int m_count = 0;
+};
+
+// Adds one ring along the inside of rc on the sides in flags: the left and top lines in the
 // top-left colour, then the right and bottom lines in the bottom-right colour over them.
-void DrawRing(const Surface& surface, Bitmap& bitmap, const RECT& rc, Ring ring, UINT flags) {
+void AddRing(const Surface& surface, const Bitmap& bitmap, const RECT& rc, Ring ring, UINT flags,
+             EdgeLines& lines) {
   if (ring.topLeft < 0) return;
   const uint32_t tl = PenPixelOf(bitmap, GetSysColor(ring.topLeft), surface.bkColour);
   const uint32_t br = PenPixelOf(bitmap, GetSysColor(ring.bottomRight), surface.bkColour);
-  if (flags & BF_LEFT) Line(bitmap, tl, {rc.left, rc.top}, {rc.left, rc.bottom});
-  if (flags & BF_TOP) Line(bitmap, tl, {rc.left, rc.top}, {rc.right, rc.top});
-  if (flags & BF_RIGHT) Line(bitmap, br, {rc.right - 1, rc.top}, {rc.right - 1, rc.bottom});
-  if (flags & BF_BOTTOM) Line(bitmap, br, {rc.left, rc.bottom - 1}, {rc.right, rc.bottom - 1});
+  if (flags & BF_LEFT) lines.Add({rc.left, rc.top}, {rc.left, rc.bottom}, tl);
+  if (flags & BF_TOP) lines.Add({rc.left, rc.top}, {rc.right, rc.top}, tl);
+  if (flags & BF_RIGHT) lines.Add({rc.right - 1, rc.top}, {rc.right - 1, rc.bottom}, br);
+  if (flags & BF_BOTTOM) lines.Add({rc.left, rc.bottom - 1}, {rc.right, rc.bottom - 1}, br);
 }
 
 // The inner ring runs one pixel inside the outer one, on the sides that are drawn.
@@ -54,24 +134,37 @@ RECT InsideRing(const RECT& rc, UINT flags) {
               rc.right - ((flags & BF_RIGHT) ? 1 : 0), rc.bottom - ((flags & BF_BOTTOM) ? 1 : 0)};
 }
 
-// Inverts every other pixel of one side of an outline, clipped to the bitmap: along the row y
-// (or the column x) from lo to hi, the pixels whose coordinate has the parity of phase.
+// Inverts every other pixel along the row y from lo to hi, clipped to the bitmap: the pixels
+// whose column has the parity of phase.
 template <class T>
-void InvertEveryOther(Bitmap& bitmap, Axis axis, int64_t across, int64_t lo, int64_t hi,
-                      int64_t phase) {
-  constexpr T full = FullOf<T>();
-  const int64_t limit = axis == Axis::Horizontal ? bitmap.width : bitmap.height;
-  const int64_t acrossLimit = axis == Axis::Horizontal ? bitmap.height : bitmap.width;
-  if (across < 0 || across >= acrossLimit) return;
+void InvertEveryOtherInRow(Bitmap& bitmap, int64_t y, int64_t lo, int64_t hi, int64_t phase) {
+  if (y < 0 || y >= bitmap.height) return;
   lo = std::max<int64_t>(lo, 0);
-  hi = std::min<int64_t>(hi, limit - 1);
+  hi = std::min<int64_t>(hi, bitmap.width - 1);
   if (((lo ^ phase) & 1) != 0) ++lo;
-  if (axis == Axis::Horizontal) {
-    T* row = bitmap.RowOf<T>(static_cast<int>(across));
-    for (int64_t x = lo; x <= hi; x += 2) row[x] ^= full;
-    return;
+  T* row = bitmap.RowOf<T>(static_cast<int>(y));
+  for (int64_t x = lo; x <= hi; x += 2) row[x] ^= FullOf<T>();
+}
+
+// One vertical side of an outline: the column x from row lo to hi, inverted where the row has
+// the parity of phase.
+struct DottedColumn {
+  int64_t x, lo, hi, phase;
+  bool Inverts(int64_t y, int64_t width) const {
+    return x >= 0 && x < width && y >= lo && y <= hi && ((y ^ phase) & 1) == 0;
   }
-  for (int64_t y = lo; y <= hi; y += 2) bitmap.RowOf<T>(static_cast<int>(y))[across] ^= full;
+};
+
+// Both vertical sides in one pass down the rows.
+template <class T>
+void InvertColumns(Bitmap& bitmap, const DottedColumn& a, const DottedColumn& b) {
+  const int64_t top = std::max<int64_t>(std::min(a.lo, b.lo), 0);
+  const int64_t bottom = std::min<int64_t>(std::max(a.hi, b.hi), bitmap.height - 1);
+  for (int64_t y = top; y <= bottom; ++y) {
+    T* row = bitmap.RowOf<T>(static_cast<int>(y));
+    if (a.Inverts(y, bitmap.width)) row[a.x] ^= FullOf<T>();
+    if (b.Inverts(y, bitmap.width)) row[b.x] ^= FullOf<T>();
+  }
 }
 
 // The focus rectangle's outline, walked clockwise from its top-right pixel; every other pixel
@@ -86,10 +179,9 @@ void InvertDottedOutline(Bitmap& bitmap, const RECT& rc) {
   // Down the right side from (r, t), then left along the bottom from (r, b), up the left side
   // from (l, b) and right along the top from (l, t); the walk has made 0, h, h + w and 2h + w
   // steps at the four corners.
-  InvertEveryOther<T>(bitmap, Axis::Vertical, r, t, b - 1, t);
-  InvertEveryOther<T>(bitmap, Axis::Horizontal, b, l + 1, r, r + h);
-  InvertEveryOther<T>(bitmap, Axis::Vertical, l, t + 1, b, b + h + w);
-  InvertEveryOther<T>(bitmap, Axis::Horizontal, t, l, r - 1, l + 2 * h + w);
+  InvertColumns<T>(bitmap, DottedColumn{r, t, b - 1, t}, DottedColumn{l, t + 1, b, b + h + w});
+  InvertEveryOtherInRow<T>(bitmap, b, l + 1, r, r + h);
+  InvertEveryOtherInRow<T>(bitmap, t, l, r - 1, l + 2 * h + w);
 }
 
 }  // namespace
@@ -101,8 +193,10 @@ BOOL WINAPI DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags) {
   if (bitmap == nullptr) return TRUE;
   bitmap->Prepare(false);
   const UINT sides = grfFlags & BF_RECT;
-  DrawRing(*surface, *bitmap, *qrc, OuterRing(edge), sides);
-  DrawRing(*surface, *bitmap, InsideRing(*qrc, sides), InnerRing(edge), sides);
+  EdgeLines lines(*bitmap);
+  AddRing(*surface, *bitmap, *qrc, OuterRing(edge), sides, lines);
+  AddRing(*surface, *bitmap, InsideRing(*qrc, sides), InnerRing(edge), sides, lines);
+  lines.Draw();
   return TRUE;
 }
 

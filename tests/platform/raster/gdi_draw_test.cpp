@@ -482,6 +482,64 @@ TEST(GdiEdge, DrawsTwoRingsWithGdiCornerPixelsDownToOnePixelRectangles) {
   }
 }
 
+// An edge as its lines one after the other, each drawn by LineTo with a pen of its colour:
+// the outer ring, then the inner one a pixel inside on the sides drawn; in each ring the left
+// and top lines in its top-left colour, then the right and bottom ones in its bottom-right.
+void EdgeByLines(HDC dc, RECT rc, UINT edge, UINT sides) {
+  struct Ring {
+    UINT raised, sunken;
+    int raisedColours[2], sunkenColours[2];
+  };
+  const Ring rings[] = {
+      {BDR_RAISEDOUTER, BDR_SUNKENOUTER, {COLOR_3DLIGHT, COLOR_3DDKSHADOW},
+       {COLOR_3DSHADOW, COLOR_3DHIGHLIGHT}},
+      {BDR_RAISEDINNER, BDR_SUNKENINNER, {COLOR_3DHIGHLIGHT, COLOR_3DSHADOW},
+       {COLOR_3DDKSHADOW, COLOR_3DLIGHT}}};
+  const auto line = [&](int colour, POINT from, POINT to) {
+    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(colour));
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, from.x, from.y, nullptr);
+    LineTo(dc, to.x, to.y);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  };
+  for (const Ring& ring : rings) {
+    const int* colours = (edge & ring.raised) ? ring.raisedColours
+                         : (edge & ring.sunken) ? ring.sunkenColours
+                                                : nullptr;
+    if (colours != nullptr) {
+      if (sides & BF_LEFT) line(colours[0], {rc.left, rc.top}, {rc.left, rc.bottom});
+      if (sides & BF_TOP) line(colours[0], {rc.left, rc.top}, {rc.right, rc.top});
+      if (sides & BF_RIGHT) line(colours[1], {rc.right - 1, rc.top}, {rc.right - 1, rc.bottom});
+      if (sides & BF_BOTTOM) line(colours[1], {rc.left, rc.bottom - 1}, {rc.right, rc.bottom - 1});
+    }
+    rc = RECT{rc.left + ((sides & BF_LEFT) ? 1 : 0), rc.top + ((sides & BF_TOP) ? 1 : 0),
+              rc.right - ((sides & BF_RIGHT) ? 1 : 0), rc.bottom - ((sides & BF_BOTTOM) ? 1 : 0)};
+  }
+}
+
+TEST(GdiEdge, DrawsWhatItsLinesDrawOneAfterTheOtherForAnyRectangleAndSides) {
+  const UINT edges[] = {EDGE_RAISED, EDGE_SUNKEN, EDGE_ETCHED, EDGE_BUMP, BDR_RAISEDOUTER,
+                        BDR_SUNKENINNER};
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int w = pick(1, 14), h = pick(1, 12);
+    RECT rc{pick(-3, w + 2), pick(-3, h + 2), pick(-3, w + 2), pick(-3, h + 2)};
+    const UINT edge = edges[seed % 6], sides = static_cast<UINT>(pick(0, 15));
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << " " << w << "x" << h << " rect "
+                                      << rc.left << "," << rc.top << "," << rc.right << ","
+                                      << rc.bottom << " edge " << edge << " sides " << sides);
+    Canvas drawn(w, h), expected(w, h);
+    ASSERT_TRUE(DrawEdge(drawn.dc(), &rc, edge, sides));
+    EdgeByLines(expected.dc(), rc, edge, sides);
+    BitmapPixels a, b;
+    ReadBitmapPixels(drawn.bitmap(), a);
+    ReadBitmapPixels(expected.bitmap(), b);
+    ASSERT_EQ(a.pixels, b.pixels);
+  }
+}
+
 TEST(GdiEdge, FollowsTheSystemColoursOfTheMoment) {
   const INT index[] = {COLOR_3DLIGHT};
   const COLORREF red[] = {RGB(255, 0, 0)};
