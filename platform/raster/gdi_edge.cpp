@@ -95,18 +95,28 @@ class EdgeLines {
     const Run* active[kMaxRuns];
     int count = 0;
     for (int i = 0; i < m_count; ++i) {
-      if (FirstRow(m_runs[i]) <= top && LastRow(m_runs[i]) >= bottom - 1) active[count++] = &m_runs[i];
+      const Run& r = m_runs[i];
+      if (FirstRow(r) <= top && LastRow(r) >= bottom - 1) active[count++] = &r;
+    }
+    if (bottom - top == 1) {
+      T* row = m_bitmap.RowOf<T>(static_cast<int>(top));
+      for (int i = 0; i < count; ++i) {
+        const Run& r = *active[i];
+        std::fill(row + (r.vertical ? r.across : r.lo), row + (r.vertical ? r.across : r.hi) + 1,
+                  static_cast<T>(r.value));
+      }
+      return;
+    }
+    // Only vertical runs cross a band of several rows: one pixel of each per row.
+    int64_t columns[kMaxRuns];
+    T values[kMaxRuns];
+    for (int i = 0; i < count; ++i) {
+      columns[i] = active[i]->across;
+      values[i] = static_cast<T>(active[i]->value);
     }
     for (int64_t y = top; y < bottom; ++y) {
       T* row = m_bitmap.RowOf<T>(static_cast<int>(y));
-      for (int i = 0; i < count; ++i) {
-        const Run& r = *active[i];
-        if (r.vertical) {
-          row[r.across] = static_cast<T>(r.value);
-        } else {
-          std::fill(row + r.lo, row + r.hi + 1, static_cast<T>(r.value));
-        }
-      }
+      for (int i = 0; i < count; ++i) row[columns[i]] = values[i];
     }
   }
 
@@ -150,20 +160,26 @@ void InvertEveryOtherInRow(Bitmap& bitmap, int64_t y, int64_t lo, int64_t hi, in
 // the parity of phase.
 struct DottedColumn {
   int64_t x, lo, hi, phase;
-  bool Inverts(int64_t y, int64_t width) const {
-    return x >= 0 && x < width && y >= lo && y <= hi && ((y ^ phase) & 1) == 0;
-  }
 };
 
-// Both vertical sides in one pass down the rows.
+// Both vertical sides in one pass down the rows, two rows a step: of each two rows, a side
+// inverts the one of its parity.
 template <class T>
-void InvertColumns(Bitmap& bitmap, const DottedColumn& a, const DottedColumn& b) {
-  const int64_t top = std::max<int64_t>(std::min(a.lo, b.lo), 0);
-  const int64_t bottom = std::min<int64_t>(std::max(a.hi, b.hi), bitmap.height - 1);
-  for (int64_t y = top; y <= bottom; ++y) {
-    T* row = bitmap.RowOf<T>(static_cast<int>(y));
-    if (a.Inverts(y, bitmap.width)) row[a.x] ^= FullOf<T>();
-    if (b.Inverts(y, bitmap.width)) row[b.x] ^= FullOf<T>();
+void InvertColumns(Bitmap& bitmap, DottedColumn a, DottedColumn b) {
+  for (DottedColumn* side : {&a, &b}) {
+    side->lo = std::max<int64_t>(side->lo, 0);
+    side->hi = std::min<int64_t>(side->hi, bitmap.height - 1);
+    if (side->x < 0 || side->x >= bitmap.width) side->hi = -1;
+  }
+  const auto invert = [&](const DottedColumn& side, int64_t y) {
+    const int64_t row = y + ((y ^ side.phase) & 1);
+    if (row >= side.lo && row <= side.hi)
+      bitmap.RowOf<T>(static_cast<int>(row))[side.x] ^= FullOf<T>();
+  };
+  const int64_t top = std::min(a.lo, b.lo), bottom = std::max(a.hi, b.hi);
+  for (int64_t y = top; y <= bottom; y += 2) {
+    invert(a, y);
+    invert(b, y);
   }
 }
 
