@@ -147,6 +147,10 @@ struct Surface {
   HBITMAP bitmap = nullptr;
   HBRUSH brush = nullptr;
   HPEN pen = nullptr;
+  // The objects of the selected bitmap and pen, kept with their handles so that drawing calls
+  // need not look them up: a selected object stays in its slot until it is let go.
+  Bitmap* target = nullptr;  // null for the screen
+  Pen* penObject = nullptr;
   COLORREF bkColour = RGB(255, 255, 255);
   COLORREF textColour = RGB(0, 0, 0);
   int bkMode = OPAQUE;
@@ -405,9 +409,7 @@ HPEN DefaultPen();
 bool AllocateBitmap(Bitmap& out, int width, int height, bool mono);
 
 // The bitmap a surface draws into; null for the screen surface or a bad handle.
-inline Bitmap* TargetOf(Surface& surface) {
-  return surface.screen ? nullptr : FindBitmap(surface.bitmap);
-}
+inline Bitmap* TargetOf(const Surface& surface) { return surface.target; }
 
 // A colour as a monochrome pixel, as SetPixel maps it: white when it is nearer to white than to
 // black (the channel sum above 382).

@@ -39,6 +39,7 @@ const Stock& TheStock() {
     screen.bitmap = nullptr;
     screen.brush = made.brush;
     screen.pen = made.pen;
+    screen.penObject = FindPen(made.pen);
     made.screen = AddSurface(screen);
     return made;
   }();

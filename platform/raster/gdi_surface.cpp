@@ -39,6 +39,7 @@ HGDIOBJ SelectBitmap(HDC dc, Surface& surface, HBITMAP handle, Bitmap& bitmap) {
   const HBITMAP previous = surface.bitmap;
   if (!bitmap.stock) bitmap.selectedInto = dc;
   surface.bitmap = handle;
+  surface.target = &bitmap;
   LetGo(previous);
   return previous;
 }
@@ -55,6 +56,7 @@ HGDIOBJ SelectPen(Surface& surface, HPEN handle, Pen& pen) {
   const HPEN previous = surface.pen;
   Hold(pen);
   surface.pen = handle;
+  surface.penObject = &pen;
   Release<Pen>(previous);
   return previous;
 }
@@ -78,8 +80,10 @@ HDC WINAPI CreateCompatibleDC(HDC hdc) {
   surface.bitmap = DefaultBitmap();
   surface.brush = DefaultBrush();
   surface.pen = DefaultPen();
+  surface.target = FindBitmap(surface.bitmap);
+  surface.penObject = FindPen(surface.pen);
   Hold(*FindBrush(surface.brush));
-  Hold(*FindPen(surface.pen));
+  Hold(*surface.penObject);
   return AddSurface(surface);
 }
 
