@@ -113,12 +113,13 @@ class Drag {
 
 // Times the operation and its baseline in turn, iteration by iteration, so that both see the
 // same machine; the iteration time is the operation's, and the counter "ratio" is the total
-// time of the operation over that of the baseline.
-template <class Op, class Base>
-void Measure(benchmark::State& state, Op&& op, Base&& base) {
+// time of the operation over that of the baseline. `between` runs untimed before each turn.
+template <class Op, class Base, class Between>
+void Measure(benchmark::State& state, Op&& op, Base&& base, Between&& between) {
   using Clock = std::chrono::steady_clock;
   double opTime = 0, baseTime = 0;
   for (auto _ : state) {
+    between();
     const auto t0 = Clock::now();
     base();
     benchmark::ClobberMemory();
@@ -131,6 +132,11 @@ void Measure(benchmark::State& state, Op&& op, Base&& base) {
     state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
   }
   state.counters["ratio"] = baseTime > 0 ? opTime / baseTime : 0;
+}
+
+template <class Op, class Base>
+void Measure(benchmark::State& state, Op&& op, Base&& base) {
+  Measure(state, op, base, [] {});
 }
 
 Size SizeOf(const benchmark::State& state) {
@@ -149,7 +155,10 @@ void HatchedPaint(benchmark::State& state) { PaintAgainstBound(state, Background
 void DragStep(benchmark::State& state) {
   Scene scene(SizeOf(state), Background::Solid);
   Drag drag(scene.control);
-  Measure(state, [&] { drag.Step(); }, [&] { scene.control.Paint(); });
+  // The recording host keeps a line for every Change, notification and hint placement; they
+  // are dropped between the timed steps, so that a long run does not time a growing log.
+  Measure(state, [&] { drag.Step(); }, [&] { scene.control.Paint(); },
+          [&] { scene.host.ClearRecords(); });
 }
 
 // The tick loop's inputs on a line of range(0) pixels, pick 11 long.

@@ -81,13 +81,20 @@ class EdgeLines {
     int64_t bounds[2 * kMaxRuns];
     int n = 0;
     for (int i = 0; i < m_count; ++i) {
-      bounds[n++] = FirstRow(m_runs[i]);
-      bounds[n++] = LastRow(m_runs[i]) + 1;
+      n = InsertBound(bounds, n, FirstRow(m_runs[i]));
+      n = InsertBound(bounds, n, LastRow(m_runs[i]) + 1);
     }
-    std::sort(bounds, bounds + n);
-    for (int k = 0; k + 1 < n; ++k) {
-      if (bounds[k] < bounds[k + 1]) DrawBand<T>(bounds[k], bounds[k + 1]);
-    }
+    for (int k = 0; k + 1 < n; ++k) DrawBand<T>(bounds[k], bounds[k + 1]);
+  }
+
+  // Puts v into the ascending list of n distinct bounds; returns the new count.
+  static int InsertBound(int64_t* bounds, int n, int64_t v) {
+    int at = n;
+    while (at > 0 && bounds[at - 1] > v) --at;
+    if (at > 0 && bounds[at - 1] == v) return n;
+    for (int k = n; k > at; --k) bounds[k] = bounds[k - 1];
+    bounds[at] = v;
+    return n + 1;
   }
 
   template <class T>
