@@ -4,6 +4,7 @@
 // That is what gives their corner pixels, and what they draw for rectangles of one to four
 // pixels or inverted ones, which the conformance run pinned.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/raster/gdi_host.h"
 #include "platform/raster/gdi_line.h"
@@ -159,8 +160,23 @@ void InvertEveryOtherInRow(Bitmap& bitmap, int64_t y, int64_t lo, int64_t hi, in
   lo = std::max<int64_t>(lo, 0);
   hi = std::min<int64_t>(hi, bitmap.width - 1);
   if (((lo ^ phase) & 1) != 0) ++lo;
-  T* row = bitmap.RowOf<T>(static_cast<int>(y));
-  for (int64_t x = lo; x <= hi; x += 2) row[x] ^= FullOf<T>();
+  if (lo > hi) return;
+  T* p = bitmap.RowOf<T>(static_cast<int>(y)) + lo;
+  // Eight bytes at a time, through a word that inverts the first pixel of every pair.
+  constexpr size_t kPerWord = 8 / sizeof(T);
+  T dots[kPerWord];
+  for (size_t i = 0; i < kPerWord; ++i) dots[i] = i % 2 == 0 ? FullOf<T>() : T{0};
+  uint64_t mask;
+  std::memcpy(&mask, dots, sizeof mask);
+  const size_t n = static_cast<size_t>(hi - lo + 1);
+  size_t i = 0;
+  for (; i + kPerWord <= n; i += kPerWord) {
+    uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    word ^= mask;
+    std::memcpy(p + i, &word, sizeof word);
+  }
+  for (; i < n; i += 2) p[i] ^= FullOf<T>();
 }
 
 // One vertical side of an outline: the column x from row lo to hi, inverted where the row has
