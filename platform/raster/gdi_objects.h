@@ -191,12 +191,13 @@ template <class T>
 class Pool {
  public:
   // Puts object into a free slot; returns the slot and its generation.
-  std::pair<uint32_t, uint32_t> Add(T&& object) {
+  template <class V>
+  std::pair<uint32_t, uint32_t> Add(V&& object) {
     if (m_free.empty()) Grow();
     const uint32_t slot = m_free.back();
     m_free.pop_back();
     Slot& s = At(slot);
-    s.object = std::move(object);
+    s.object = std::forward<V>(object);
     ++s.generation;
     return {slot, s.generation};
   }
@@ -309,9 +310,10 @@ class PixelStore {
 // a few.
 class Registry {
  public:
-  template <class T>
-  uintptr_t Add(T object) {
-    const auto [slot, generation] = PoolOf<T>().Add(std::move(object));
+  template <class V>
+  uintptr_t Add(V&& object) {
+    using T = std::remove_cvref_t<V>;
+    const auto [slot, generation] = PoolOf<T>().Add(std::forward<V>(object));
     return (uintptr_t{generation} << 32) | (uintptr_t{slot} << kKindBits) |
            static_cast<uintptr_t>(KindOf<T>());
   }
@@ -327,10 +329,10 @@ class Registry {
     switch (static_cast<Kind>(handle & kKindMask)) {
       case Kind::Surface: RemoveFrom<Surface>(handle); break;
       case Kind::Bitmap:
-        if (Find<Bitmap>(handle) != nullptr) {
-          Bitmap gone = m_bitmaps.Take(SlotOf(handle));
-          m_store.Keep(std::move(gone.colour));
-          m_store.Keep(std::move(gone.bits));
+        if (Bitmap* gone = Find<Bitmap>(handle)) {
+          m_store.Keep(std::move(gone->colour));
+          m_store.Keep(std::move(gone->bits));
+          m_bitmaps.Take(SlotOf(handle));
         }
         break;
       case Kind::Brush: RemoveFrom<Brush>(handle); break;
@@ -392,17 +394,25 @@ inline Brush* FindBrush(HBRUSH brush) { return TheRegistry().Find<Brush>(Number(
 inline Pen* FindPen(HPEN pen) { return TheRegistry().Find<Pen>(Number(pen)); }
 inline Icon* FindIcon(HICON icon) { return TheRegistry().Find<Icon>(Number(icon)); }
 
-HDC AddSurface(Surface surface);
-HBITMAP AddBitmap(Bitmap bitmap);
-HBRUSH AddBrush(Brush brush);
-HPEN AddPen(Pen pen);
-HICON AddIcon(Icon icon);
+HDC AddSurface(const Surface& surface);
+HBITMAP AddBitmap(Bitmap&& bitmap);
+HBRUSH AddBrush(const Brush& brush);
+HPEN AddPen(const Pen& pen);
+HICON AddIcon(Icon&& icon);
 void Remove(HGDIOBJ handle);
 
-// The stock objects a new surface starts with.
-HBITMAP DefaultBitmap();
-HBRUSH DefaultBrush();
-HPEN DefaultPen();
+// The stock objects, made on first use and never deleted: what a new surface starts with, with
+// their objects, and the screen surface.
+struct StockObjects {
+  HBITMAP bitmap;
+  HBRUSH brush;
+  HPEN pen;
+  HDC screen;
+  Bitmap* bitmapObject;
+  Brush* brushObject;
+  Pen* penObject;
+};
+const StockObjects& TheStock();
 
 // A bitmap of the given format with every pixel black (still blank, see Bitmap::Prepare), or
 // false when the size is out of range or memory runs out.
