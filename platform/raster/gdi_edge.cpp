@@ -4,10 +4,10 @@
 // That is what gives their corner pixels, and what they draw for rectangles of one to four
 // pixels or inverted ones, which the conformance run pinned.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/raster/gdi_host.h"
-#include "platform/raster/gdi_line.h"
 #include "platform/raster/gdi_paint.h"
 #include "platform/raster/gdi_rops.h"
 
@@ -192,7 +192,7 @@ void InvertColumns(Bitmap& bitmap, DottedColumn a, DottedColumn b) {
   for (DottedColumn* side : {&a, &b}) {
     side->lo = std::max<int64_t>(side->lo, 0);
     side->hi = std::min<int64_t>(side->hi, bitmap.height - 1);
-    if (side->x < 0 || side->x >= bitmap.width) side->hi = -1;
+    if (side->x < 0 || side->x >= bitmap.width) *side = DottedColumn{0, INT64_MAX, -1, 0};
   }
   const auto invert = [&](const DottedColumn& side, int64_t y) {
     const int64_t row = y + ((y ^ side.phase) & 1);

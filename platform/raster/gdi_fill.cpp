@@ -78,7 +78,8 @@ template <class T>
 void FillPattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], POINT origin, T line,
                  T gap, bool opaque) {
   const LONG rows = rc.bottom - rc.top;
-  for (LONG y = rc.top; y < (opaque ? std::min<LONG>(rc.bottom, rc.top + 8) : rc.bottom); ++y) {
+  const LONG made = opaque ? std::min<LONG>(rc.bottom, rc.top + 8) : rc.bottom;  // row by row
+  for (LONG y = rc.top; y < made; ++y) {
     T* out = bitmap.RowOf<T>(static_cast<int>(y));
     const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line, gap, opaque);
     if (opaque) {

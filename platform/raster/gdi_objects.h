@@ -6,9 +6,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdint>
-#include <array>
 #include <memory>
 #include <new>
 #include <tuple>

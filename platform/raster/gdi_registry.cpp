@@ -52,7 +52,6 @@ HPEN AddPen(const Pen& pen) { return HandleOf<HPEN>(TheRegistry().Add(pen)); }
 HICON AddIcon(Icon&& icon) { return HandleOf<HICON>(TheRegistry().Add(std::move(icon))); }
 void Remove(HGDIOBJ handle) { TheRegistry().Remove(Number(handle)); }
 
-
 bool AllocateBitmap(Bitmap& out, int width, int height, bool mono) {
   if (width <= 0 || height <= 0) return false;
   const int64_t pixels = int64_t{width} * height;
