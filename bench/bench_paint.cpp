@@ -177,7 +177,9 @@ void CalcTicks(benchmark::State& state) {
     benchmark::DoNotOptimize(positions);
   };
   Measure(state,
-          [&] { benchmark::DoNotOptimize(geometry::CalcTickPositions(axis, {-100000, 100000}, 1)); },
+          [&] {
+            benchmark::DoNotOptimize(geometry::CalcTickPositions(axis, {-100000, 100000}, 1));
+          },
           mapping);
 }
 
@@ -185,7 +187,9 @@ constexpr int kTickLines[] = {200, 2000, 20000};
 
 void RegisterAll() {
   for (const Size s : kSizes) {
-    benchmark::RegisterBenchmark("SolidPaint", SolidPaint)->Args({s.width, s.height})->UseManualTime();
+    benchmark::RegisterBenchmark("SolidPaint", SolidPaint)
+        ->Args({s.width, s.height})
+        ->UseManualTime();
     benchmark::RegisterBenchmark("HatchedPaint", HatchedPaint)
         ->Args({s.width, s.height})
         ->UseManualTime();

@@ -116,15 +116,32 @@ class EdgeLines {
       return;
     }
     // Only vertical runs cross a band of several rows: one pixel of each per row.
-    int64_t columns[kMaxRuns];
-    T values[kMaxRuns];
-    for (int i = 0; i < count; ++i) {
-      columns[i] = active[i]->across;
-      values[i] = static_cast<T>(active[i]->value);
+    switch (count) {
+      case 1: StoreColumns<T, 1>(top, bottom, active); break;
+      case 2: StoreColumns<T, 2>(top, bottom, active); break;
+      case 3: StoreColumns<T, 3>(top, bottom, active); break;
+      case 4: StoreColumns<T, 4>(top, bottom, active); break;
+      case 5: StoreColumns<T, 5>(top, bottom, active); break;
+      case 6: StoreColumns<T, 6>(top, bottom, active); break;
+      case 7: StoreColumns<T, 7>(top, bottom, active); break;
+      case 8: StoreColumns<T, 8>(top, bottom, active); break;
+      default: break;
     }
-    for (int64_t y = top; y < bottom; ++y) {
-      T* row = m_bitmap.RowOf<T>(static_cast<int>(y));
-      for (int i = 0; i < count; ++i) row[columns[i]] = values[i];
+  }
+
+  // N vertical runs down the rows top to bottom, their columns and values held for the loop.
+  template <class T, int N>
+  void StoreColumns(int64_t top, int64_t bottom, const Run* const* runs) {
+    int64_t columns[N];
+    T values[N];
+    for (int i = 0; i < N; ++i) {
+      columns[i] = runs[i]->across;
+      values[i] = static_cast<T>(runs[i]->value);
+    }
+    T* row = m_bitmap.RowOf<T>(static_cast<int>(top));
+    const size_t stride = static_cast<size_t>(m_bitmap.width);
+    for (int64_t y = top; y < bottom; ++y, row += stride) {
+      for (int i = 0; i < N; ++i) row[columns[i]] = values[i];
     }
   }
 
@@ -185,24 +202,29 @@ struct DottedColumn {
   int64_t x, lo, hi, phase;
 };
 
-// Both vertical sides in one pass down the rows, two rows a step: of each two rows, a side
-// inverts the one of its parity.
+// Both vertical sides in one pass down the rows, each inverting every other row of its own.
 template <class T>
 void InvertColumns(Bitmap& bitmap, DottedColumn a, DottedColumn b) {
-  for (DottedColumn* side : {&a, &b}) {
-    side->lo = std::max<int64_t>(side->lo, 0);
-    side->hi = std::min<int64_t>(side->hi, bitmap.height - 1);
-    if (side->x < 0 || side->x >= bitmap.width) *side = DottedColumn{0, INT64_MAX, -1, 0};
-  }
-  const auto invert = [&](const DottedColumn& side, int64_t y) {
-    const int64_t row = y + ((y ^ side.phase) & 1);
-    if (row >= side.lo && row <= side.hi)
-      bitmap.RowOf<T>(static_cast<int>(row))[side.x] ^= FullOf<T>();
+  struct Dots {
+    T* at = nullptr;  // the first pixel to invert
+    int64_t count = 0;
   };
-  const int64_t top = std::min(a.lo, b.lo), bottom = std::max(a.hi, b.hi);
-  for (int64_t y = top; y <= bottom; y += 2) {
-    invert(a, y);
-    invert(b, y);
+  const size_t stride = static_cast<size_t>(bitmap.width);
+  const auto dots = [&](const DottedColumn& side) {
+    const int64_t from = std::max<int64_t>(side.lo, 0);
+    const int64_t lo = from + ((from ^ side.phase) & 1);
+    const int64_t hi = std::min<int64_t>(side.hi, bitmap.height - 1);
+    if (side.x < 0 || side.x >= bitmap.width || lo > hi) return Dots{};
+    return Dots{bitmap.RowOf<T>(static_cast<int>(lo)) + side.x, (hi - lo) / 2 + 1};
+  };
+  Dots first = dots(a), second = dots(b);
+  const int64_t both = std::min(first.count, second.count);
+  for (int64_t k = 0; k < both; ++k, first.at += 2 * stride, second.at += 2 * stride) {
+    *first.at ^= FullOf<T>();
+    *second.at ^= FullOf<T>();
+  }
+  for (Dots* rest : {&first, &second}) {
+    for (int64_t k = both; k < rest->count; ++k, rest->at += 2 * stride) *rest->at ^= FullOf<T>();
   }
 }
 

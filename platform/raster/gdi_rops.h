@@ -99,7 +99,8 @@ template <RopCode R, class D, class S, class Convert>
 [[gnu::noinline]] void BlendRect(D* __restrict dst, size_t dstStride, const S* __restrict src,
                                  size_t srcStride, int w, int h, Convert convert) {
   const size_t n = static_cast<size_t>(w);
-  for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride) BlendSpan<R>(dst, src, n, convert);
+  for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride)
+    BlendSpan<R>(dst, src, n, convert);
 }
 
 // Calls f with the operation as a compile-time constant; false for an operation the raster does
