@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind
   qt6-base-dev qt6-base-dev-tools libgl-dev
   clang libclang-rt-14-dev
   wine wine64 wine64-tools g++-mingw-w64-x86-64 mingw-w64-tools
