@@ -8,9 +8,9 @@
 // The table at the end prints, per row, the median ratio over the repetitions and its spread;
 // docs/benchmarks.md ("Paint") keeps the measured figures.
 //
-// With --instructions=<what> the program runs no benchmark: it sets one scene up and then
-// performs the operation --count times, for scripts/bench-instructions.sh to count under
-// callgrind (see --help there).
+// With --instructions=paint|hatched|bound|drag --size=W,H --count=N the program runs no
+// benchmark: it sets one scene up and then performs the operation N times, for
+// scripts/bench-instructions.sh to count under callgrind.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
