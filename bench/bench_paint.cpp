@@ -1,13 +1,24 @@
-// Paint speed as ratios to baselines measured in the same run:
-//   a full paint of the default control     / one fill plus one copy of a surface of its size
-//   the same without the line's 3-D frame   / the same baseline
-//   a paint over a hatched background       / the same baseline
-//   a drag step (move, value put, paint)    / one paint of the same control
-//   CalcTicks, -100000..100000 by 1         / one value-to-pixel mapping per pixel of the line
-// The table at the end prints each ratio; docs/benchmarks.md ("Paint") holds the measured one.
+// Paint speed of the control as a running form shows it: the default control with a sunken
+// frame, in user mode with the focus (so the focus rectangle is drawn), Value 50, on a solid
+// and on a hatched background. Every figure is a ratio to a baseline timed in the same
+// iteration, in turn with the measured operation:
+//   a paint          / its bound: one fill of a surface of its size plus one copy of it
+//   a drag step      / one paint of the same control (the move changes Value, then repaints)
+//   CalcTicks, -100000..100000 by 1 / one value-to-pixel mapping per pixel of the line
+// The table at the end prints, per row, the median ratio over the repetitions and its spread;
+// docs/benchmarks.md ("Paint") keeps the measured figures.
+//
+// With --instructions=paint|hatched|bound|drag --size=W,H --count=N the program runs no
+// benchmark: it sets one scene up and then performs the operation N times, for
+// scripts/bench-instructions.sh to count under callgrind.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,65 +36,127 @@ struct Size {
   int width;
   int height;
 };
-constexpr Size kSizes[] = {{320, 240}, {200, 40}, {1000, 60}, {4000, 100}};
+constexpr Size kSizes[] = {{320, 240}, {200, 40},    {1000, 60},
+                           {4000, 100}, {32767, 40}, {40, 32767}};
+constexpr Size kDragSize{200, 40};
 
-// A control as a form shows it: initialised, its properties new, painted once.
-struct Painted {
-  Painted(int width, int height) : host(width, height) {
+enum class Background { Solid, Hatched };
+
+// The control as it stands in a running form, painted once so that its layout is made.
+struct Scene {
+  Scene(Size size, Background background) : host(size.width, size.height) {
     control.Initialize();
     control.InitProperties();
+    control.put_FrameStyle(esSunken);
+    control.put_Value(50);
+    if (background == Background::Hatched) control.put_BackgroundHatchMode(hmDIAGCROSS);
+    control.GotFocus();
     control.Paint();
   }
-  ~Painted() { control.Terminate(); }
+  ~Scene() { control.Terminate(); }
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
   RecordingHost host;
   Tintrail control{host};
 };
 
-void Baseline(benchmark::State& state) {
-  const int w = static_cast<int>(state.range(0));
-  const int h = static_cast<int>(state.range(1));
-  RecordingHost host(w, h);
-  const render::BitmapSurface surface = render::BitmapSurface::Compatible(host.WindowDC(), w, h);
-  LOGBRUSH lb{BS_SOLID, RGB(212, 208, 200), 0};
-  const render::GdiObject<HBRUSH> face(CreateBrushIndirect(&lb));
-  const RECT rc{0, 0, w, h};
-  for (auto _ : state) {
-    FillRect(surface.dc(), &rc, face.get());
-    BitBlt(host.WindowDC(), 0, 0, w, h, surface.dc(), 0, 0, SRCCOPY);
+// The bound of a paint: one fill of a surface of the client's size with the face colour, and
+// one copy of it to the window.
+class Bound {
+ public:
+  explicit Bound(RecordingHost& host, Size size)
+      : m_window(host.WindowDC()),
+        m_size(size),
+        m_surface(render::BitmapSurface::Compatible(m_window, size.width, size.height)),
+        m_face(MakeFace()) {}
+  void Run() {
+    const RECT rc{0, 0, m_size.width, m_size.height};
+    FillRect(m_surface.dc(), &rc, m_face.get());
+    BitBlt(m_window, 0, 0, m_size.width, m_size.height, m_surface.dc(), 0, 0, SRCCOPY);
   }
+
+ private:
+  static HBRUSH MakeFace() {
+    const LOGBRUSH lb{BS_SOLID, GetSysColor(COLOR_BTNFACE), 0};
+    return CreateBrushIndirect(&lb);
+  }
+  HDC m_window;
+  Size m_size;
+  render::BitmapSurface m_surface;
+  render::GdiObject<HBRUSH> m_face;
+};
+
+// Drags the pick back and forth between two places; every step changes Value and repaints.
+class Drag {
+ public:
+  explicit Drag(Tintrail& control) : m_control(control) {
+    const RECT pick = control.State().m_rcPick;
+    m_y = static_cast<float>((pick.top + pick.bottom) / 2);
+    m_control.MouseDown(1, 0, static_cast<float>(pick.left + 2), m_y);
+  }
+  ~Drag() { m_control.MouseUp(1, 0, 60.0f, m_y); }
+  Drag(const Drag&) = delete;
+  Drag& operator=(const Drag&) = delete;
+  void Step() {
+    m_right = !m_right;
+    m_control.MouseMove(1, 0, m_right ? 150.0f : 60.0f, m_y);
+    m_control.Paint();
+  }
+
+ private:
+  Tintrail& m_control;
+  float m_y = 0;
+  bool m_right = false;
+};
+
+// Times the operation and its baseline in turn, iteration by iteration, so that both see the
+// same machine; the iteration time is the operation's, and the counter "ratio" is the total
+// time of the operation over that of the baseline. `between` runs untimed before each turn.
+template <class Op, class Base, class Between>
+void Measure(benchmark::State& state, Op&& op, Base&& base, Between&& between) {
+  using Clock = std::chrono::steady_clock;
+  double opTime = 0, baseTime = 0;
+  for (auto _ : state) {
+    between();
+    const auto t0 = Clock::now();
+    base();
+    benchmark::ClobberMemory();
+    const auto t1 = Clock::now();
+    op();
+    benchmark::ClobberMemory();
+    const auto t2 = Clock::now();
+    baseTime += std::chrono::duration<double>(t1 - t0).count();
+    opTime += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+  }
+  state.counters["ratio"] = baseTime > 0 ? opTime / baseTime : 0;
 }
 
-void FullPaint(benchmark::State& state) {
-  Painted p(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) p.control.Paint();
+template <class Op, class Base>
+void Measure(benchmark::State& state, Op&& op, Base&& base) {
+  Measure(state, op, base, [] {});
 }
 
-// The same paint with the center line's 3-D frame off: shows what the frame's edge lines cost.
-void FlatLinePaint(benchmark::State& state) {
-  Painted p(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  p.control.put_CenterLineFrameStyle(esNone);
-  for (auto _ : state) p.control.Paint();
+Size SizeOf(const benchmark::State& state) {
+  return Size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
 }
 
-void HatchedPaint(benchmark::State& state) {
-  Painted p(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  p.control.put_BackgroundHatchMode(hmDIAGCROSS);
-  for (auto _ : state) p.control.Paint();
+void PaintAgainstBound(benchmark::State& state, Background background) {
+  Scene scene(SizeOf(state), background);
+  Bound bound(scene.host, SizeOf(state));
+  Measure(state, [&] { scene.control.Paint(); }, [&] { bound.Run(); });
 }
 
-// The pick is pressed, then dragged back and forth; every move changes the value.
+void SolidPaint(benchmark::State& state) { PaintAgainstBound(state, Background::Solid); }
+void HatchedPaint(benchmark::State& state) { PaintAgainstBound(state, Background::Hatched); }
+
 void DragStep(benchmark::State& state) {
-  Painted p(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const RECT pick = p.control.State().m_rcPick;
-  const float y = static_cast<float>((pick.top + pick.bottom) / 2);
-  p.control.MouseDown(1, 0, static_cast<float>(pick.left + 2), y);
-  bool right = false;
-  for (auto _ : state) {
-    right = !right;
-    p.control.MouseMove(1, 0, right ? 150.0f : 60.0f, y);
-    p.control.Paint();
-  }
-  p.control.MouseUp(1, 0, 60.0f, y);
+  Scene scene(SizeOf(state), Background::Solid);
+  Drag drag(scene.control);
+  // The recording host keeps a line for every Change, notification and hint placement; they
+  // are dropped between the timed steps, so that a long run does not time a growing log.
+  Measure(state, [&] { drag.Step(); }, [&] { scene.control.Paint(); },
+          [&] { scene.host.ClearRecords(); });
 }
 
 // The tick loop's inputs on a line of range(0) pixels, pick 11 long.
@@ -94,80 +167,145 @@ geometry::AxisRange LineOf(int64_t pixels) {
 
 void CalcTicks(benchmark::State& state) {
   const geometry::AxisRange axis = LineOf(state.range(0));
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(geometry::CalcTickPositions(axis, {-100000, 100000}, 1));
-  }
-}
-
-void OneMappingPerPixel(benchmark::State& state) {
-  const geometry::AxisRange axis = LineOf(state.range(0));
-  for (auto _ : state) {
+  const auto mapping = [&] {
     std::vector<LONG> positions;
     for (LONG p = axis.posMin; p <= axis.posMax; ++p) {
       positions.push_back(geometry::ValueToPos(axis, {-100000, 100000}, p));
     }
     benchmark::DoNotOptimize(positions);
-  }
+  };
+  Measure(state,
+          [&] {
+            benchmark::DoNotOptimize(geometry::CalcTickPositions(axis, {-100000, 100000}, 1));
+          },
+          mapping);
 }
+
+constexpr int kTickLines[] = {200, 2000, 20000};
 
 void RegisterAll() {
   for (const Size s : kSizes) {
-    benchmark::RegisterBenchmark("Baseline", Baseline)->Args({s.width, s.height});
-    benchmark::RegisterBenchmark("FullPaint", FullPaint)->Args({s.width, s.height});
-    benchmark::RegisterBenchmark("FlatLinePaint", FlatLinePaint)->Args({s.width, s.height});
+    benchmark::RegisterBenchmark("SolidPaint", SolidPaint)
+        ->Args({s.width, s.height})
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("HatchedPaint", HatchedPaint)
+        ->Args({s.width, s.height})
+        ->UseManualTime();
   }
-  benchmark::RegisterBenchmark("HatchedPaint", HatchedPaint)->Args({320, 240});
-  benchmark::RegisterBenchmark("DragStep", DragStep)->Args({200, 40});
-  for (const int pixels : {200, 2000, 20000}) {
-    benchmark::RegisterBenchmark("OneMappingPerPixel", OneMappingPerPixel)->Arg(pixels);
-    benchmark::RegisterBenchmark("CalcTicks", CalcTicks)->Arg(pixels);
-  }
+  benchmark::RegisterBenchmark("DragStep", DragStep)
+      ->Args({kDragSize.width, kDragSize.height})
+      ->UseManualTime();
+  for (const int pixels : kTickLines)
+    benchmark::RegisterBenchmark("CalcTicks", CalcTicks)->Arg(pixels)->UseManualTime();
 }
 
-// Keeps the CPU time per iteration of every run by its name ("FullPaint/320/240"); CPU time
-// holds steadier than wall time on a machine that is busy with other work.
+// The run's name without its suffixes: "SolidPaint/200/40".
+std::string NameOf(const benchmark::BenchmarkReporter::Run& run) {
+  return run.run_name.function_name + "/" + run.run_name.args;
+}
+
+// Prints as usual and keeps every repetition's ratio by the run's name ("SolidPaint/200/40").
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      // With repetitions, the median stands for the run.
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      times[r.run_name.str()] = r.GetAdjustedCPUTime();
+    for (const Run& run : runs) {
+      const auto ratio = run.counters.find("ratio");
+      if (run.run_type == Run::RT_Iteration && ratio != run.counters.end())
+        ratios[NameOf(run)].push_back(ratio->second.value);
     }
+    ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;
+  std::map<std::string, std::vector<double>> ratios;
 };
 
-void PrintRatio(const RatioReporter& r, const std::string& what, const std::string& base,
-                const char* goal) {
-  const auto a = r.times.find(what);
-  const auto b = r.times.find(base);
-  if (a == r.times.end() || b == r.times.end() || b->second <= 0) return;
-  std::printf("%-24s / %-26s %7.2f   goal %s\n", what.c_str(), base.c_str(),
-              a->second / b->second, goal);
+std::string NameOf(const char* what, std::initializer_list<int> args) {
+  std::string name = what;
+  for (const int v : args) {
+    name += '/';
+    name += std::to_string(v);
+  }
+  return name;
+}
+
+// One row: the median ratio over the repetitions, the lowest and the highest.
+void PrintRow(const RatioReporter& r, const std::string& name, const char* baseline,
+              const char* goal) {
+  const auto it = r.ratios.find(name);
+  if (it == r.ratios.end() || it->second.empty()) return;
+  std::vector<double> v = it->second;
+  std::sort(v.begin(), v.end());
+  std::printf("| %-22s | %-21s | %5.2f | %5.2f to %5.2f | %zu | %s |\n", name.c_str(), baseline,
+              v[v.size() / 2], v.front(), v.back(), v.size(), goal);
+}
+
+const char* PaintGoal(Size s) {
+  if (s.width == 320 || s.width == 4000) return "<= 1.25";
+  if (s.width == 1000) return "<= 1.4";
+  if (s.width == 200) return "<= 2.5";
+  return "<= 1.4";
+}
+
+void PrintTable(const RatioReporter& r) {
+  std::printf("\n| measured | baseline | median | spread | repetitions | goal |\n");
+  std::printf("|---|---|---|---|---|---|\n");
+  for (const Size s : kSizes) {
+    PrintRow(r, NameOf("SolidPaint", {s.width, s.height}), "fill + copy", PaintGoal(s));
+    PrintRow(r, NameOf("HatchedPaint", {s.width, s.height}), "fill + copy",
+             "solid + 0.15");
+  }
+  PrintRow(r, NameOf("DragStep", {kDragSize.width, kDragSize.height}), "one paint", "<= 1.1");
+  for (const int pixels : kTickLines)
+    PrintRow(r, NameOf("CalcTicks", {pixels}), "one mapping per pixel", "about constant");
+}
+
+// --instructions=paint|hatched|bound|drag --size=W,H --count=N: one scene, N operations.
+struct CountMode {
+  std::string what;
+  Size size{200, 40};
+  int count = 0;
+};
+
+bool ParseCountMode(int argc, char** argv, CountMode& mode) {
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (std::strncmp(a, "--instructions=", 15) == 0) mode.what = a + 15;
+    if (std::strncmp(a, "--size=", 7) == 0)
+      std::sscanf(a + 7, "%d,%d", &mode.size.width, &mode.size.height);
+    if (std::strncmp(a, "--count=", 8) == 0) mode.count = std::atoi(a + 8);
+  }
+  return !mode.what.empty();
+}
+
+int RunCountMode(const CountMode& mode) {
+  const Background background =
+      mode.what == "hatched" ? Background::Hatched : Background::Solid;
+  Scene scene(mode.size, background);
+  if (mode.what == "paint" || mode.what == "hatched") {
+    for (int i = 0; i < mode.count; ++i) scene.control.Paint();
+  } else if (mode.what == "bound") {
+    Bound bound(scene.host, mode.size);
+    for (int i = 0; i < mode.count; ++i) bound.Run();
+  } else if (mode.what == "drag") {
+    Drag drag(scene.control);
+    for (int i = 0; i < mode.count; ++i) drag.Step();
+  } else {
+    std::fprintf(stderr, "unknown --instructions=%s\n", mode.what.c_str());
+    return 2;
+  }
+  return 0;
 }
 
 }  // namespace
 }  // namespace tintrail
 
 int main(int argc, char** argv) {
+  tintrail::CountMode mode;
+  if (tintrail::ParseCountMode(argc, argv, mode)) return tintrail::RunCountMode(mode);
   benchmark::Initialize(&argc, argv);
   tintrail::RegisterAll();
   tintrail::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nratios\n");
-  for (const auto& [size, goal] : std::vector<std::pair<std::string, const char*>>{
-           {"320/240", "<= 1.5"}, {"200/40", "<= 3"}, {"1000/60", "-"}, {"4000/100", "<= 1.5"}}) {
-    tintrail::PrintRatio(reporter, "FullPaint/" + size, "Baseline/" + size, goal);
-    tintrail::PrintRatio(reporter, "FlatLinePaint/" + size, "Baseline/" + size, "-");
-  }
-  tintrail::PrintRatio(reporter, "HatchedPaint/320/240", "Baseline/320/240", "<= 2");
-  tintrail::PrintRatio(reporter, "DragStep/200/40", "FullPaint/200/40", "<= 1.3");
-  for (const char* px : {"200", "2000", "20000"}) {
-    tintrail::PrintRatio(reporter, std::string("CalcTicks/") + px,
-                         std::string("OneMappingPerPixel/") + px, "about constant");
-  }
+  tintrail::PrintTable(reporter);
   benchmark::Shutdown();
   return 0;
 }

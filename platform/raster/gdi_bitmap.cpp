@@ -58,7 +58,7 @@ uint8_t MonoPenPixelOf(COLORREF colour, COLORREF bkColour) {
 HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount,
                             const void* lpBits) {
   if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32)) return nullptr;
-  if (nWidth == 0 || nHeight == 0) return DefaultBitmap();
+  if (nWidth == 0 || nHeight == 0) return TheStock().bitmap;
   Bitmap bitmap;
   if (!AllocateBitmap(bitmap, Magnitude(nWidth), Magnitude(nHeight), nBitCount == 1)) return nullptr;
   if (lpBits != nullptr) {
@@ -76,7 +76,7 @@ HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCoun
 HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
   Surface* surface = FindSurface(hdc);
   if (surface == nullptr) return nullptr;
-  if (cx == 0 || cy == 0) return DefaultBitmap();
+  if (cx == 0 || cy == 0) return TheStock().bitmap;
   const Bitmap* current = TargetOf(*surface);
   const bool mono = !surface->screen && (current == nullptr || current->mono);
   return MakeBitmap(Magnitude(cx), Magnitude(cy), mono);

@@ -51,8 +51,8 @@ void CopyRect(const Transfer& t, const Span& s, Convert convert) {
     BlendRow<R>(t.dst.RowOf<D>(s.dy), t.src.RowOf<S>(s.sy), s.w * s.h, convert);
     return;
   }
-  for (int y = 0; y < s.h; ++y)
-    BlendRow<R>(t.dst.RowOf<D>(s.dy + y) + s.dx, t.src.RowOf<S>(s.sy + y) + s.sx, s.w, convert);
+  BlendRect<R>(t.dst.RowOf<D>(s.dy) + s.dx, static_cast<size_t>(t.dst.width),
+               t.src.RowOf<S>(s.sy) + s.sx, static_cast<size_t>(t.src.width), s.w, s.h, convert);
 }
 
 // Shrinks a span so that both its destination and its source lie inside their bitmaps.

@@ -4,10 +4,12 @@
 // That is what gives their corner pixels, and what they draw for rectangles of one to four
 // pixels or inverted ones, which the conformance run pinned.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/raster/gdi_host.h"
-#include "platform/raster/gdi_line.h"
 #include "platform/raster/gdi_paint.h"
+#include "platform/raster/gdi_rops.h"
 
 using namespace tintrail::gdi::detail;
 
@@ -31,20 +33,134 @@ Ring InnerRing(UINT edge) {
   return Ring{-1, -1};
 }
 
-void Line(Bitmap& bitmap, uint32_t value, POINT from, POINT to) {
-  DrawLinePixels(bitmap, from, to, value);
-}
+// The lines of one edge, kept and then drawn row by row. Pixels of different rows never meet,
+// so drawing each row's pixels in the order of the lines gives what drawing the lines one after
+// the other gives, in one pass down the bitmap instead of one per vertical line.
+class EdgeLines {
+ public:
+  explicit EdgeLines(Bitmap& bitmap) : m_bitmap(bitmap) {}
 
-// Draws one ring along the inside of rc on the sides in flags: the left and top lines in the
+  // A horizontal or vertical line from `from` up to, not including, `to`, as LineTo draws it,
+  // clipped to the bitmap; a line of no length draws nothing.
+  void Add(POINT from, POINT to, uint32_t value) {
+    const bool horizontal = from.y == to.y && from.x != to.x;
+    const bool vertical = from.x == to.x && from.y != to.y;
+    if (!horizontal && !vertical) return;
+    const int64_t a = horizontal ? from.x : from.y, z = horizontal ? to.x : to.y;
+    Run run{vertical, horizontal ? from.y : from.x, a < z ? a : z + 1, a < z ? z - 1 : a, value};
+    const int64_t along = vertical ? m_bitmap.height : m_bitmap.width;
+    const int64_t across = vertical ? m_bitmap.width : m_bitmap.height;
+    run.lo = std::max<int64_t>(run.lo, 0);
+    run.hi = std::min<int64_t>(run.hi, along - 1);
+    if (run.across < 0 || run.across >= across || run.lo > run.hi) return;
+    m_runs[m_count++] = run;
+  }
+
+  void Draw() {
+    if (m_bitmap.mono) {
+      DrawAs<uint8_t>();
+    } else {
+      DrawAs<uint32_t>();
+    }
+  }
+
+ private:
+  static constexpr int kMaxRuns = 8;  // two rings of four sides
+  struct Run {
+    bool vertical;
+    int64_t across;  // the row of a horizontal run, the column of a vertical one
+    int64_t lo, hi;  // the pixels along it, inside the bitmap
+    uint32_t value;
+  };
+  int64_t FirstRow(const Run& r) const { return r.vertical ? r.lo : r.across; }
+  int64_t LastRow(const Run& r) const { return r.vertical ? r.hi : r.across; }
+
+  // The rows split into bands at every run's first row and after its last: within a band the
+  // same runs cross every row, and a band holding a horizontal run is that one row.
+  template <class T>
+  void DrawAs() {
+    int64_t bounds[2 * kMaxRuns];
+    int n = 0;
+    for (int i = 0; i < m_count; ++i) {
+      n = InsertBound(bounds, n, FirstRow(m_runs[i]));
+      n = InsertBound(bounds, n, LastRow(m_runs[i]) + 1);
+    }
+    for (int k = 0; k + 1 < n; ++k) DrawBand<T>(bounds[k], bounds[k + 1]);
+  }
+
+  // Puts v into the ascending list of n distinct bounds; returns the new count.
+  static int InsertBound(int64_t* bounds, int n, int64_t v) {
+    int at = n;
+    while (at > 0 && bounds[at - 1] > v) --at;
+    if (at > 0 && bounds[at - 1] == v) return n;
+    for (int k = n; k > at; --k) bounds[k] = bounds[k - 1];
+    bounds[at] = v;
+    return n + 1;
+  }
+
+  template <class T>
+  void DrawBand(int64_t top, int64_t bottom) {
+    const Run* active[kMaxRuns];
+    int count = 0;
+    for (int i = 0; i < m_count; ++i) {
+      const Run& r = m_runs[i];
+      if (FirstRow(r) <= top && LastRow(r) >= bottom - 1) active[count++] = &r;
+    }
+    if (bottom - top == 1) {
+      T* row = m_bitmap.RowOf<T>(static_cast<int>(top));
+      for (int i = 0; i < count; ++i) {
+        const Run& r = *active[i];
+        std::fill(row + (r.vertical ? r.across : r.lo), row + (r.vertical ? r.across : r.hi) + 1,
+                  static_cast<T>(r.value));
+      }
+      return;
+    }
+    // Only vertical runs cross a band of several rows: one pixel of each per row.
+    switch (count) {
+      case 1: StoreColumns<T, 1>(top, bottom, active); break;
+      case 2: StoreColumns<T, 2>(top, bottom, active); break;
+      case 3: StoreColumns<T, 3>(top, bottom, active); break;
+      case 4: StoreColumns<T, 4>(top, bottom, active); break;
+      case 5: StoreColumns<T, 5>(top, bottom, active); break;
+      case 6: StoreColumns<T, 6>(top, bottom, active); break;
+      case 7: StoreColumns<T, 7>(top, bottom, active); break;
+      case 8: StoreColumns<T, 8>(top, bottom, active); break;
+      default: break;
+    }
+  }
+
+  // N vertical runs down the rows top to bottom, their columns and values held for the loop.
+  template <class T, int N>
+  void StoreColumns(int64_t top, int64_t bottom, const Run* const* runs) {
+    int64_t columns[N];
+    T values[N];
+    for (int i = 0; i < N; ++i) {
+      columns[i] = runs[i]->across;
+      values[i] = static_cast<T>(runs[i]->value);
+    }
+    T* row = m_bitmap.RowOf<T>(static_cast<int>(top));
+    const size_t stride = static_cast<size_t>(m_bitmap.width);
+    for (int64_t y = top; y < bottom; ++y, row += stride) {
+      for (int i = 0; i < N; ++i) row[columns[i]] = values[i];
+    }
+  }
+
+  Bitmap& m_bitmap;
+  Run m_runs[kMaxRuns];
+  int m_count = 0;
+};
+
+// Adds one ring along the inside of rc on the sides in flags: the left and top lines in the
 // top-left colour, then the right and bottom lines in the bottom-right colour over them.
-void DrawRing(const Surface& surface, Bitmap& bitmap, const RECT& rc, Ring ring, UINT flags) {
+void AddRing(const Surface& surface, const Bitmap& bitmap, const RECT& rc, Ring ring, UINT flags,
+             EdgeLines& lines) {
   if (ring.topLeft < 0) return;
   const uint32_t tl = PenPixelOf(bitmap, GetSysColor(ring.topLeft), surface.bkColour);
   const uint32_t br = PenPixelOf(bitmap, GetSysColor(ring.bottomRight), surface.bkColour);
-  if (flags & BF_LEFT) Line(bitmap, tl, {rc.left, rc.top}, {rc.left, rc.bottom});
-  if (flags & BF_TOP) Line(bitmap, tl, {rc.left, rc.top}, {rc.right, rc.top});
-  if (flags & BF_RIGHT) Line(bitmap, br, {rc.right - 1, rc.top}, {rc.right - 1, rc.bottom});
-  if (flags & BF_BOTTOM) Line(bitmap, br, {rc.left, rc.bottom - 1}, {rc.right, rc.bottom - 1});
+  if (flags & BF_LEFT) lines.Add({rc.left, rc.top}, {rc.left, rc.bottom}, tl);
+  if (flags & BF_TOP) lines.Add({rc.left, rc.top}, {rc.right, rc.top}, tl);
+  if (flags & BF_RIGHT) lines.Add({rc.right - 1, rc.top}, {rc.right - 1, rc.bottom}, br);
+  if (flags & BF_BOTTOM) lines.Add({rc.left, rc.bottom - 1}, {rc.right, rc.bottom - 1}, br);
 }
 
 // The inner ring runs one pixel inside the outer one, on the sides that are drawn.
@@ -53,20 +169,80 @@ RECT InsideRing(const RECT& rc, UINT flags) {
               rc.right - ((flags & BF_RIGHT) ? 1 : 0), rc.bottom - ((flags & BF_BOTTOM) ? 1 : 0)};
 }
 
-// The focus rectangle's outline, walked clockwise from its top-right pixel; every other pixel
-// along the walk is inverted, starting with the first.
-void InvertDottedOutline(Bitmap& bitmap, const RECT& rc) {
-  const POINT corners[] = {{rc.right - 1, rc.top},
-                           {rc.right - 1, rc.bottom - 1},
-                           {rc.left, rc.bottom - 1},
-                           {rc.left, rc.top},
-                           {rc.right - 1, rc.top}};
-  int64_t step = 0;
-  for (int side = 0; side < 4; ++side) {
-    WalkLine(corners[side], corners[side + 1], [&](int64_t x, int64_t y) {
-      if (step++ % 2 == 0) InvertPixel(bitmap, x, y);
-    });
+// Inverts every other pixel along the row y from lo to hi, clipped to the bitmap: the pixels
+// whose column has the parity of phase.
+template <class T>
+void InvertEveryOtherInRow(Bitmap& bitmap, int64_t y, int64_t lo, int64_t hi, int64_t phase) {
+  if (y < 0 || y >= bitmap.height) return;
+  lo = std::max<int64_t>(lo, 0);
+  hi = std::min<int64_t>(hi, bitmap.width - 1);
+  if (((lo ^ phase) & 1) != 0) ++lo;
+  if (lo > hi) return;
+  T* p = bitmap.RowOf<T>(static_cast<int>(y)) + lo;
+  // Eight bytes at a time, through a word that inverts the first pixel of every pair.
+  constexpr size_t kPerWord = 8 / sizeof(T);
+  T dots[kPerWord];
+  for (size_t i = 0; i < kPerWord; ++i) dots[i] = i % 2 == 0 ? FullOf<T>() : T{0};
+  uint64_t mask;
+  std::memcpy(&mask, dots, sizeof mask);
+  const size_t n = static_cast<size_t>(hi - lo + 1);
+  size_t i = 0;
+  for (; i + kPerWord <= n; i += kPerWord) {
+    uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    word ^= mask;
+    std::memcpy(p + i, &word, sizeof word);
   }
+  for (; i < n; i += 2) p[i] ^= FullOf<T>();
+}
+
+// One vertical side of an outline: the column x from row lo to hi, inverted where the row has
+// the parity of phase.
+struct DottedColumn {
+  int64_t x, lo, hi, phase;
+};
+
+// Both vertical sides in one pass down the rows, each inverting every other row of its own.
+template <class T>
+void InvertColumns(Bitmap& bitmap, DottedColumn a, DottedColumn b) {
+  struct Dots {
+    T* at = nullptr;  // the first pixel to invert
+    int64_t count = 0;
+  };
+  const size_t stride = static_cast<size_t>(bitmap.width);
+  const auto dots = [&](const DottedColumn& side) {
+    const int64_t from = std::max<int64_t>(side.lo, 0);
+    const int64_t lo = from + ((from ^ side.phase) & 1);
+    const int64_t hi = std::min<int64_t>(side.hi, bitmap.height - 1);
+    if (side.x < 0 || side.x >= bitmap.width || lo > hi) return Dots{};
+    return Dots{bitmap.RowOf<T>(static_cast<int>(lo)) + side.x, (hi - lo) / 2 + 1};
+  };
+  Dots first = dots(a), second = dots(b);
+  const int64_t both = std::min(first.count, second.count);
+  for (int64_t k = 0; k < both; ++k, first.at += 2 * stride, second.at += 2 * stride) {
+    *first.at ^= FullOf<T>();
+    *second.at ^= FullOf<T>();
+  }
+  for (Dots* rest : {&first, &second}) {
+    for (int64_t k = both; k < rest->count; ++k, rest->at += 2 * stride) *rest->at ^= FullOf<T>();
+  }
+}
+
+// The focus rectangle's outline, walked clockwise from its top-right pixel; every other pixel
+// along the walk is inverted, starting with the first. Each side is a straight run of the walk
+// from its corner up to, not including, the next corner; a pixel of a run is inverted when its
+// distance from the run's corner has the parity of the walk's step there. Inversions commute,
+// so the sides are drawn as spans, and where they cross (a rectangle one pixel wide) twice.
+template <class T>
+void InvertDottedOutline(Bitmap& bitmap, const RECT& rc) {
+  const int64_t l = rc.left, t = rc.top, r = int64_t{rc.right} - 1, b = int64_t{rc.bottom} - 1;
+  const int64_t w = r - l, h = b - t;  // the steps of the horizontal and of the vertical runs
+  // Down the right side from (r, t), then left along the bottom from (r, b), up the left side
+  // from (l, b) and right along the top from (l, t); the walk has made 0, h, h + w and 2h + w
+  // steps at the four corners.
+  InvertColumns<T>(bitmap, DottedColumn{r, t, b - 1, t}, DottedColumn{l, t + 1, b, b + h + w});
+  InvertEveryOtherInRow<T>(bitmap, b, l + 1, r, r + h);
+  InvertEveryOtherInRow<T>(bitmap, t, l, r - 1, l + 2 * h + w);
 }
 
 }  // namespace
@@ -78,8 +254,10 @@ BOOL WINAPI DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags) {
   if (bitmap == nullptr) return TRUE;
   bitmap->Prepare(false);
   const UINT sides = grfFlags & BF_RECT;
-  DrawRing(*surface, *bitmap, *qrc, OuterRing(edge), sides);
-  DrawRing(*surface, *bitmap, InsideRing(*qrc, sides), InnerRing(edge), sides);
+  EdgeLines lines(*bitmap);
+  AddRing(*surface, *bitmap, *qrc, OuterRing(edge), sides, lines);
+  AddRing(*surface, *bitmap, InsideRing(*qrc, sides), InnerRing(edge), sides, lines);
+  lines.Draw();
   return TRUE;
 }
 
@@ -91,6 +269,10 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc) {
                 std::max(lprc->left, lprc->right), std::max(lprc->top, lprc->bottom)};
   if (bitmap == nullptr || rc.right == rc.left || rc.bottom == rc.top) return TRUE;
   bitmap->Prepare(false);
-  InvertDottedOutline(*bitmap, rc);
+  if (bitmap->mono) {
+    InvertDottedOutline<uint8_t>(*bitmap, rc);
+  } else {
+    InvertDottedOutline<uint32_t>(*bitmap, rc);
+  }
   return TRUE;
 }

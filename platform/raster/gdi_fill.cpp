@@ -49,37 +49,60 @@ PatternRow<T> MakePatternRow(uint8_t bits, T line, T gap, bool opaque) {
   return row;
 }
 
-// An opaque row is one period of eight pixels, then copies of what is already written, each
-// copy doubling the written part.
+// A row with gaps kept (transparent), pixel by pixel through the keep-masks.
 template <class T>
-void ApplyPatternRow(T* out, LONG left, LONG right, LONG originX, const PatternRow<T>& row,
-                     bool opaque) {
-  const LONG period = opaque ? std::min<LONG>(right - left, 8) : right - left;
-  for (LONG x = left; x < left + period; ++x) {
+void ApplyPatternRow(T* out, LONG left, LONG right, LONG originX, const PatternRow<T>& row) {
+  for (LONG x = left; x < right; ++x) {
     const int phase = Mod8(x - originX);
     out[x] = static_cast<T>((out[x] & row.keep[phase]) | row.value[phase]);
   }
-  for (LONG done = period; left + done < right; done *= 2) {
-    const LONG n = std::min(done, right - left - done);
-    std::memcpy(out + left + done, out + left, static_cast<size_t>(n) * sizeof(T));
-  }
+}
+
+// An opaque row: the eight pixels of one period, taken from the row's first phase on, stored
+// over and over.
+template <class T>
+void StorePeriodRow(T* out, LONG left, LONG right, LONG originX, const PatternRow<T>& row) {
+  T period[8];
+  for (int i = 0; i < 8; ++i) period[i] = row.value[Mod8(left + i - originX)];
+  T* p = out + left;
+  const size_t n = static_cast<size_t>(right - left);
+  size_t x = 0;
+  for (; x + 8 <= n; x += 8) std::memcpy(p + x, period, sizeof period);
+  for (; x < n; ++x) p[x] = period[x % 8];
 }
 
 // An opaque pattern repeats every eight rows, so rows past the first eight are copies of the
-// first eight, which stay in the cache.
+// first eight, which stay in the cache: row by row, or, where the rows span the bitmap and so
+// lie end to end, eight rows at a time.
 template <class T>
 void FillPattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], POINT origin, T line,
                  T gap, bool opaque) {
-  const size_t bytes = static_cast<size_t>(rc.right - rc.left) * sizeof(T);
-  for (LONG y = rc.top; y < rc.bottom; ++y) {
+  const LONG rows = rc.bottom - rc.top;
+  const LONG made = opaque ? std::min<LONG>(rc.bottom, rc.top + 8) : rc.bottom;  // row by row
+  for (LONG y = rc.top; y < made; ++y) {
     T* out = bitmap.RowOf<T>(static_cast<int>(y));
-    if (opaque && y - rc.top >= 8) {
-      const int first = static_cast<int>(rc.top + (y - rc.top) % 8);
-      std::memcpy(out + rc.left, bitmap.RowOf<T>(first) + rc.left, bytes);
-      continue;
-    }
     const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line, gap, opaque);
-    ApplyPatternRow(out, rc.left, rc.right, origin.x, row, opaque);
+    if (opaque) {
+      StorePeriodRow(out, rc.left, rc.right, origin.x, row);
+    } else {
+      ApplyPatternRow(out, rc.left, rc.right, origin.x, row);
+    }
+  }
+  if (!opaque || rows <= 8) return;
+  const size_t width = static_cast<size_t>(rc.right - rc.left);
+  T* first = bitmap.RowOf<T>(static_cast<int>(rc.top)) + rc.left;
+  if (width == static_cast<size_t>(bitmap.width)) {
+    for (LONG done = 8; done < rows; done += 8) {
+      const LONG n = std::min<LONG>(8, rows - done);
+      std::memcpy(first + static_cast<size_t>(done) * width, first,
+                  static_cast<size_t>(n) * width * sizeof(T));
+    }
+    return;
+  }
+  for (LONG y = rc.top + 8; y < rc.bottom; ++y) {
+    const int from = static_cast<int>(rc.top + (y - rc.top) % 8);
+    std::memcpy(bitmap.RowOf<T>(static_cast<int>(y)) + rc.left, bitmap.RowOf<T>(from) + rc.left,
+                width * sizeof(T));
   }
 }
 

@@ -26,7 +26,7 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   if (surface == nullptr) return FALSE;
   const POINT from = surface->position;
   surface->position = POINT{x, y};
-  const Pen* pen = FindPen(surface->pen);
+  const Pen* pen = surface->penObject;
   Bitmap* bitmap = TargetOf(*surface);
   if (pen == nullptr || bitmap == nullptr) return TRUE;
   bitmap->Prepare(false);

@@ -2,19 +2,18 @@
 //
 // Every handle the raster gives out is a number that names an entry of one registry; a handle is
 // never a pointer. A call looks its handles up, so a null, deleted or wrong-kind handle is found
-// out instead of being dereferenced. Numbers are never reused, so a stale handle stays stale.
+// out instead of being dereferenced. A stale handle stays stale when its slot is reused.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <new>
-#include <optional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "platform/raster/gdi_host.h"
@@ -148,6 +147,10 @@ struct Surface {
   HBITMAP bitmap = nullptr;
   HBRUSH brush = nullptr;
   HPEN pen = nullptr;
+  // The objects of the selected bitmap and pen, kept with their handles so that drawing calls
+  // need not look them up: a selected object stays in its slot until it is let go.
+  Bitmap* target = nullptr;  // null for the screen
+  Pen* penObject = nullptr;
   COLORREF bkColour = RGB(255, 255, 255);
   COLORREF textColour = RGB(0, 0, 0);
   int bkMode = OPAQUE;
@@ -157,122 +160,266 @@ struct Surface {
   uint64_t transfers = 0;
 };
 
-using Object = std::variant<Surface, Bitmap, Brush, Pen, Icon>;
-
 // A handle is (generation << 32) | (slot << 3) | kind: the kind bits let a wrong-kind handle fail
-// at once, the slot indexes a table (no hashing), and the slot's generation, raised whenever its
-// object goes, makes a stale handle fail although its slot has been reused.
+// at once, the slot indexes the table of its kind (no hashing), and the slot's generation,
+// raised whenever its object goes, makes a stale handle fail although its slot has been reused.
 static_assert(sizeof(uintptr_t) == 8, "handles carry a 32-bit generation above the slot");
 constexpr uintptr_t kKindBits = 3;
 constexpr uintptr_t kKindMask = (uintptr_t{1} << kKindBits) - 1;
 constexpr uintptr_t kSlotMask = 0xFFFFFFFFu >> kKindBits;
 
-// The registry itself. Its lookups are inline: every call of the raster makes a few.
-class Registry {
+template <class T>
+constexpr Kind KindOf();
+template <>
+constexpr Kind KindOf<Surface>() { return Kind::Surface; }
+template <>
+constexpr Kind KindOf<Bitmap>() { return Kind::Bitmap; }
+template <>
+constexpr Kind KindOf<Brush>() { return Kind::Brush; }
+template <>
+constexpr Kind KindOf<Pen>() { return Kind::Pen; }
+template <>
+constexpr Kind KindOf<Icon>() { return Kind::Icon; }
+
+// The slots of one kind of object. Slots come in chunks that never move, so an object keeps
+// its address while others are added, and a slot's object is reused in place: once a slot
+// exists, making an object in it allocates nothing. A slot's generation is odd while it holds
+// an object and even while it is free; it rises by one when the object is made and when it
+// goes, so a handle (carrying the odd generation of its object) is found by one comparison,
+// and a handle of a deleted object never matches again.
+template <class T>
+class Pool {
  public:
-  uintptr_t Add(Object object, Kind kind) {
-    uint32_t slot;
-    if (m_free.empty()) {
-      slot = static_cast<uint32_t>(m_slots.size());
-      m_slots.push_back(Slot{});
-    } else {
-      slot = m_free.back();
-      m_free.pop_back();
+  // Puts object into a free slot; returns the slot and its generation.
+  template <class V>
+  std::pair<uint32_t, uint32_t> Add(V&& object) {
+    if (m_free.empty()) Grow();
+    const uint32_t slot = m_free.back();
+    m_free.pop_back();
+    Slot& s = At(slot);
+    s.object = std::forward<V>(object);
+    ++s.generation;
+    return {slot, s.generation};
+  }
+
+  T* Find(uint32_t slot, uint32_t generation) {
+    if (slot >= m_count) return nullptr;
+    Slot& s = At(slot);
+    return s.generation == generation && (generation & 1u) != 0 ? &s.object : nullptr;
+  }
+
+  // Ends the object of a live slot, handing it to the caller.
+  T Take(uint32_t slot) {
+    Slot& s = At(slot);
+    ++s.generation;
+    m_free.push_back(slot);
+    return std::exchange(s.object, T{});
+  }
+
+  template <class F>
+  void ForEachLive(F&& f) const {
+    for (uint32_t slot = 0; slot < m_count; ++slot) {
+      const Slot& s = (*m_chunks[slot >> kChunkBits])[slot & kChunkMask];
+      if ((s.generation & 1u) != 0) f(s.object);
     }
-    Slot& s = m_slots[slot];
-    s.object.emplace(std::move(object));
-    return (uintptr_t{s.generation} << 32) | (uintptr_t{slot} << kKindBits) |
-           static_cast<uintptr_t>(kind);
+  }
+
+ private:
+  static constexpr uint32_t kChunkBits = 6;
+  static constexpr uint32_t kChunkMask = (1u << kChunkBits) - 1;
+  struct Slot {
+    uint32_t generation = 0;
+    T object{};
+  };
+  using Chunk = std::array<Slot, size_t{1} << kChunkBits>;
+
+  Slot& At(uint32_t slot) { return (*m_chunks[slot >> kChunkBits])[slot & kChunkMask]; }
+
+  // A new chunk of free slots; the free list gets room for all slots at once, so that freeing
+  // a slot never allocates.
+  void Grow() {
+    m_chunks.push_back(std::make_unique<Chunk>());
+    const uint32_t first = m_count;
+    m_count += static_cast<uint32_t>(std::tuple_size_v<Chunk>);
+    m_free.reserve(m_count);
+    for (uint32_t slot = m_count; slot-- > first;) m_free.push_back(slot);
+  }
+
+  std::vector<std::unique_ptr<Chunk>> m_chunks;
+  uint32_t m_count = 0;  // slots in all chunks
+  std::vector<uint32_t> m_free;  // the lowest free slot last
+};
+
+// Pixel storage of bitmaps that went, kept for the next bitmaps of about the same size: the
+// off-screen bitmaps a paint makes and deletes then cost no heap allocation after the first
+// paint. At most kBlocks blocks of each format and kBytes in all are kept, so the store holds
+// no more than the largest paint's buffers, whatever the number of controls.
+class PixelStore {
+ public:
+  static constexpr size_t kBlocks = 8;
+  static constexpr size_t kBytes = size_t{16} << 20;
+
+  // A kept block for pixels elements, resized to them, or an empty vector when none fits. A
+  // block fits when it holds them and is less than twice their size.
+  template <class T>
+  bool Take(PixelVector<T>& out, size_t pixels) {
+    std::vector<PixelVector<T>>& blocks = BlocksOf<T>();
+    size_t best = blocks.size();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      const size_t capacity = blocks[i].capacity();
+      if (capacity >= pixels && capacity < 2 * pixels + 64 &&
+          (best == blocks.size() || capacity < blocks[best].capacity()))
+        best = i;
+    }
+    if (best == blocks.size()) return false;
+    out = std::move(blocks[best]);
+    blocks[best] = std::move(blocks.back());
+    blocks.pop_back();
+    m_bytes -= out.capacity() * sizeof(T);
+    out.resize(pixels);
+    return true;
   }
 
   template <class T>
-  T* Find(uintptr_t handle, Kind kind) {
-    if ((handle & kKindMask) != static_cast<uintptr_t>(kind)) return nullptr;
-    Slot* s = SlotOf(handle);
-    return s == nullptr ? nullptr : std::get_if<T>(&*s->object);
+  void Keep(PixelVector<T>&& block) {
+    std::vector<PixelVector<T>>& blocks = BlocksOf<T>();
+    const size_t bytes = block.capacity() * sizeof(T);
+    if (bytes == 0 || blocks.size() == kBlocks || m_bytes + bytes > kBytes) return;
+    if (blocks.capacity() < kBlocks) blocks.reserve(kBlocks);
+    block.clear();
+    blocks.push_back(std::move(block));
+    m_bytes += bytes;
   }
 
-  void Remove(uintptr_t handle) {
-    Slot* s = SlotOf(handle);
-    if (s == nullptr) return;
-    s->object.reset();
-    ++s->generation;
-    m_free.push_back(static_cast<uint32_t>((handle >> kKindBits) & kSlotMask));
+ private:
+  template <class T>
+  std::vector<PixelVector<T>>& BlocksOf() {
+    if constexpr (sizeof(T) == 1) {
+      return m_mono;
+    } else {
+      return m_colour;
+    }
   }
+
+  std::vector<PixelVector<uint32_t>> m_colour;
+  std::vector<PixelVector<uint8_t>> m_mono;
+  size_t m_bytes = 0;
+};
+
+// The registry itself: a pool per kind. Its lookups are inline: every call of the raster makes
+// a few.
+class Registry {
+ public:
+  template <class V>
+  uintptr_t Add(V&& object) {
+    using T = std::remove_cvref_t<V>;
+    const auto [slot, generation] = PoolOf<T>().Add(std::forward<V>(object));
+    return (uintptr_t{generation} << 32) | (uintptr_t{slot} << kKindBits) |
+           static_cast<uintptr_t>(KindOf<T>());
+  }
+
+  template <class T>
+  T* Find(uintptr_t handle) {
+    if ((handle & kKindMask) != static_cast<uintptr_t>(KindOf<T>())) return nullptr;
+    return PoolOf<T>().Find(SlotOf(handle), static_cast<uint32_t>(handle >> 32));
+  }
+
+  // Ends the object of a live handle of any kind; a bitmap's pixel storage is kept for reuse.
+  void Remove(uintptr_t handle) {
+    switch (static_cast<Kind>(handle & kKindMask)) {
+      case Kind::Surface: RemoveFrom<Surface>(handle); break;
+      case Kind::Bitmap:
+        if (Bitmap* gone = Find<Bitmap>(handle)) {
+          m_store.Keep(std::move(gone->colour));
+          m_store.Keep(std::move(gone->bits));
+          m_bitmaps.Take(SlotOf(handle));
+        }
+        break;
+      case Kind::Brush: RemoveFrom<Brush>(handle); break;
+      case Kind::Pen: RemoveFrom<Pen>(handle); break;
+      case Kind::Icon: RemoveFrom<Icon>(handle); break;
+    }
+  }
+
+  PixelStore& Store() { return m_store; }
 
   ObjectCounts Count() const {
     ObjectCounts counts;
-    for (const Slot& slot : m_slots) {
-      if (!slot.object) continue;
-      const Object* object = &*slot.object;
-      if (const auto* s = std::get_if<Surface>(object)) counts.surfaces += s->screen ? 0 : 1;
-      if (const auto* b = std::get_if<Bitmap>(object)) counts.bitmaps += b->stock ? 0 : 1;
-      if (const auto* b = std::get_if<Brush>(object)) counts.brushes += b->stock ? 0 : 1;
-      if (const auto* p = std::get_if<Pen>(object)) counts.pens += p->stock ? 0 : 1;
-      if (std::holds_alternative<Icon>(*object)) ++counts.icons;
-    }
+    m_surfaces.ForEachLive([&](const Surface& s) { counts.surfaces += s.screen ? 0 : 1; });
+    m_bitmaps.ForEachLive([&](const Bitmap& b) { counts.bitmaps += b.stock ? 0 : 1; });
+    m_brushes.ForEachLive([&](const Brush& b) { counts.brushes += b.stock ? 0 : 1; });
+    m_pens.ForEachLive([&](const Pen& p) { counts.pens += p.stock ? 0 : 1; });
+    m_icons.ForEachLive([&](const Icon&) { ++counts.icons; });
     return counts;
   }
 
  private:
-  // Objects live in their slots; a deque keeps their addresses while slots are added.
-  struct Slot {
-    uint32_t generation = 1;  // never 0, so no handle is null
-    std::optional<Object> object;
-  };
-
-  Slot* SlotOf(uintptr_t handle) {
-    const uintptr_t slot = (handle >> kKindBits) & kSlotMask;
-    if (slot >= m_slots.size()) return nullptr;
-    Slot& s = m_slots[slot];
-    if (!s.object || s.generation != static_cast<uint32_t>(handle >> 32)) return nullptr;
-    return &s;
+  static uint32_t SlotOf(uintptr_t handle) {
+    return static_cast<uint32_t>((handle >> kKindBits) & kSlotMask);
   }
 
-  std::deque<Slot> m_slots;
-  std::vector<uint32_t> m_free;
+  template <class T>
+  void RemoveFrom(uintptr_t handle) {
+    if (Find<T>(handle) != nullptr) PoolOf<T>().Take(SlotOf(handle));
+  }
+
+  template <class T>
+  Pool<T>& PoolOf() {
+    if constexpr (std::is_same_v<T, Surface>) return m_surfaces;
+    if constexpr (std::is_same_v<T, Bitmap>) return m_bitmaps;
+    if constexpr (std::is_same_v<T, Brush>) return m_brushes;
+    if constexpr (std::is_same_v<T, Pen>) return m_pens;
+    if constexpr (std::is_same_v<T, Icon>) return m_icons;
+  }
+
+  Pool<Surface> m_surfaces;
+  Pool<Bitmap> m_bitmaps;
+  Pool<Brush> m_brushes;
+  Pool<Pen> m_pens;
+  Pool<Icon> m_icons;
+  PixelStore m_store;
 };
 
-inline Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
-}
+// The one registry, constant-initialised, so that a lookup needs no guard of a local static.
+inline constinit Registry theRegistry;
+
+inline Registry& TheRegistry() { return theRegistry; }
 
 inline uintptr_t Number(const void* handle) { return reinterpret_cast<uintptr_t>(handle); }
 
 // Registry access. Find returns null for a handle that is not a live object of that kind.
-inline Surface* FindSurface(HDC dc) {
-  return TheRegistry().Find<Surface>(Number(dc), Kind::Surface);
-}
-inline Bitmap* FindBitmap(HBITMAP bitmap) {
-  return TheRegistry().Find<Bitmap>(Number(bitmap), Kind::Bitmap);
-}
-inline Brush* FindBrush(HBRUSH brush) {
-  return TheRegistry().Find<Brush>(Number(brush), Kind::Brush);
-}
-inline Pen* FindPen(HPEN pen) { return TheRegistry().Find<Pen>(Number(pen), Kind::Pen); }
-inline Icon* FindIcon(HICON icon) { return TheRegistry().Find<Icon>(Number(icon), Kind::Icon); }
+inline Surface* FindSurface(HDC dc) { return TheRegistry().Find<Surface>(Number(dc)); }
+inline Bitmap* FindBitmap(HBITMAP bitmap) { return TheRegistry().Find<Bitmap>(Number(bitmap)); }
+inline Brush* FindBrush(HBRUSH brush) { return TheRegistry().Find<Brush>(Number(brush)); }
+inline Pen* FindPen(HPEN pen) { return TheRegistry().Find<Pen>(Number(pen)); }
+inline Icon* FindIcon(HICON icon) { return TheRegistry().Find<Icon>(Number(icon)); }
 
-HDC AddSurface(Surface surface);
-HBITMAP AddBitmap(Bitmap bitmap);
-HBRUSH AddBrush(Brush brush);
-HPEN AddPen(Pen pen);
-HICON AddIcon(Icon icon);
+HDC AddSurface(const Surface& surface);
+HBITMAP AddBitmap(Bitmap&& bitmap);
+HBRUSH AddBrush(const Brush& brush);
+HPEN AddPen(const Pen& pen);
+HICON AddIcon(Icon&& icon);
 void Remove(HGDIOBJ handle);
 
-// The stock objects a new surface starts with.
-HBITMAP DefaultBitmap();
-HBRUSH DefaultBrush();
-HPEN DefaultPen();
+// The stock objects, made on first use and never deleted: what a new surface starts with, with
+// their objects, and the screen surface.
+struct StockObjects {
+  HBITMAP bitmap;
+  HBRUSH brush;
+  HPEN pen;
+  HDC screen;
+  Bitmap* bitmapObject;
+  Brush* brushObject;
+  Pen* penObject;
+};
+const StockObjects& TheStock();
 
 // A bitmap of the given format with every pixel black (still blank, see Bitmap::Prepare), or
 // false when the size is out of range or memory runs out.
 bool AllocateBitmap(Bitmap& out, int width, int height, bool mono);
 
 // The bitmap a surface draws into; null for the screen surface or a bad handle.
-inline Bitmap* TargetOf(Surface& surface) {
-  return surface.screen ? nullptr : FindBitmap(surface.bitmap);
-}
+inline Bitmap* TargetOf(const Surface& surface) { return surface.target; }
 
 // A colour as a monochrome pixel, as SetPixel maps it: white when it is nearer to white than to
 // black (the channel sum above 382).

@@ -25,16 +25,6 @@ inline void PlotPixel(Bitmap& bitmap, int64_t x, int64_t y, uint32_t value) {
   }
 }
 
-// Inverts one pixel if it lies inside the bitmap.
-inline void InvertPixel(Bitmap& bitmap, int64_t x, int64_t y) {
-  if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) return;
-  if (bitmap.mono) {
-    bitmap.Row8(static_cast<int>(y))[x] ^= kMonoWhite;
-  } else {
-    bitmap.Row32(static_cast<int>(y))[x] ^= kRgbMask;
-  }
-}
-
 enum class Axis { Horizontal, Vertical };
 
 // Which source pixel (0 .. s - 1) the destination pixel i (0 .. d - 1) of a COLORONCOLOR stretch

@@ -12,16 +12,10 @@ H HandleOf(uintptr_t number) {
   return reinterpret_cast<H>(number);
 }
 
-// The stock objects, made once on first use and never deleted.
-struct Stock {
-  HBITMAP bitmap;
-  HBRUSH brush;
-  HPEN pen;
-  HDC screen;
-};
+}  // namespace
 
-const Stock& TheStock() {
-  static const Stock stock = [] {
+const StockObjects& TheStock() {
+  static const StockObjects stock = [] {
     Bitmap one;
     AllocateBitmap(one, 1, 1, true);
     one.stock = true;
@@ -30,50 +24,43 @@ const Stock& TheStock() {
     white.stock = true;
     Pen black;
     black.stock = true;
-    Stock made{};
+    StockObjects made{};
     made.bitmap = AddBitmap(std::move(one));
     made.brush = AddBrush(white);
     made.pen = AddPen(black);
+    made.bitmapObject = FindBitmap(made.bitmap);
+    made.brushObject = FindBrush(made.brush);
+    made.penObject = FindPen(made.pen);
     Surface screen;
     screen.screen = true;
     screen.bitmap = nullptr;
     screen.brush = made.brush;
     screen.pen = made.pen;
+    screen.penObject = made.penObject;
     made.screen = AddSurface(screen);
     return made;
   }();
   return stock;
 }
 
-}  // namespace
-
-HDC AddSurface(Surface surface) {
-  return HandleOf<HDC>(TheRegistry().Add(std::move(surface), Kind::Surface));
+HDC AddSurface(const Surface& surface) { return HandleOf<HDC>(TheRegistry().Add(surface)); }
+HBITMAP AddBitmap(Bitmap&& bitmap) {
+  return HandleOf<HBITMAP>(TheRegistry().Add(std::move(bitmap)));
 }
-HBITMAP AddBitmap(Bitmap bitmap) {
-  return HandleOf<HBITMAP>(TheRegistry().Add(std::move(bitmap), Kind::Bitmap));
-}
-HBRUSH AddBrush(Brush brush) { return HandleOf<HBRUSH>(TheRegistry().Add(brush, Kind::Brush)); }
-HPEN AddPen(Pen pen) { return HandleOf<HPEN>(TheRegistry().Add(pen, Kind::Pen)); }
-HICON AddIcon(Icon icon) {
-  return HandleOf<HICON>(TheRegistry().Add(std::move(icon), Kind::Icon));
-}
+HBRUSH AddBrush(const Brush& brush) { return HandleOf<HBRUSH>(TheRegistry().Add(brush)); }
+HPEN AddPen(const Pen& pen) { return HandleOf<HPEN>(TheRegistry().Add(pen)); }
+HICON AddIcon(Icon&& icon) { return HandleOf<HICON>(TheRegistry().Add(std::move(icon))); }
 void Remove(HGDIOBJ handle) { TheRegistry().Remove(Number(handle)); }
-
-HBITMAP DefaultBitmap() { return TheStock().bitmap; }
-HBRUSH DefaultBrush() { return TheStock().brush; }
-HPEN DefaultPen() { return TheStock().pen; }
 
 bool AllocateBitmap(Bitmap& out, int width, int height, bool mono) {
   if (width <= 0 || height <= 0) return false;
   const int64_t pixels = int64_t{width} * height;
   if (pixels > kMaxBitmapPixels) return false;
+  const size_t count = static_cast<size_t>(pixels);
+  PixelStore& store = TheRegistry().Store();
   try {
-    if (mono) {
-      out.bits.resize(static_cast<size_t>(pixels));
-    } else {
-      out.colour.resize(static_cast<size_t>(pixels));
-    }
+    if (mono && !store.Take(out.bits, count)) out.bits.resize(count);
+    if (!mono && !store.Take(out.colour, count)) out.colour.resize(count);
     out.blank = true;
   } catch (const std::bad_alloc&) {
     return false;

@@ -75,17 +75,32 @@ constexpr T FullOf() {
 // dst[i] = rop(dst[i], convert(src[i])) over one row. A plain copy is the C library's, which
 // is faster than any loop the compiler makes of it. The two rows never overlap (a transfer
 // within one bitmap reads a copy), which lets the compiler use vector instructions throughout.
-// Kept out of line: inlined into the many instantiations of one transfer, the loops were left
-// unvectorised.
 template <RopCode R, class D, class S, class Convert>
-[[gnu::noinline]] void BlendRow(D* __restrict dst, const S* __restrict src, int count, Convert convert) {
+[[gnu::always_inline]] inline void BlendSpan(D* __restrict dst, const S* __restrict src, size_t n,
+                                              Convert convert) {
   if constexpr (R == RopCode::Copy && std::is_same_v<D, S> && std::is_same_v<Convert, SameFormat>) {
-    std::memmove(dst, src, static_cast<size_t>(count) * sizeof(D));
+    std::memmove(dst, src, n * sizeof(D));
   } else {
     constexpr D full = FullOf<D>();
-    const size_t n = static_cast<size_t>(count);
     for (size_t i = 0; i < n; ++i) dst[i] = Rop<R>::Apply(dst[i], convert(src[i]), full);
   }
+}
+
+// One row. Kept out of line: inlined into the many instantiations of one transfer, the loops
+// were left unvectorised.
+template <RopCode R, class D, class S, class Convert>
+[[gnu::noinline]] void BlendRow(D* __restrict dst, const S* __restrict src, int count, Convert convert) {
+  BlendSpan<R>(dst, src, static_cast<size_t>(count), convert);
+}
+
+// h rows of w pixels, each row a stride of its bitmap below the last, in one call: the pick's
+// transfers are a few pixels a row, where a call per row would cost more than its pixels.
+template <RopCode R, class D, class S, class Convert>
+[[gnu::noinline]] void BlendRect(D* __restrict dst, size_t dstStride, const S* __restrict src,
+                                 size_t srcStride, int w, int h, Convert convert) {
+  const size_t n = static_cast<size_t>(w);
+  for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride)
+    BlendSpan<R>(dst, src, n, convert);
 }
 
 // Calls f with the operation as a compile-time constant; false for an operation the raster does

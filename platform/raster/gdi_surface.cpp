@@ -1,6 +1,4 @@
 // Surfaces: creation and deletion, selecting objects in and out, and the drawing state.
-#include <type_traits>
-
 #include "platform/raster/gdi_host.h"
 #include "platform/raster/gdi_objects.h"
 
@@ -10,14 +8,13 @@ namespace {
 
 // A brush or pen deleted while selected lives on until its last surface lets it go.
 template <class T, class H>
-void Release(H handle) {
-  T* object = nullptr;
-  if constexpr (std::is_same_v<T, Brush>) object = FindBrush(handle);
-  if constexpr (std::is_same_v<T, Pen>) object = FindPen(handle);
+void Release(H handle, T* object) {
   if (object == nullptr) return;
   --object->selections;
   if (object->deletePending && object->selections == 0) Remove(handle);
 }
+
+void ReleaseBrush(HBRUSH handle) { Release(handle, FindBrush(handle)); }
 
 template <class T>
 void Hold(T& object) {
@@ -25,8 +22,7 @@ void Hold(T& object) {
 }
 
 // A bitmap deleted while selected lives on until its surface lets it go.
-void LetGo(HBITMAP handle) {
-  Bitmap* bitmap = FindBitmap(handle);
+void LetGo(HBITMAP handle, Bitmap* bitmap) {
   if (bitmap == nullptr) return;
   bitmap->selectedInto = nullptr;
   if (bitmap->deletePending) Remove(handle);
@@ -37,9 +33,11 @@ HGDIOBJ SelectBitmap(HDC dc, Surface& surface, HBITMAP handle, Bitmap& bitmap) {
   if (handle == surface.bitmap) return handle;
   if (!bitmap.stock && bitmap.selectedInto != nullptr) return nullptr;
   const HBITMAP previous = surface.bitmap;
+  Bitmap* const previousObject = surface.target;
   if (!bitmap.stock) bitmap.selectedInto = dc;
   surface.bitmap = handle;
-  LetGo(previous);
+  surface.target = &bitmap;
+  LetGo(previous, previousObject);
   return previous;
 }
 
@@ -47,15 +45,17 @@ HGDIOBJ SelectBrush(Surface& surface, HBRUSH handle, Brush& brush) {
   const HBRUSH previous = surface.brush;
   Hold(brush);
   surface.brush = handle;
-  Release<Brush>(previous);
+  ReleaseBrush(previous);
   return previous;
 }
 
 HGDIOBJ SelectPen(Surface& surface, HPEN handle, Pen& pen) {
   const HPEN previous = surface.pen;
+  Pen* const previousObject = surface.penObject;
   Hold(pen);
   surface.pen = handle;
-  Release<Pen>(previous);
+  surface.penObject = &pen;
+  Release(previous, previousObject);
   return previous;
 }
 
@@ -74,25 +74,26 @@ BOOL DeleteDrawingTool(HGDIOBJ handle, T& object) {
 
 HDC WINAPI CreateCompatibleDC(HDC hdc) {
   if (hdc != nullptr && FindSurface(hdc) == nullptr) return nullptr;
+  const StockObjects& stock = TheStock();
   Surface surface;
-  surface.bitmap = DefaultBitmap();
-  surface.brush = DefaultBrush();
-  surface.pen = DefaultPen();
-  Hold(*FindBrush(surface.brush));
-  Hold(*FindPen(surface.pen));
+  surface.bitmap = stock.bitmap;
+  surface.brush = stock.brush;
+  surface.pen = stock.pen;
+  surface.target = stock.bitmapObject;
+  surface.penObject = stock.penObject;
+  Hold(*stock.brushObject);
+  Hold(*stock.penObject);
   return AddSurface(surface);
 }
 
 BOOL WINAPI DeleteDC(HDC hdc) {
   Surface* surface = FindSurface(hdc);
   if (surface == nullptr || surface->screen) return FALSE;
-  const HBITMAP bitmap = surface->bitmap;
-  const HBRUSH brush = surface->brush;
-  const HPEN pen = surface->pen;
+  const Surface gone = *surface;
   Remove(hdc);
-  LetGo(bitmap);
-  Release<Brush>(brush);
-  Release<Pen>(pen);
+  LetGo(gone.bitmap, gone.target);
+  ReleaseBrush(gone.brush);
+  Release(gone.pen, gone.penObject);
   return TRUE;
 }
 

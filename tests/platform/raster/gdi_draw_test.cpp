@@ -3,6 +3,8 @@
 // target shows any write outside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "tests/platform/raster/gdi_fixture.h"
@@ -178,11 +180,11 @@ TEST(GdiHatch, EveryWidthAndPlacementMatchesThePatternPixelByPixel) {
         SCOPED_TRACE(::testing::Message() << "hatch " << hatch << " mode " << mode << " width "
                                           << width);
         const bool whole = width % 2 == 1;  // rows spanning the whole bitmap, or a part of it
-        Canvas canvas(whole ? width : width + 5, 21);
+        Canvas canvas(whole ? width : width + 5, 37);  // rows past the first eight in 8s and 3
         HBRUSH brush = MakeBrush(BS_HATCHED, kInk, static_cast<ULONG_PTR>(hatch));
         SetBkColor(canvas.dc(), kPaper);
         SetBkMode(canvas.dc(), mode);
-        const RECT rc{whole ? 0 : 3, 1, whole ? width : width + 3, 20};
+        const RECT rc{whole ? 0 : 3, 1, whole ? width : width + 3, 36};
         FillRect(canvas.dc(), &rc, brush);
         DeleteObject(brush);
         for (int y = rc.top; y < rc.bottom; ++y)
@@ -480,6 +482,64 @@ TEST(GdiEdge, DrawsTwoRingsWithGdiCornerPixelsDownToOnePixelRectangles) {
   }
 }
 
+// An edge as its lines one after the other, each drawn by LineTo with a pen of its colour:
+// the outer ring, then the inner one a pixel inside on the sides drawn; in each ring the left
+// and top lines in its top-left colour, then the right and bottom ones in its bottom-right.
+void EdgeByLines(HDC dc, RECT rc, UINT edge, UINT sides) {
+  struct Ring {
+    UINT raised, sunken;
+    int raisedColours[2], sunkenColours[2];
+  };
+  const Ring rings[] = {
+      {BDR_RAISEDOUTER, BDR_SUNKENOUTER, {COLOR_3DLIGHT, COLOR_3DDKSHADOW},
+       {COLOR_3DSHADOW, COLOR_3DHIGHLIGHT}},
+      {BDR_RAISEDINNER, BDR_SUNKENINNER, {COLOR_3DHIGHLIGHT, COLOR_3DSHADOW},
+       {COLOR_3DDKSHADOW, COLOR_3DLIGHT}}};
+  const auto line = [&](int colour, POINT from, POINT to) {
+    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(colour));
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, from.x, from.y, nullptr);
+    LineTo(dc, to.x, to.y);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  };
+  for (const Ring& ring : rings) {
+    const int* colours = (edge & ring.raised) ? ring.raisedColours
+                         : (edge & ring.sunken) ? ring.sunkenColours
+                                                : nullptr;
+    if (colours != nullptr) {
+      if (sides & BF_LEFT) line(colours[0], {rc.left, rc.top}, {rc.left, rc.bottom});
+      if (sides & BF_TOP) line(colours[0], {rc.left, rc.top}, {rc.right, rc.top});
+      if (sides & BF_RIGHT) line(colours[1], {rc.right - 1, rc.top}, {rc.right - 1, rc.bottom});
+      if (sides & BF_BOTTOM) line(colours[1], {rc.left, rc.bottom - 1}, {rc.right, rc.bottom - 1});
+    }
+    rc = RECT{rc.left + ((sides & BF_LEFT) ? 1 : 0), rc.top + ((sides & BF_TOP) ? 1 : 0),
+              rc.right - ((sides & BF_RIGHT) ? 1 : 0), rc.bottom - ((sides & BF_BOTTOM) ? 1 : 0)};
+  }
+}
+
+TEST(GdiEdge, DrawsWhatItsLinesDrawOneAfterTheOtherForAnyRectangleAndSides) {
+  const UINT edges[] = {EDGE_RAISED, EDGE_SUNKEN, EDGE_ETCHED, EDGE_BUMP, BDR_RAISEDOUTER,
+                        BDR_SUNKENINNER};
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int w = pick(1, 14), h = pick(1, 12);
+    RECT rc{pick(-3, w + 2), pick(-3, h + 2), pick(-3, w + 2), pick(-3, h + 2)};
+    const UINT edge = edges[seed % 6], sides = static_cast<UINT>(pick(0, 15));
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << " " << w << "x" << h << " rect "
+                                      << rc.left << "," << rc.top << "," << rc.right << ","
+                                      << rc.bottom << " edge " << edge << " sides " << sides);
+    Canvas drawn(w, h), expected(w, h);
+    ASSERT_TRUE(DrawEdge(drawn.dc(), &rc, edge, sides));
+    EdgeByLines(expected.dc(), rc, edge, sides);
+    BitmapPixels a, b;
+    ReadBitmapPixels(drawn.bitmap(), a);
+    ReadBitmapPixels(expected.bitmap(), b);
+    ASSERT_EQ(a.pixels, b.pixels);
+  }
+}
+
 TEST(GdiEdge, FollowsTheSystemColoursOfTheMoment) {
   const INT index[] = {COLOR_3DLIGHT};
   const COLORREF red[] = {RGB(255, 0, 0)};
@@ -610,6 +670,54 @@ TEST(GdiFocusRect, DrawingTwiceRestoresEveryPixelWhateverTheSurfaceColours) {
   BitmapPixels after;
   ReadBitmapPixels(canvas.bitmap(), after);
   EXPECT_EQ(after.pixels, before.pixels);
+}
+
+// The focus rectangle one pixel at a time, as the outline walk defines it: clockwise from the
+// top-right pixel, each side up to, not including, the next corner, every other pixel of the
+// walk inverted, starting with the first; pixels outside the bitmap skipped.
+BitmapPixels FocusReference(BitmapPixels px, RECT rc) {
+  rc = RECT{std::min(rc.left, rc.right), std::min(rc.top, rc.bottom),
+            std::max(rc.left, rc.right), std::max(rc.top, rc.bottom)};
+  if (rc.left == rc.right || rc.top == rc.bottom) return px;
+  const POINT corners[] = {{rc.right - 1, rc.top},
+                           {rc.right - 1, rc.bottom - 1},
+                           {rc.left, rc.bottom - 1},
+                           {rc.left, rc.top},
+                           {rc.right - 1, rc.top}};
+  long step = 0;
+  for (int side = 0; side < 4; ++side) {
+    POINT p = corners[side];
+    const POINT to = corners[side + 1];
+    const int dx = (to.x > p.x) - (to.x < p.x), dy = (to.y > p.y) - (to.y < p.y);
+    for (; p.x != to.x || p.y != to.y; p.x += dx, p.y += dy) {
+      if (step++ % 2 != 0) continue;
+      if (p.x < 0 || p.y < 0 || p.x >= px.width || p.y >= px.height) continue;
+      px.pixels[static_cast<size_t>(p.y * px.width + p.x)] ^= 0xFFFFFFu;  // white and black too
+    }
+  }
+  return px;
+}
+
+TEST(GdiFocusRect, SpansMatchTheOutlineWalkPixelByPixel) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int w = pick(1, 23), h = pick(1, 17);
+    const bool mono = seed % 3 == 0;
+    const RECT rc{pick(-4, w + 3), pick(-4, h + 3), pick(-4, w + 3), pick(-4, h + 3)};
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << (mono ? " mono " : " colour ") << w
+                                      << "x" << h << " rect " << rc.left << "," << rc.top << ","
+                                      << rc.right << "," << rc.bottom);
+    Canvas canvas(w, h, mono);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) SetPixel(canvas.dc(), x, y, RGB(rng() % 256, rng() % 256, 9));
+    BitmapPixels before;
+    ReadBitmapPixels(canvas.bitmap(), before);
+    ASSERT_TRUE(DrawFocusRect(canvas.dc(), &rc));
+    BitmapPixels after;
+    ReadBitmapPixels(canvas.bitmap(), after);
+    ASSERT_EQ(after.pixels, FocusReference(before, rc).pixels);
+  }
 }
 
 }  // namespace

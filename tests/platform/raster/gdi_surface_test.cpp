@@ -2,6 +2,8 @@
 // deletion, accounting, and the failures that bad handles and sizes must give.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "tests/platform/raster/gdi_fixture.h"
 
 namespace tintrail::gdi::testing {
@@ -270,6 +272,50 @@ TEST_F(GdiObjects, AStaleHandleStaysStaleWhenItsSlotIsReused) {
   EXPECT_FALSE(DeleteDC(dc));
   EXPECT_TRUE(DeleteDC(surface));
   DeleteObject(second);
+}
+
+// Bitmaps reuse the pixel storage of bitmaps that went: a new one still starts black, read
+// untouched or after a drawing of part of it, and the old handle does not reach it.
+TEST_F(GdiObjects, ABitmapMadeAfterAWhiteOneOfItsSizeWentIsBlackAndTheOldHandleStale) {
+  struct Case {
+    const char* name;
+    bool mono;
+    int width, height;
+  };
+  const Case cases[] = {{"colour", false, 7, 5}, {"mono", true, 7, 5}, {"wide", false, 300, 2}};
+  const auto make = [](const Case& c) {
+    return c.mono ? CreateBitmap(c.width, c.height, 1, 1, nullptr)
+                  : CreateCompatibleBitmap(ScreenDC(), c.width, c.height);
+  };
+  const auto allBlackBut = [](HBITMAP bitmap, size_t white) {
+    BitmapPixels px;
+    if (!ReadBitmapPixels(bitmap, px)) return false;
+    for (size_t i = 0; i < px.pixels.size(); ++i)
+      if (px.pixels[i] != (i == white ? RGB(255, 255, 255) : RGB(0, 0, 0))) return false;
+    return true;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool drawn : {false, true}) {
+      HBITMAP old;
+      {
+        Canvas white(c.width, c.height, c.mono);
+        white.Fill(RECT{0, 0, c.width, c.height}, RGB(255, 255, 255));
+        old = white.bitmap();
+      }
+      HBITMAP bitmap = make(c);
+      HDC dc = CreateCompatibleDC(c.mono ? nullptr : ScreenDC());
+      HGDIOBJ previous = SelectObject(dc, bitmap);
+      if (drawn) SetPixel(dc, 1, 0, RGB(255, 255, 255));
+      EXPECT_TRUE(allBlackBut(bitmap, drawn ? 1 : SIZE_MAX)) << (drawn ? "drawn" : "untouched");
+      BitmapPixels px;
+      EXPECT_FALSE(ReadBitmapPixels(old, px)) << "the deleted bitmap's handle stays stale";
+      EXPECT_EQ(SelectObject(dc, old), nullptr);
+      SelectObject(dc, previous);
+      DeleteDC(dc);
+      DeleteObject(bitmap);
+    }
+  }
 }
 
 TEST_F(GdiObjects, StateSettersReturnThePreviousValueAndRefuseUnknownModes) {
