@@ -311,6 +311,12 @@ QRect FormCanvas::Resized(const QRect& start, int edges, QPoint delta) const {
 
 void FormCanvas::DragTo(const QPoint& at) {
   const QPoint delta = at - m_pressAt;
+  // Back where it was pressed, nothing moves: a click leaves a control off the grid as it is.
+  if ((m_drag == Drag::Move || m_drag == Drag::Resize) && delta.isNull()) {
+    for (auto& [control, start] : m_dragStart) control->setGeometry(start);
+    update();
+    return;
+  }
   switch (m_drag) {
     case Drag::Move: {
       // The control pressed lands on the grid; the others keep their distance to it.

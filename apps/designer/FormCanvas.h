@@ -53,6 +53,8 @@ class FormCanvas final : public QWidget {
   // when the properties differ, a control read afresh from the entry's bag.
   void Restore(size_t index, const io::FormControl& entry);
   std::optional<size_t> IndexOf(const TintrailWidget* control) const;
+  // Makes the form reach past its last control; the edits that move controls call it.
+  void Grow();
   // Left and top kept within 0..kMaxPlace.
   static QRect Clamped(const QRect& rect);
 
@@ -128,7 +130,6 @@ class FormCanvas final : public QWidget {
   void DragTo(const QPoint& at);
   void EndDrag();
   QRect Resized(const QRect& start, int edges, QPoint delta) const;
-  void Grow();
   void SelectionChanged();
 
   std::vector<TintrailWidget*> m_controls;  // children of this widget, in form order

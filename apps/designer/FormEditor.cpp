@@ -96,7 +96,7 @@ void FormEditor::Change(const QString& text, const std::function<void()>& change
 void FormEditor::AddControl(const QRect& place) {
   const size_t index = m_canvas.Controls().size();
   m_stack.push(new InsertEdit(m_canvas, "コントロールの追加", InsertEdit::Direction::Add,
-                              {{index, NewEntry(FreeName(kDefaultName), place)}}));
+                              {{index, NewEntry(FreeName(QString(kDefaultName) + "1"), place)}}));
 }
 
 void FormEditor::DeleteSelection() {
@@ -188,6 +188,7 @@ void FormEditor::SetRects(const QString& text,
     const std::vector<TintrailWidget*> selection = m_canvas.Selection();
     for (size_t i = 0; i < selection.size(); ++i)
       selection[i]->setGeometry(FormCanvas::Clamped(place(i, selection[i]->geometry())));
+    m_canvas.Grow();
   });
 }
 
