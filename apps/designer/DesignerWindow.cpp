@@ -387,6 +387,9 @@ PropertyDialog* DesignerWindow::MakePropertyDialog() {
   };
   QObject::connect(&dialog->ApplyButton(), &QPushButton::clicked, this, applied);
   QObject::connect(&dialog->OkButton(), &QPushButton::clicked, this, applied);
+  // An edit elsewhere meanwhile (an undo) is not the frame's to record.
+  QObject::connect(&m_editor->Stack(), &QUndoStack::indexChanged, dialog,
+                   [this, before] { *before = m_editor->Snapshot(); });
   return dialog;
 }
 
