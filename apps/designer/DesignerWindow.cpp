@@ -14,7 +14,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "apps/designer/MessageBoxes.h"
+#include "apps/qt/MessageBoxes.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/PropertyGrid.h"
 #include "apps/designer/Prompts.h"
@@ -54,13 +54,13 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
   BuildViewMenu();
   BuildToolBars();
 
-  m_canvas->OnEvent([this](TintrailWidget& control, std::string_view name) {
+  m_canvas->OnEvent([this](TintrailSlider& control, std::string_view name) {
     QString line = control.objectName() + ": " + QString::fromUtf8(name.data(), name.size());
     if (name == "Change") line += QString(" (Value = %1)").arg(control.Control().get_Value());
     Append(line);
   });
-  m_canvas->OnOpenProperties([this](TintrailWidget&) { OpenProperties(); });
-  m_canvas->OnPropertyChanged([this](TintrailWidget&, std::string_view) {
+  m_canvas->OnOpenProperties([this](TintrailSlider&) { OpenProperties(); });
+  m_canvas->OnPropertyChanged([this](TintrailSlider&, std::string_view) {
     if (!m_canvas->UserMode()) m_grid->Refresh();
   });
   m_canvas->OnSelectionChanged([this] {
@@ -373,7 +373,7 @@ void DesignerWindow::SetRunMode(bool run) {
 bool DesignerWindow::Modified() const { return !m_editor->Stack().isClean(); }
 
 PropertyDialog* DesignerWindow::MakePropertyDialog() {
-  TintrailWidget* control = m_canvas->Selected();
+  TintrailSlider* control = m_canvas->Selected();
   if (!control || m_canvas->UserMode()) return nullptr;
   m_canvas->Select(control);
   auto* dialog = new PropertyDialog(control->Control(), this);

@@ -49,8 +49,8 @@ QRect FormCanvas::Clamped(const QRect& rect) {
                rect.width(), rect.height());
 }
 
-TintrailWidget* FormCanvas::Make(const io::FormControl& entry) {
-  auto* control = new TintrailWidget(this);
+TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
+  auto* control = new TintrailSlider(this);
   control->setObjectName(QString::fromStdString(entry.name));
   control->SetUserMode(m_userMode);
   control->setGeometry(entry.left, entry.top, entry.width, entry.height);
@@ -58,16 +58,19 @@ TintrailWidget* FormCanvas::Make(const io::FormControl& entry) {
     delete control;
     return nullptr;
   }
-  control->OnEvent([this, control](std::string_view name) {
-    if (m_onEvent) m_onEvent(*control, name);
+  connect(control, &TintrailSlider::changed, this, [this, control] {
+    if (m_onEvent) m_onEvent(*control, "Change");
   });
-  control->OnPropertyChanged([this, control](std::string_view name) {
-    if (m_onPropertyChanged) m_onPropertyChanged(*control, name);
+  connect(control, &TintrailSlider::clicked, this, [this, control] {
+    if (m_onEvent) m_onEvent(*control, "Click");
+  });
+  connect(control, &TintrailSlider::propertyChanged, this, [this, control](const QString& name) {
+    if (m_onPropertyChanged) m_onPropertyChanged(*control, name.toStdString());
   });
   return control;
 }
 
-void FormCanvas::Discard(TintrailWidget* control) {
+void FormCanvas::Discard(TintrailSlider* control) {
   std::erase(m_selection, control);
   delete control;
 }
@@ -81,28 +84,28 @@ bool FormCanvas::Load(const io::Form& form, std::string& error) {
       return false;
     }
   }
-  std::vector<TintrailWidget*> made;
+  std::vector<TintrailSlider*> made;
   made.reserve(form.controls.size());
   for (const io::FormControl& entry : form.controls) {
-    TintrailWidget* control = Make(entry);
+    TintrailSlider* control = Make(entry);
     if (!control) {
-      for (TintrailWidget* m : made) delete m;
+      for (TintrailSlider* m : made) delete m;
       error = UnreadableBagMessage(entry.name, entry.bag);
       return false;
     }
     made.push_back(control);
   }
-  for (TintrailWidget* control : m_controls) delete control;
+  for (TintrailSlider* control : m_controls) delete control;
   m_controls = std::move(made);
   m_selection.clear();
-  for (TintrailWidget* control : m_controls) control->show();
+  for (TintrailSlider* control : m_controls) control->show();
   Grow();
   SelectionChanged();
   return true;
 }
 
 io::FormControl FormCanvas::Entry(size_t index) {
-  TintrailWidget* control = m_controls.at(index);
+  TintrailSlider* control = m_controls.at(index);
   io::FormControl entry;
   entry.name = control->objectName().toStdString();
   entry.left = control->x();
@@ -120,8 +123,8 @@ io::Form FormCanvas::Save() {
   return form;
 }
 
-TintrailWidget* FormCanvas::Insert(size_t index, const io::FormControl& entry) {
-  TintrailWidget* control = Make(entry);
+TintrailSlider* FormCanvas::Insert(size_t index, const io::FormControl& entry) {
+  TintrailSlider* control = Make(entry);
   if (!control) return nullptr;
   m_controls.insert(m_controls.begin() + static_cast<std::ptrdiff_t>(index), control);
   // The stacking follows the form order, as ControlAt does.
@@ -132,7 +135,7 @@ TintrailWidget* FormCanvas::Insert(size_t index, const io::FormControl& entry) {
 }
 
 void FormCanvas::Remove(size_t index) {
-  TintrailWidget* control = m_controls.at(index);
+  TintrailSlider* control = m_controls.at(index);
   m_controls.erase(m_controls.begin() + static_cast<std::ptrdiff_t>(index));
   const bool wasSelected = std::ranges::find(m_selection, control) != m_selection.end();
   Discard(control);
@@ -141,10 +144,10 @@ void FormCanvas::Remove(size_t index) {
 }
 
 void FormCanvas::Restore(size_t index, const io::FormControl& entry) {
-  TintrailWidget* control = m_controls.at(index);
+  TintrailSlider* control = m_controls.at(index);
   const io::FormControl now = Entry(index);
   if (!SameBag(now.bag, entry.bag)) {
-    TintrailWidget* fresh = Make(entry);
+    TintrailSlider* fresh = Make(entry);
     if (!fresh) return;  // a bag taken from a control always reads back
     fresh->stackUnder(control);
     fresh->show();
@@ -159,7 +162,7 @@ void FormCanvas::Restore(size_t index, const io::FormControl& entry) {
   SelectionChanged();
 }
 
-std::optional<size_t> FormCanvas::IndexOf(const TintrailWidget* control) const {
+std::optional<size_t> FormCanvas::IndexOf(const TintrailSlider* control) const {
   const auto it = std::ranges::find(m_controls, control);
   if (it == m_controls.end()) return std::nullopt;
   return static_cast<size_t>(it - m_controls.begin());
@@ -167,7 +170,7 @@ std::optional<size_t> FormCanvas::IndexOf(const TintrailWidget* control) const {
 
 void FormCanvas::SetUserMode(bool userMode) {
   m_userMode = userMode;
-  for (TintrailWidget* control : m_controls) control->SetUserMode(userMode);
+  for (TintrailSlider* control : m_controls) control->SetUserMode(userMode);
   if (userMode) {
     m_selection.clear();
     SelectionChanged();
@@ -176,11 +179,11 @@ void FormCanvas::SetUserMode(bool userMode) {
   update();
 }
 
-void FormCanvas::Select(TintrailWidget* control) {
-  SetSelection(control ? std::vector<TintrailWidget*>{control} : std::vector<TintrailWidget*>{});
+void FormCanvas::Select(TintrailSlider* control) {
+  SetSelection(control ? std::vector<TintrailSlider*>{control} : std::vector<TintrailSlider*>{});
 }
 
-void FormCanvas::SetSelection(std::vector<TintrailWidget*> controls) {
+void FormCanvas::SetSelection(std::vector<TintrailSlider*> controls) {
   m_selection = std::move(controls);
   SelectionChanged();
 }
@@ -225,7 +228,7 @@ void FormCanvas::SetTool(CanvasTool tool) {
 void FormCanvas::Grow() {
   int64_t right = 0;
   int64_t bottom = 0;
-  for (const TintrailWidget* control : m_controls) {
+  for (const TintrailSlider* control : m_controls) {
     right = std::max(right, int64_t{control->x()} + control->width());
     bottom = std::max(bottom, int64_t{control->y()} + control->height());
   }
@@ -235,7 +238,7 @@ void FormCanvas::Grow() {
   setMinimumSize(fit(right), fit(bottom));
 }
 
-TintrailWidget* FormCanvas::ControlAt(const QPoint& point) const {
+TintrailSlider* FormCanvas::ControlAt(const QPoint& point) const {
   for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
     if ((*it)->geometry().contains(point)) return *it;
   return nullptr;
@@ -243,7 +246,7 @@ TintrailWidget* FormCanvas::ControlAt(const QPoint& point) const {
 
 std::vector<FormCanvas::Handle> FormCanvas::Handles() const {
   std::vector<Handle> handles;
-  for (TintrailWidget* control : m_selection) {
+  for (TintrailSlider* control : m_selection) {
     const QRect f = FrameOf(control->geometry());
     const int xs[] = {f.left(), f.center().x(), f.right()};
     const int ys[] = {f.top(), f.center().y(), f.bottom()};
@@ -278,7 +281,7 @@ void FormCanvas::paintEvent(QPaintEvent* event) {
       for (int x = x0; x <= area.right(); x += m_gridStep) painter.drawPoint(x, y);
   }
   painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
-  for (TintrailWidget* control : m_selection) painter.drawRect(FrameOf(control->geometry()));
+  for (TintrailSlider* control : m_selection) painter.drawRect(FrameOf(control->geometry()));
   painter.setPen(QPen(palette().text().color(), 1));
   for (const Handle& h : Handles())
     painter.fillRect(h.rect, h.control == Selected() ? palette().text() : palette().highlight());
@@ -293,7 +296,7 @@ void FormCanvas::BeginDrag(Drag drag, const QPoint& at) {
   m_pressAt = at;
   m_band = QRect(at, at);
   m_dragStart.clear();
-  for (TintrailWidget* control : m_selection) m_dragStart.emplace_back(control, control->geometry());
+  for (TintrailSlider* control : m_selection) m_dragStart.emplace_back(control, control->geometry());
 }
 
 QRect FormCanvas::Resized(const QRect& start, int edges, QPoint delta) const {
@@ -376,13 +379,13 @@ void FormCanvas::mousePressEvent(QMouseEvent* event) {
     BeginDrag(Drag::Resize, p);
     return;
   }
-  TintrailWidget* control = ControlAt(p);
+  TintrailSlider* control = ControlAt(p);
   if (!control) {
     if (!adding) SetSelection({});
     BeginDrag(Drag::Band, p);
     return;
   }
-  std::vector<TintrailWidget*> selection = m_selection;
+  std::vector<TintrailSlider*> selection = m_selection;
   const auto found = std::ranges::find(selection, control);
   if (adding && found != selection.end()) {
     selection.erase(found);
@@ -407,8 +410,8 @@ void FormCanvas::mouseMoveEvent(QMouseEvent* event) {
 void FormCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (m_drag == Drag::Band) {
     const QRect band = m_band.normalized();
-    std::vector<TintrailWidget*> selection = m_selection;
-    for (TintrailWidget* control : m_controls)
+    std::vector<TintrailSlider*> selection = m_selection;
+    for (TintrailSlider* control : m_controls)
       if (band.intersects(control->geometry()) &&
           std::ranges::find(selection, control) == selection.end())
         selection.push_back(control);
@@ -422,7 +425,7 @@ void FormCanvas::mouseReleaseEvent(QMouseEvent* event) {
 
 void FormCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
   if (m_userMode) return;
-  if (TintrailWidget* control = ControlAt(event->position().toPoint())) {
+  if (TintrailSlider* control = ControlAt(event->position().toPoint())) {
     Select(control);
     if (m_onOpenProperties) m_onOpenProperties(*control);
   }

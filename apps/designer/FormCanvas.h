@@ -13,7 +13,8 @@
 #include <QRect>
 #include <QWidget>
 
-#include "apps/designer/TintrailWidget.h"
+#include "OrvoTintrail/TintrailSlider.h"
+#include "control/Tintrail.h"
 #include "apps/io/FormFile.h"
 
 namespace tintrail::qt {
@@ -47,12 +48,12 @@ class FormCanvas final : public QWidget {
   io::FormControl Entry(size_t index);
 
   // The edits the undo stack replays, by the index of a control in Controls().
-  TintrailWidget* Insert(size_t index, const io::FormControl& entry);
+  TintrailSlider* Insert(size_t index, const io::FormControl& entry);
   void Remove(size_t index);
   // Gives the control at index the state of the entry: its name and geometry in place, and
   // when the properties differ, a control read afresh from the entry's bag.
   void Restore(size_t index, const io::FormControl& entry);
-  std::optional<size_t> IndexOf(const TintrailWidget* control) const;
+  std::optional<size_t> IndexOf(const TintrailSlider* control) const;
   // Makes the form reach past its last control; the edits that move controls call it.
   void Grow();
   // Left and top kept within 0..kMaxPlace.
@@ -61,12 +62,12 @@ class FormCanvas final : public QWidget {
   void SetUserMode(bool userMode);
   bool UserMode() const { return m_userMode; }
 
-  const std::vector<TintrailWidget*>& Controls() const { return m_controls; }
+  const std::vector<TintrailSlider*>& Controls() const { return m_controls; }
   // The selection in the order it was made; its first control leads the align commands.
-  const std::vector<TintrailWidget*>& Selection() const { return m_selection; }
-  TintrailWidget* Selected() const { return m_selection.empty() ? nullptr : m_selection[0]; }
-  void Select(TintrailWidget* control);
-  void SetSelection(std::vector<TintrailWidget*> controls);
+  const std::vector<TintrailSlider*>& Selection() const { return m_selection; }
+  TintrailSlider* Selected() const { return m_selection.empty() ? nullptr : m_selection[0]; }
+  void Select(TintrailSlider* control);
+  void SetSelection(std::vector<TintrailSlider*> controls);
   // Tab: the control after the first selected one, in form order, or the first.
   void SelectNext(int step);
 
@@ -80,13 +81,13 @@ class FormCanvas final : public QWidget {
   CanvasTool Tool() const { return m_tool; }
 
   // A control's Change or Click, and a double click on a control in design mode.
-  void OnEvent(std::function<void(TintrailWidget&, std::string_view)> handler) {
+  void OnEvent(std::function<void(TintrailSlider&, std::string_view)> handler) {
     m_onEvent = std::move(handler);
   }
-  void OnOpenProperties(std::function<void(TintrailWidget&)> handler) {
+  void OnOpenProperties(std::function<void(TintrailSlider&)> handler) {
     m_onOpenProperties = std::move(handler);
   }
-  void OnPropertyChanged(std::function<void(TintrailWidget&, std::string_view)> handler) {
+  void OnPropertyChanged(std::function<void(TintrailSlider&, std::string_view)> handler) {
     m_onPropertyChanged = std::move(handler);
   }
   void OnSelectionChanged(std::function<void()> handler) {
@@ -116,14 +117,14 @@ class FormCanvas final : public QWidget {
   enum class Drag { None, Move, Resize, Band, Place };
   // Handle edges: bit 0 left, 1 right, 2 top, 3 bottom.
   struct Handle {
-    TintrailWidget* control;
+    TintrailSlider* control;
     int edges;
     QRect rect;
   };
 
-  TintrailWidget* Make(const io::FormControl& entry);
-  void Discard(TintrailWidget* control);
-  TintrailWidget* ControlAt(const QPoint& point) const;
+  TintrailSlider* Make(const io::FormControl& entry);
+  void Discard(TintrailSlider* control);
+  TintrailSlider* ControlAt(const QPoint& point) const;
   std::vector<Handle> Handles() const;
   std::optional<Handle> HandleAt(const QPoint& point) const;
   void BeginDrag(Drag drag, const QPoint& at);
@@ -132,8 +133,8 @@ class FormCanvas final : public QWidget {
   QRect Resized(const QRect& start, int edges, QPoint delta) const;
   void SelectionChanged();
 
-  std::vector<TintrailWidget*> m_controls;  // children of this widget, in form order
-  std::vector<TintrailWidget*> m_selection;
+  std::vector<TintrailSlider*> m_controls;  // children of this widget, in form order
+  std::vector<TintrailSlider*> m_selection;
   bool m_userMode = false;
   int m_gridStep = 8;
   bool m_snap = true;
@@ -143,12 +144,12 @@ class FormCanvas final : public QWidget {
   Drag m_drag = Drag::None;
   QPoint m_pressAt;
   int m_resizeEdges = 0;
-  std::vector<std::pair<TintrailWidget*, QRect>> m_dragStart;
+  std::vector<std::pair<TintrailSlider*, QRect>> m_dragStart;
   QRect m_band;
 
-  std::function<void(TintrailWidget&, std::string_view)> m_onEvent;
-  std::function<void(TintrailWidget&)> m_onOpenProperties;
-  std::function<void(TintrailWidget&, std::string_view)> m_onPropertyChanged;
+  std::function<void(TintrailSlider&, std::string_view)> m_onEvent;
+  std::function<void(TintrailSlider&)> m_onOpenProperties;
+  std::function<void(TintrailSlider&, std::string_view)> m_onPropertyChanged;
   std::function<void()> m_onSelectionChanged;
   std::function<void(const std::vector<GeometryChange>&)> m_onGeometryEdited;
   std::function<void(const QRect&)> m_onPlace;

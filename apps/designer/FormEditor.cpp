@@ -20,7 +20,7 @@ constexpr const char* kDefaultName = "Tintrail";
 
 std::set<QString> Names(const FormCanvas& canvas) {
   std::set<QString> names;
-  for (const TintrailWidget* control : canvas.Controls()) names.insert(control->objectName());
+  for (const TintrailSlider* control : canvas.Controls()) names.insert(control->objectName());
   return names;
 }
 
@@ -64,7 +64,7 @@ QString FormEditor::FreeName(const QString& wanted) const {
 
 std::vector<size_t> FormEditor::SelectedIndices() const {
   std::vector<size_t> indices;
-  for (const TintrailWidget* control : m_canvas.Selection())
+  for (const TintrailSlider* control : m_canvas.Selection())
     if (const auto index = m_canvas.IndexOf(control)) indices.push_back(*index);
   return indices;
 }
@@ -150,7 +150,7 @@ bool FormEditor::Paste() {
 void FormEditor::AddForm(const io::Form& form, const QString& text) {
   std::set<QString> names = Names(m_canvas);
   std::set<std::pair<int, int>> places;
-  for (const TintrailWidget* control : m_canvas.Controls()) places.insert({control->x(), control->y()});
+  for (const TintrailSlider* control : m_canvas.Controls()) places.insert({control->x(), control->y()});
   // Moved on together while any of them would lie exactly on a control of the form.
   QPoint shift;
   const int step = std::max(m_canvas.GridStep(), 1);
@@ -185,7 +185,7 @@ void FormEditor::Duplicate() {
 void FormEditor::SetRects(const QString& text,
                           const std::function<QRect(size_t, const QRect&)>& place) {
   Change(text, [&] {
-    const std::vector<TintrailWidget*> selection = m_canvas.Selection();
+    const std::vector<TintrailSlider*> selection = m_canvas.Selection();
     for (size_t i = 0; i < selection.size(); ++i)
       selection[i]->setGeometry(FormCanvas::Clamped(place(i, selection[i]->geometry())));
     m_canvas.Grow();
@@ -242,8 +242,8 @@ bool FormEditor::SetProperty(const std::string& name, const Variant& value) {
   const int depth = m_stack.count();
   Change("プロパティ " + QString::fromStdString(name) + " の変更", [&] {
     // The controls may be replaced while the first one shows a message; take them first.
-    const std::vector<TintrailWidget*> selection = m_canvas.Selection();
-    for (TintrailWidget* control : selection) control->Control().PutProperty(name, value);
+    const std::vector<TintrailSlider*> selection = m_canvas.Selection();
+    for (TintrailSlider* control : selection) control->Control().PutProperty(name, value);
   });
   return m_stack.count() != depth;
 }
@@ -263,7 +263,7 @@ bool FormEditor::SetGeometry(GeometryField field, int value) {
 }
 
 bool FormEditor::Rename(const QString& name, QString& error) {
-  TintrailWidget* control = m_canvas.Selected();
+  TintrailSlider* control = m_canvas.Selected();
   if (!control || m_canvas.Selection().size() != 1) return false;
   if (name == control->objectName()) return false;
   if (!IsControlName(name)) {

@@ -22,9 +22,9 @@ InsertEdit::InsertEdit(FormCanvas& canvas, const QString& text, Direction direct
     : QUndoCommand(text), m_canvas(canvas), m_direction(direction), m_items(std::move(items)) {}
 
 void InsertEdit::Add() {
-  std::vector<TintrailWidget*> added;
+  std::vector<TintrailSlider*> added;
   for (const Item& item : m_items)
-    if (TintrailWidget* control = m_canvas.Insert(item.index, item.entry)) added.push_back(control);
+    if (TintrailSlider* control = m_canvas.Insert(item.index, item.entry)) added.push_back(control);
   m_canvas.SetSelection(std::move(added));
 }
 

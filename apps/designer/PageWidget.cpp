@@ -38,6 +38,7 @@ PageWidget::PageWidget(pages::PropertyPage& page, QWidget* parent)
   AddFrames();
   AddLabels();
   AddFields();
+  TieLabels();
   m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, this,
                                   [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
 }
@@ -91,6 +92,24 @@ void PageWidget::AddLabels() {
       text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       text->setGeometry(place);
     }
+  }
+}
+
+// Each caption is its field's buddy, and the field is named by it (after its frame's caption,
+// which groups it), so assistive technology reads what the box is for.
+void PageWidget::TieLabels() {
+  const pages::PageLayout& layout = m_page.Layout();
+  const QList<QLabel*> texts = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  for (qsizetype i = 0; i < texts.size() && i < std::ssize(layout.labels); ++i) {
+    const pages::LabelLayout& label = layout.labels[static_cast<size_t>(i)];
+    QWidget* field = FieldWidget(Q(label.labels));
+    if (!field) continue;
+    texts[i]->setBuddy(field);
+    const QString caption = Q(label.caption);
+    field->setAccessibleName(label.frame == pages::kOnPage
+                                 ? caption
+                                 : Q(layout.frames[static_cast<size_t>(label.frame)].caption) +
+                                       " " + caption);
   }
 }
 

@@ -34,6 +34,7 @@ class PageWidget final : public QWidget {
   void AddFrames();
   void AddLabels();
   void AddFields();
+  void TieLabels();
   QWidget* AddTextBox(pages::TextBox& model);
   QWidget* AddList(pages::DropDownList& model);
   QWidget* AddCheckBox(pages::CheckBox& model);

@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "apps/designer/MessageBoxes.h"
+#include "apps/qt/MessageBoxes.h"
 #include "apps/designer/PageWidget.h"
 #include "apps/designer/StockPages.h"
 #include "platform/host.h"

@@ -10,9 +10,9 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
-#include "apps/designer/MessageBoxes.h"
+#include "apps/qt/MessageBoxes.h"
 #include "apps/designer/PropertyChoices.h"
-#include "apps/designer/QtToolHint.h"
+#include "apps/qt/QtToolHint.h"
 #include "apps/io/PictureFile.h"
 #include "pages/CheckText.h"
 #include "platform/host.h"
@@ -173,7 +173,7 @@ const PropertyGrid::Row* PropertyGrid::Find(const QString& property) const {
   return row < 0 ? nullptr : &m_rows[static_cast<size_t>(row)];
 }
 
-QString PropertyGrid::ValueText(const Row& row, TintrailWidget& control) const {
+QString PropertyGrid::ValueText(const Row& row, TintrailSlider& control) const {
   switch (row.kind) {
     case RowKind::Name: return control.objectName();
     case RowKind::Geometry:
@@ -201,7 +201,7 @@ QString PropertyGrid::ValueText(const Row& row, TintrailWidget& control) const {
 }
 
 void PropertyGrid::Refresh() {
-  const std::vector<TintrailWidget*>& selection = m_editor.Canvas().Selection();
+  const std::vector<TintrailSlider*>& selection = m_editor.Canvas().Selection();
   setEnabled(!selection.empty() && !m_editor.Canvas().UserMode());
   for (size_t i = 0; i < m_rows.size(); ++i) {
     QString text;

@@ -54,7 +54,7 @@ class PropertyGrid final : public QTableWidget {
   class Delegate;
 
   void BuildRows();
-  QString ValueText(const Row& row, TintrailWidget& control) const;
+  QString ValueText(const Row& row, TintrailSlider& control) const;
   const Row* Find(const QString& property) const;
   bool Put(const Row& row, const Variant& value);
 

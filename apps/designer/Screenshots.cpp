@@ -9,6 +9,7 @@
 #include "apps/designer/DesignerWindow.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/SampleForm.h"
+#include "apps/qt/QtToolHint.h"
 #include "control/TintrailAccess.h"
 
 namespace tintrail::qt {
@@ -25,7 +26,7 @@ void SendMouse(QWidget& widget, QEvent::Type type, const QPointF& at, Qt::MouseB
 }
 
 // Holds the pick of a control and drags it, so the tool hint shows beside it.
-void DragPick(TintrailWidget& control, int distance) {
+void DragPick(TintrailSlider& control, int distance) {
   const RECT pick = TintrailAccess(control.Control()).m_rcPick();
   const QPointF from((pick.left + pick.right) / 2.0, (pick.top + pick.bottom) / 2.0);
   SendMouse(control, QEvent::MouseButtonPress, from, Qt::LeftButton);
@@ -34,7 +35,7 @@ void DragPick(TintrailWidget& control, int distance) {
 }
 
 // The window with the tool hint's own top-level window drawn where it shows on the screen.
-QImage WithToolHint(QWidget& window, TintrailWidget& control) {
+QImage WithToolHint(QWidget& window, TintrailSlider& control) {
   QImage image = window.grab().toImage();
   QWidget& popup = control.Hint().Popup();
   if (popup.isVisible()) {
@@ -70,7 +71,7 @@ bool SaveScreenshots(const QString& dir) {
 
   window.SetRunMode(true);
   Settle();
-  TintrailWidget& control = *canvas.Controls().at(1);
+  TintrailSlider& control = *canvas.Controls().at(1);
   DragPick(control, 40);
   saved &= WithToolHint(window, control).save(dir + "/designer-run.png");
   SendMouse(control, QEvent::MouseButtonRelease, QPointF(10, 10), Qt::NoButton);

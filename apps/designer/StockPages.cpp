@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "apps/designer/MessageBoxes.h"
 #include "apps/designer/PicturePreview.h"
-#include "apps/designer/QtToolHint.h"
+#include "apps/qt/MessageBoxes.h"
+#include "apps/qt/QtToolHint.h"
 #include "apps/io/PictureFile.h"
 
 namespace tintrail::qt {

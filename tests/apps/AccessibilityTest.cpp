@@ -4,9 +4,11 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QLabel>
 
 #include "QtHostTesting.h"
-#include "apps/designer/TintrailWidget.h"
+#include "OrvoTintrail/TintrailSlider.h"
+#include "control/Tintrail.h"
 
 namespace tintrail::qt {
 namespace {
@@ -36,7 +38,7 @@ class AccessibilityTest : public ::testing::Test {
   }
   QAccessibleInterface* Interface() { return QAccessible::queryAccessibleInterface(&widget); }
 
-  TintrailWidget widget;
+  TintrailSlider widget;
   std::vector<int> announced;
 };
 
@@ -44,7 +46,8 @@ TEST_F(AccessibilityTest, TheControlIsASliderWithItsNameValueRangeAndStep) {
   QAccessibleInterface* iface = Interface();
   ASSERT_NE(iface, nullptr);
   EXPECT_EQ(iface->role(), QAccessible::Slider);
-  EXPECT_EQ(iface->text(QAccessible::Name), "sldVolume");
+  // The object name is an identifier for programs, not a name to read out.
+  EXPECT_EQ(iface->text(QAccessible::Name), "Tintrail");
   QAccessibleValueInterface* value = iface->valueInterface();
   ASSERT_NE(value, nullptr);
   EXPECT_EQ(value->currentValue().toInt(), 0);
@@ -53,6 +56,38 @@ TEST_F(AccessibilityTest, TheControlIsASliderWithItsNameValueRangeAndStep) {
   EXPECT_EQ(value->minimumStepSize().toInt(), 4);
   widget.setAccessibleName("Volume");
   EXPECT_EQ(iface->text(QAccessible::Name), "Volume");
+}
+
+TEST_F(AccessibilityTest, TheNameAndDescriptionComeFromTheApplicationOrTellWhatTheControlIs) {
+  struct Case {
+    const char* name;
+    QString accessibleName;
+    QString labelCaption;
+    QString accessibleDescription;
+    QString spokenName;
+    QString spokenDescription;
+  };
+  const Case cases[] = {
+      {"nothing set", {}, {}, {}, "Tintrail", "-20　～　80"},
+      {"a label's buddy", {}, "音量", {}, "音量", "-20　～　80"},
+      {"names set", "Volume", "音量", "Loudness in decibels", "Volume", "Loudness in decibels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget form;
+    TintrailSlider slider(&form);
+    slider.setObjectName("sldVolume");
+    slider.setMin(-20);
+    slider.setMax(80);
+    QLabel label(c.labelCaption, &form);
+    if (!c.labelCaption.isEmpty()) label.setBuddy(&slider);
+    slider.setAccessibleName(c.accessibleName);
+    slider.setAccessibleDescription(c.accessibleDescription);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&slider);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), c.spokenName);
+    EXPECT_EQ(iface->text(QAccessible::Description), c.spokenDescription);
+  }
 }
 
 TEST_F(AccessibilityTest, AValueSetThroughTheInterfaceGoesThroughTheControlsClamp) {

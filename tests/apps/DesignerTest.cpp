@@ -23,7 +23,7 @@ class DesignerTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     testing::TakeMessages();
   }
-  std::vector<TintrailWidget*> Controls() { return window.Canvas().Controls(); }
+  std::vector<TintrailSlider*> Controls() { return window.Canvas().Controls(); }
   QString Path(const char* name) { return dir.filePath(name); }
   void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -88,7 +88,7 @@ TEST_F(DesignerTest, ABadFileIsAnsweredWithOneMessageNamingItAndTheFormStays) {
 }
 
 TEST_F(DesignerTest, DesignModeSelectsAControlAndOpensItsPages) {
-  TintrailWidget& control = *Controls()[1];
+  TintrailSlider& control = *Controls()[1];
   QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_EQ(window.Canvas().Selected(), &control);
   EXPECT_EQ(control.Control().get_Value(), 65);  // the press did not reach the slider
@@ -101,7 +101,7 @@ TEST_F(DesignerTest, DesignModeSelectsAControlAndOpensItsPages) {
 TEST_F(DesignerTest, RunModeHandsTheInputToTheSlidersAndLogsChangeAndClick) {
   window.SetRunMode(true);
   EXPECT_EQ(window.MakePropertyDialog(), nullptr);
-  TintrailWidget& control = *Controls()[0];
+  TintrailSlider& control = *Controls()[0];
   control.setFocus();
   QTest::keyClick(&control, Qt::Key_Right);
   QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, 2));

@@ -38,7 +38,7 @@ class FormEditingTest : public ::testing::Test {
     testing::TakeMessages();
   }
   FormCanvas& Canvas() { return window.Canvas(); }
-  TintrailWidget& Control(size_t i) { return *Canvas().Controls().at(i); }
+  TintrailSlider& Control(size_t i) { return *Canvas().Controls().at(i); }
   QPoint Center(size_t i) { return Control(i).geometry().center(); }
   void Drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers mods = {}) {
     QTest::mousePress(&Canvas(), Qt::LeftButton, mods, from);
@@ -183,9 +183,9 @@ TEST_F(FormEditingTest, TheBandAndModifierClicksMakeAMultipleSelection) {
   // From the empty form below the three horizontal sliders up over them.
   Drag(QPoint(8, 260), QPoint(30, 40));
   EXPECT_EQ(Canvas().Selection(),
-            (std::vector<TintrailWidget*>{&Control(0), &Control(1), &Control(2)}));
+            (std::vector<TintrailSlider*>{&Control(0), &Control(1), &Control(2)}));
   QTest::mouseClick(&Control(1), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
-  EXPECT_EQ(Canvas().Selection(), (std::vector<TintrailWidget*>{&Control(0), &Control(2)}));
+  EXPECT_EQ(Canvas().Selection(), (std::vector<TintrailSlider*>{&Control(0), &Control(2)}));
   QTest::mouseClick(&Control(4), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
   EXPECT_EQ(Canvas().Selection().size(), 3u);
   QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, QPoint(700, 500));

@@ -1,7 +1,10 @@
 // The property frame with real widgets: typing into the boxes, moving the focus, choosing
 // list entries and Apply, and the control changing as a result.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +19,8 @@
 #include "apps/designer/PageWidget.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/StockPages.h"
-#include "apps/designer/TintrailWidget.h"
+#include "OrvoTintrail/TintrailSlider.h"
+#include "control/Tintrail.h"
 #include "platform/rounding.h"
 
 namespace tintrail::qt {
@@ -47,7 +51,7 @@ class PageWidgetTest : public ::testing::Test {
     QTest::keyClicks(&edit, text);
   }
 
-  TintrailWidget host;
+  TintrailSlider host;
   std::unique_ptr<PropertyDialog> dialog;
 };
 
@@ -81,6 +85,38 @@ TEST_F(PageWidgetTest, CaptionsAndListEntriesAreTheExactTexts) {
   for (const QLabel* label : dialog->OwnPage(3).findChildren<QLabel*>()) labels << label->text();
   EXPECT_TRUE(labels.contains("目盛りのｽﾀｲﾙ"));
   EXPECT_TRUE(labels.contains("Pageキー"));
+}
+
+TEST_F(PageWidgetTest, EveryTextBoxIsNamedByItsCaptionForAssistiveTechnology) {
+  struct Case {
+    const char* name;
+    int page;
+    const char* field;
+    const char* spoken;
+  };
+  const Case cases[] = {
+      {"a box on the page", 1, "txtToolHintMargin", "ﾂｰﾙﾋﾝﾄﾏｰｼﾞﾝ"},
+      {"a box in a frame", 1, "txtTopMargin", "マージン 上"},
+      {"the zoom", 2, "txtPickZoom", "つまみ つまみｻｲｽﾞの倍率"},
+      {"the value", 3, "txtValue", "値"},
+      {"a step", 3, "txtChangePageKey", "移動量 Pageキー"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QLineEdit& edit = Field<QLineEdit>(c.page, c.field);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&edit);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.spoken));
+  }
+  for (int number = 1; number <= pages::kOwnPageCount; ++number) {
+    for (QLineEdit* edit : dialog->OwnPage(number).findChildren<QLineEdit*>()) {
+      SCOPED_TRACE(edit->objectName().toStdString());
+      const QList<QLabel*> labels = dialog->OwnPage(number).findChildren<QLabel*>();
+      EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                              [edit](QLabel* label) { return label->buddy() == edit; }));
+      EXPECT_FALSE(edit->accessibleName().isEmpty());
+    }
+  }
 }
 
 TEST_F(PageWidgetTest, TypingAMarginBeyondItsRangeIsAnsweredAtOnceAndRestored) {

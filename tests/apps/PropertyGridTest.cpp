@@ -29,7 +29,7 @@ class PropertyGridTest : public ::testing::Test {
     window.Canvas().Select(&Control(1));  // sldSunken
     testing::TakeMessages();
   }
-  TintrailWidget& Control(size_t i) { return *window.Canvas().Controls().at(i); }
+  TintrailSlider& Control(size_t i) { return *window.Canvas().Controls().at(i); }
   PropertyGrid& Grid() { return window.Grid(); }
 
   DesignerWindow window;
@@ -58,7 +58,7 @@ TEST_F(PropertyGridTest, EnumerationsAndBooleansDropDownTheirValueNames) {
   EXPECT_TRUE(Grid().CommitChoice("TickStyle", 0));
   EXPECT_EQ(Control(1).Control().get_TickStyle(), tsNone);
   EXPECT_TRUE(Grid().CommitChoice("MousePointer", 2));
-  EXPECT_EQ(Control(1).MousePointer(), mpCrosshair);
+  EXPECT_EQ(Control(1).mousePointer(), mpCrosshair);
   EXPECT_TRUE(Grid().CommitChoice("FocusRect", 1));
   EXPECT_EQ(Control(1).Control().get_FocusRect(), VARIANT_FALSE);
   EXPECT_EQ(Grid().Text("FocusRect"), "False");

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "QtHostTesting.h"
-#include "apps/designer/TintrailWidget.h"
+#include "OrvoTintrail/TintrailSlider.h"
+#include "apps/qt/QtToolHint.h"
+#include "control/Tintrail.h"
 #include "control/TintrailAccess.h"
 #include "platform/raster/gdi_host.h"
 
@@ -19,7 +22,8 @@ class QtHostTest : public ::testing::Test {
   QtHostTest() {
     widget.Control().InitProperties();
     widget.Control().put_Value(50);
-    widget.OnEvent([this](std::string_view name) { events.push_back(std::string(name)); });
+    QObject::connect(&widget, &TintrailSlider::changed, [this] { events.push_back("Change"); });
+    QObject::connect(&widget, &TintrailSlider::clicked, [this] { events.push_back("Click"); });
     widget.setGeometry(120, 80, 320, 60);
     widget.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
@@ -35,14 +39,14 @@ class QtHostTest : public ::testing::Test {
     return QPoint((pick.left + pick.right) / 2, (pick.top + pick.bottom) / 2);
   }
 
-  TintrailWidget widget;
+  TintrailSlider widget;
   std::vector<std::string> events;
 };
 
 TEST_F(QtHostTest, TheWidgetShowsThePixelsTheControlPaintedIntoItsWindow) {
   widget.repaint();
   gdi::BitmapPixels bits;
-  ASSERT_TRUE(gdi::ReadBitmapPixels(gdi::CurrentBitmap(widget.WindowDC()), bits));
+  ASSERT_TRUE(gdi::ReadBitmapPixels(gdi::CurrentBitmap(widget.Host().WindowDC()), bits));
   const QImage& shown = widget.Surface();
   ASSERT_EQ(shown.size(), QSize(320, 60));
   for (const QPoint p : {QPoint(0, 0), QPoint(160, 30), PickCenter(), QPoint(319, 59)}) {
@@ -53,12 +57,12 @@ TEST_F(QtHostTest, TheWidgetShowsThePixelsTheControlPaintedIntoItsWindow) {
 
 TEST_F(QtHostTest, ManyRedrawRequestsArePaintedOnce) {
   widget.repaint();
-  const uint64_t before = gdi::TransfersInto(widget.WindowDC());
+  const uint64_t before = gdi::TransfersInto(widget.Host().WindowDC());
   widget.Control().put_Value(10);
   widget.Control().put_Value(20);
   widget.Control().put_Value(30);
   QApplication::processEvents();
-  EXPECT_EQ(gdi::TransfersInto(widget.WindowDC()) - before, 1u);
+  EXPECT_EQ(gdi::TransfersInto(widget.Host().WindowDC()) - before, 1u);
 }
 
 TEST_F(QtHostTest, TheArrowPageHomeAndEndKeysReachTheControl) {
@@ -91,6 +95,55 @@ TEST_F(QtHostTest, TheWheelPassesTheWindowHookAsAMessage) {
   QApplication::sendEvent(&widget, &toward);
   EXPECT_EQ(widget.Control().get_Value(), 50);
   EXPECT_EQ(events, (std::vector<std::string>{"Change", "Change"}));
+}
+
+// A Windows host sends a sideways turn as another message, which the hook does not relay; a
+// delta of 0 would read as a turn toward Min.
+TEST_F(QtHostTest, ASidewaysWheelTurnIsLeftToTheParent) {
+  const QPointF at(100, 30);
+  for (const int dx : {120, -120}) {
+    SCOPED_TRACE(dx);
+    QWheelEvent sideways(at, widget.mapToGlobal(at), QPoint(), QPoint(dx, 0), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &sideways);
+    EXPECT_FALSE(sideways.isAccepted());
+    EXPECT_EQ(widget.Control().get_Value(), 50);
+  }
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(QtHostTest, ADisabledControlTakesNeitherTheFocusNorAnyInput) {
+  widget.Control().put_Enabled(VARIANT_FALSE);
+  EXPECT_FALSE(widget.hasFocus());
+  EXPECT_FALSE(TintrailAccess(widget.Control()).m_bHasFocus());
+  widget.setFocus();
+  EXPECT_FALSE(widget.hasFocus());
+
+  QTest::keyClick(&widget, Qt::Key_End);
+  QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5, 30));
+  const QPointF at(100, 30);
+  QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&widget, &wheel);
+  EXPECT_EQ(widget.Control().get_Value(), 50);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(QtHostTest, TabPassesOverADisabledControl) {
+  QWidget window;
+  auto* before = new QLineEdit(&window);
+  auto* slider = new TintrailSlider(&window);
+  auto* after = new QLineEdit(&window);
+  slider->setGeometry(0, 30, 200, 40);
+  after->move(0, 80);
+  slider->setEnabled(false);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_TRUE(after->hasFocus());
+  EXPECT_FALSE(TintrailAccess(slider->Control()).m_bHasFocus());
 }
 
 TEST_F(QtHostTest, APressAndReleaseIsAClickAndTheFocusStateFollowsQt) {

@@ -7,7 +7,7 @@
 #include <QApplication>
 
 #include "apps/designer/Fonts.h"
-#include "apps/designer/MessageBoxes.h"
+#include "apps/qt/MessageBoxes.h"
 
 namespace tintrail::qt::testing {
 

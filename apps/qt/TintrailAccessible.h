@@ -1,17 +1,21 @@
-// The hosted control as assistive technology sees it: a slider with a name, its value, its
-// range and its arrow-key step. Each effective change of Value is announced by the widget.
+// The hosted control as assistive technology sees it: a slider with a name, a description, its
+// value, its range and its arrow-key step. Each effective change of Value is announced by the
+// widget.
 #pragma once
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
-namespace tintrail::qt {
+namespace tintrail {
+class Tintrail;
+class TintrailSlider;
+}  // namespace tintrail
 
-class TintrailWidget;
+namespace tintrail::qt {
 
 class TintrailAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit TintrailAccessible(TintrailWidget* widget);
+  explicit TintrailAccessible(TintrailSlider* widget);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
@@ -23,10 +27,10 @@ class TintrailAccessible final : public QAccessibleWidget, public QAccessibleVal
   QVariant minimumStepSize() const override;
 
  private:
-  TintrailWidget& Widget() const;
+  Tintrail& Control() const;
 };
 
-// Registers the factory that gives every TintrailWidget this interface; once is enough.
+// Registers the factory that gives every TintrailSlider this interface; once is enough.
 void InstallTintrailAccessibility();
 
 }  // namespace tintrail::qt

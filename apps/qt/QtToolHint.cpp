@@ -1,4 +1,4 @@
-#include "apps/designer/QtToolHint.h"
+#include "apps/qt/QtToolHint.h"
 
 #include "platform/rounding.h"
 
@@ -46,19 +46,23 @@ void QtToolHint::SetLabelTextColor(COLORREF color) {
   m_label->setPalette(palette);
 }
 
-void QtToolHint::MoveLabel(double left, double top) { m_label->move(RoundL(left), RoundL(top)); }
+void QtToolHint::MoveLabel(double left, double top) {
+  m_label->move(RoundL(left / m_scale), RoundL(top / m_scale));
+}
 
-double QtToolHint::LabelWidth() { return m_label->width(); }
-double QtToolHint::LabelHeight() { return m_label->height(); }
+double QtToolHint::LabelWidth() { return m_label->width() * m_scale; }
+double QtToolHint::LabelHeight() { return m_label->height() * m_scale; }
 
-// Our screen coordinates are Qt's global coordinates, so the rectangle carries over as it is.
+// Our screen coordinates are Qt's global coordinates in control pixels.
 void QtToolHint::OnWindowChanged(HWND, const RECT& screenRect, bool visible, bool, HWND) {
   if (!visible) {
     m_popup->hide();
     return;
   }
-  m_popup->setGeometry(screenRect.left, screenRect.top, screenRect.right - screenRect.left,
-                       screenRect.bottom - screenRect.top);
+  const QPoint topLeft(RoundL(screenRect.left / m_scale), RoundL(screenRect.top / m_scale));
+  const QPoint bottomRight(RoundL(screenRect.right / m_scale),
+                           RoundL(screenRect.bottom / m_scale));
+  m_popup->setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)));
   m_popup->show();
 }
 

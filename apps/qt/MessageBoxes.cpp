@@ -1,4 +1,4 @@
-#include "apps/designer/MessageBoxes.h"
+#include "apps/qt/MessageBoxes.h"
 
 #include <QMessageBox>
 

@@ -29,6 +29,10 @@ class QtToolHint final : public ToolHintWindow, private win::WindowListener {
   double LabelWidth() override;
   double LabelHeight() override;
 
+  // Control pixels per logical pixel (SliderHost::Scale): the box's screen rectangle and the
+  // label's measures are in control pixels, Qt's in logical ones.
+  void SetScale(double scale) { m_scale = scale; }
+
   // The Qt window that shows the box, for tests and screenshots.
   QWidget& Popup() { return *m_popup; }
 
@@ -39,6 +43,7 @@ class QtToolHint final : public ToolHintWindow, private win::WindowListener {
   HWND m_box = nullptr;
   std::unique_ptr<QWidget> m_popup;
   QLabel* m_label = nullptr;  // owned by m_popup
+  double m_scale = 1.0;
 };
 
 // A COLORREF (0x00BBGGRR) as Qt's colour.

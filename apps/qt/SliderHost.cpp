@@ -1,0 +1,335 @@
+#include "apps/qt/SliderHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAccessible>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "apps/qt/MessageBoxes.h"
+#include "OrvoTintrail/TintrailSlider.h"
+#include "apps/qt/TintrailAccessible.h"
+#include "platform/raster/gdi_host.h"
+#include "res/Resources.h"
+
+namespace tintrail::qt {
+
+namespace {
+
+// Real time between two steps of the virtual clock while the pointer is over the control or a
+// button is held; well below the 300 ms rest that paging waits for.
+constexpr int kClockStepMs = 15;
+
+int16_t Buttons(Qt::MouseButtons buttons) {
+  int16_t mask = 0;
+  if (buttons & Qt::LeftButton) mask |= 1;
+  if (buttons & Qt::RightButton) mask |= 2;
+  if (buttons & Qt::MiddleButton) mask |= 4;
+  return mask;
+}
+
+int16_t Shift(Qt::KeyboardModifiers modifiers) {
+  int16_t mask = 0;
+  if (modifiers & Qt::ShiftModifier) mask |= 1;
+  if (modifiers & Qt::ControlModifier) mask |= 2;
+  if (modifiers & Qt::AltModifier) mask |= 4;
+  return mask;
+}
+
+// The virtual-key code of a Qt key, or 0 for a key the control has no use for.
+int16_t VirtualKey(int key) {
+  switch (key) {
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_End: return VK_END;
+    default: break;
+  }
+  // Letters and digits have their ASCII upper-case codes as virtual keys.
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+    return static_cast<int16_t>(key);
+  return 0;
+}
+
+Qt::CursorShape Cursor(int16_t pointer) {
+  switch (pointer) {
+    case mpCrosshair: return Qt::CrossCursor;
+    case mpIbeam: return Qt::IBeamCursor;
+    case mpSizePointer:
+    case mpSizeAll: return Qt::SizeAllCursor;
+    case mpSizeNESW: return Qt::SizeBDiagCursor;
+    case mpSizeNS: return Qt::SizeVerCursor;
+    case mpSizeNWSE: return Qt::SizeFDiagCursor;
+    case mpSizeWE: return Qt::SizeHorCursor;
+    case mpUpArrow: return Qt::UpArrowCursor;
+    case mpHourglass: return Qt::WaitCursor;
+    case mpNoDrop: return Qt::ForbiddenCursor;
+    case mpArrowHourglass: return Qt::BusyCursor;
+    case mpArrowQuestion: return Qt::WhatsThisCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+// Two 16-bit halves of a message parameter, as the window procedure unpacks them.
+LPARAM MakeLong(LONG low, LONG high) {
+  const uint32_t packed = (static_cast<uint32_t>(static_cast<uint16_t>(low))) |
+                          (static_cast<uint32_t>(static_cast<uint16_t>(high)) << 16);
+  return static_cast<LPARAM>(packed);
+}
+
+QImage ToImage(const gdi::BitmapPixels& bits) {
+  QImage image(bits.width, bits.height, QImage::Format_RGB32);
+  for (int y = 0; y < bits.height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < bits.width; ++x) {
+      const COLORREF c = bits.pixels[static_cast<size_t>(y) * static_cast<size_t>(bits.width) +
+                                     static_cast<size_t>(x)];
+      row[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+SliderHost::SliderHost(TintrailSlider& widget) : m_widget(widget) {
+  InstallTintrailAccessibility();
+  m_window = win::CreateHostWindow(nullptr, RECT{0, 0, widget.width(), widget.height()}, nullptr);
+  m_dc = GetDC(m_window);
+  m_hint = std::make_unique<QtToolHint>(m_window);
+  win::SetWindowListener(m_window, this);
+  m_control = std::make_unique<Tintrail>(*this);
+  m_control->Initialize();
+  m_clockTimer.setInterval(kClockStepMs);
+  QObject::connect(&m_clockTimer, &QTimer::timeout, &m_widget, [this] { ClockTick(); });
+}
+
+SliderHost::~SliderHost() {
+  m_clockTimer.stop();
+  m_control->Terminate();
+  m_control.reset();
+  win::SetWindowListener(m_window, nullptr);
+  m_hint.reset();
+  ReleaseDC(m_window, m_dc);
+  win::DestroyHostWindow(m_window);
+}
+
+// A control in the form designer takes no focus; the form selects it instead.
+void SliderHost::SetUserMode(bool userMode) {
+  m_userMode = userMode;
+  m_widget.setFocusPolicy(userMode ? Qt::StrongFocus : Qt::NoFocus);
+  if (!userMode && m_widget.hasFocus()) m_widget.clearFocus();
+  m_widget.update();
+}
+
+int SliderHost::PixelFactor() const {
+  return std::max(1, static_cast<int>(std::floor(m_widget.devicePixelRatioF())));
+}
+
+double SliderHost::Scale() const { return m_widget.devicePixelRatioF() / PixelFactor(); }
+
+QPointF SliderHost::ToControl(const QPointF& logical) const { return logical * Scale(); }
+
+double SliderHost::ClientWidth() { return std::ceil(m_widget.width() * Scale()); }
+double SliderHost::ClientHeight() { return std::ceil(m_widget.height() * Scale()); }
+double SliderHost::PixelsPerInchX() { return m_widget.logicalDpiX(); }
+double SliderHost::PixelsPerInchY() { return m_widget.logicalDpiY(); }
+
+void SliderHost::NotifyPropertyChanged(std::string_view name, DISPID) {
+  Q_EMIT m_widget.propertyChanged(
+      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void SliderHost::RaiseEvent(DISPID dispid, std::string_view) {
+  if (dispid == kDispidChange) {
+    const int value = static_cast<int>(m_control->get_Value());
+    QAccessibleValueChangeEvent changed(&m_widget, value);
+    QAccessible::updateAccessibility(&changed);
+    Q_EMIT m_widget.changed();
+    Q_EMIT m_widget.valueChanged(value);
+  } else if (dispid == kDispidClick) {
+    Q_EMIT m_widget.clicked();
+  }
+}
+
+// The control window's enabled state is the widget's own, so Qt keeps the focus and the input
+// from a disabled control; a disabled parent leaves it as it is.
+bool SliderHost::Enabled() { return !m_widget.testAttribute(Qt::WA_ForceDisabled); }
+
+void SliderHost::SetEnabled(bool enabled) {
+  m_settingEnabled = true;
+  m_widget.setEnabled(enabled);
+  m_settingEnabled = false;
+}
+
+// QWidget::setEnabled from the application goes through the control's Enabled put, which
+// redraws and notifies as every put does.
+void SliderHost::EnabledChanged() {
+  if (m_settingEnabled) return;
+  m_control->put_Enabled(Enabled() ? VARIANT_TRUE : VARIANT_FALSE);
+}
+
+void SliderHost::SetMousePointer(int16_t pointer) {
+  m_mousePointer = pointer;
+  m_widget.setCursor(Cursor(pointer));
+}
+
+void SliderHost::ShowMessageBox(std::string_view utf8Text, UINT) {
+  ShowErrorBox(&m_widget,
+               QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
+}
+
+PictureRef SliderHost::LoadResPicture(std::string_view name) {
+  return res::LoadBitmapPicture(name);
+}
+
+// The control paints its whole client area into the window's surface; the widget shows those
+// pixels. Qt folds many update requests into one paint, as a container does.
+// The surface goes to the screen one device pixel for one control pixel, or as whole squares
+// of them, never resampled by a fractional ratio.
+void SliderHost::Paint() {
+  SyncWindowRect();  // the ratio changes when the window moves to another screen
+  m_control->Paint();
+  win::Validate(m_window);
+  gdi::BitmapPixels bits;
+  if (gdi::ReadBitmapPixels(gdi::CurrentBitmap(m_dc), bits)) m_surface = ToImage(bits);
+  const int factor = PixelFactor();
+  QImage shown = factor == 1 ? m_surface
+                             : m_surface.scaled(m_surface.size() * factor, Qt::IgnoreAspectRatio,
+                                                Qt::FastTransformation);
+  shown.setDevicePixelRatio(m_widget.devicePixelRatioF());
+  QPainter painter(&m_widget);
+  painter.fillRect(m_widget.rect(), m_widget.palette().window());
+  painter.drawImage(QPointF(0, 0), shown);
+}
+
+void SliderHost::OnInvalidate(HWND, BOOL) { m_widget.update(); }
+
+// Screen coordinates of our window system are Qt's global coordinates in control pixels.
+void SliderHost::SyncWindowRect() {
+  const QPoint origin = ToControl(m_widget.mapToGlobal(QPointF(0, 0))).toPoint();
+  const int width = static_cast<int>(ClientWidth());
+  const int height = static_cast<int>(ClientHeight());
+  m_hint->SetScale(Scale());
+  RECT now{};
+  GetWindowRect(m_window, &now);
+  if (now.left == origin.x() && now.top == origin.y() && now.right - now.left == width &&
+      now.bottom - now.top == height)
+    return;
+  const bool resized = now.right - now.left != width || now.bottom - now.top != height;
+  SetWindowPos(m_window, HWND_TOP, origin.x(), origin.y(), width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!resized) return;
+  // The window's surface follows its size, so the device context is taken afresh.
+  ReleaseDC(m_window, m_dc);
+  m_dc = GetDC(m_window);
+  m_control->Resize();
+}
+
+bool SliderHost::TakesInput() const { return m_userMode && m_widget.isEnabled(); }
+
+bool SliderHost::MousePress(const QMouseEvent& event) {
+  if (!TakesInput()) return false;
+  SyncWindowRect();
+  m_pressed = true;
+  UpdateClock();
+  const QPointF p = ToControl(event.position());
+  m_control->MouseDown(Buttons(event.button()), Shift(event.modifiers()),
+                       static_cast<float>(p.x()), static_cast<float>(p.y()));
+  return true;
+}
+
+bool SliderHost::MouseMove(const QMouseEvent& event) {
+  if (!TakesInput()) return false;
+  SyncWindowRect();
+  const QPointF global = ToControl(event.globalPosition());
+  win::SetPointerPos(static_cast<LONG>(global.x()), static_cast<LONG>(global.y()));
+  const QPointF p = ToControl(event.position());
+  m_control->MouseMove(Buttons(event.buttons()), Shift(event.modifiers()),
+                       static_cast<float>(p.x()), static_cast<float>(p.y()));
+  return true;
+}
+
+bool SliderHost::MouseRelease(const QMouseEvent& event) {
+  if (!TakesInput()) return false;
+  const QPointF p = ToControl(event.position());
+  m_control->MouseUp(Buttons(event.button()), Shift(event.modifiers()),
+                     static_cast<float>(p.x()), static_cast<float>(p.y()));
+  // A release over the control that ends a press on it is a click.
+  if (m_pressed && m_widget.rect().contains(event.position().toPoint())) m_control->Click();
+  m_pressed = false;
+  UpdateClock();
+  return true;
+}
+
+// The second press of a double click is the double click alone, as the container reports it.
+bool SliderHost::MouseDoubleClick() {
+  if (!TakesInput()) return false;
+  m_control->DblClick();
+  return true;
+}
+
+// The wheel reaches the control as the window message, through its hooked window procedure.
+// A sideways turn is no vertical turn: a Windows host sends it as another message, which the
+// hook does not relay, so it is left to the parent here.
+bool SliderHost::Wheel(const QWheelEvent& event) {
+  const int delta = event.angleDelta().y();
+  if (!TakesInput() || delta == 0) return false;
+  SyncWindowRect();
+  const QPointF global = ToControl(event.globalPosition());
+  const WPARAM w = static_cast<WPARAM>(MakeLong(0, delta));
+  SendMessageA(m_window, WM_MOUSEWHEEL, w,
+               MakeLong(static_cast<LONG>(global.x()), static_cast<LONG>(global.y())));
+  return true;
+}
+
+bool SliderHost::KeyPress(const QKeyEvent& event) {
+  const int16_t key = VirtualKey(event.key());
+  if (!TakesInput() || key == 0) return false;
+  m_control->KeyDown(key, Shift(event.modifiers()));
+  return true;
+}
+
+void SliderHost::FocusIn() {
+  SendMessageA(m_window, WM_SETFOCUS, 0, 0);
+  m_control->EnterFocus();
+  m_control->GotFocus();
+}
+
+void SliderHost::FocusOut() {
+  SendMessageA(m_window, WM_KILLFOCUS, 0, 0);
+  m_control->LostFocus();
+  m_control->ExitFocus();
+}
+
+void SliderHost::PointerInside(bool inside) {
+  m_pointerInside = inside;
+  UpdateClock();
+}
+
+// The clock runs only while hover can matter here: the pointer is over this control or a press
+// on it is held. So two controls never advance it both at once.
+void SliderHost::UpdateClock() {
+  const bool wanted = m_pointerInside || m_pressed;
+  if (wanted && !m_clockTimer.isActive()) {
+    m_sinceTick.start();
+    m_clockTimer.start();
+  } else if (!wanted) {
+    m_clockTimer.stop();
+  }
+}
+
+void SliderHost::ClockTick() {
+  const qint64 elapsed = m_sinceTick.restart();
+  if (elapsed > 0) win::AdvanceClock(static_cast<uint32_t>(elapsed));
+}
+
+}  // namespace tintrail::qt

@@ -1,0 +1,268 @@
+#include "OrvoTintrail/TintrailSlider.h"
+
+#include <QBuffer>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "apps/io/FormFile.h"
+#include "apps/io/PictureFile.h"
+#include "apps/qt/SliderHost.h"
+#include "control/mduComProperty.h"
+#include "platform/rounding.h"
+
+namespace tintrail {
+
+namespace {
+
+COLORREF ToColorRef(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
+
+// A picture of the image's pixels, kept as PNG bytes for its persistence; none for a null
+// image.
+PictureRef ToPicture(const QImage& image) {
+  if (image.isNull()) return nullptr;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return nullptr;
+  std::string error;
+  return io::PictureFromBytes(std::vector<uint8_t>(png.begin(), png.end()), "png", error);
+}
+
+QImage ToImage(const PictureRef& picture) {
+  PictureSource source;
+  std::string error;
+  if (!picture || !io::PictureBytes(*picture, source, error)) return {};
+  return QImage::fromData(source.bytes.data(), static_cast<int>(source.bytes.size()));
+}
+
+QPixmap ToPixmap(const PictureRef& picture) { return QPixmap::fromImage(ToImage(picture)); }
+
+}  // namespace
+
+TintrailSlider::TintrailSlider(QWidget* parent) : QWidget(parent) {
+  resize(320, 240);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  m_host = std::make_unique<qt::SliderHost>(*this);
+  m_host->Control().InitProperties();
+}
+
+TintrailSlider::~TintrailSlider() = default;
+
+QColor TintrailSlider::systemColor(SystemColor index) {
+  return qt::ToQColor(GetSysColor(static_cast<int>(index)));
+}
+
+QColor TintrailSlider::fromOleColor(quint32 oleColor) {
+  return qt::ToQColor(mduComProperty::TranslateColor(oleColor));
+}
+
+quint32 TintrailSlider::toOleColor(const QColor& color) { return ToColorRef(color); }
+
+Tintrail& TintrailSlider::Control() { return m_host->Control(); }
+const Tintrail& TintrailSlider::Control() const { return m_host->Control(); }
+ControlHost& TintrailSlider::Host() { return *m_host; }
+qt::QtToolHint& TintrailSlider::Hint() { return m_host->Hint(); }
+const QImage& TintrailSlider::Surface() const { return m_host->Surface(); }
+void TintrailSlider::SetUserMode(bool userMode) { m_host->SetUserMode(userMode); }
+bool TintrailSlider::UserMode() const { return m_host->UserMode(); }
+
+// The accessors: each reads the control's get and writes through its put, so every check,
+// message, redraw and notification is the control's own.
+#define TINTRAIL_LONG(getter, setter, Name)                        \
+  int TintrailSlider::getter() const {                             \
+    return static_cast<int>(Control().get_##Name());               \
+  }                                                                \
+  void TintrailSlider::setter(int v) { Control().put_##Name(v); }
+#define TINTRAIL_ENUM(Type, getter, setter, Name)                  \
+  TintrailSlider::Type TintrailSlider::getter() const {            \
+    return static_cast<Type>(Control().get_##Name());              \
+  }                                                                \
+  void TintrailSlider::setter(Type v) { Control().put_##Name(static_cast<LONG>(v)); }
+#define TINTRAIL_COLOR(getter, setter, Name)                                            \
+  QColor TintrailSlider::getter() const { return qt::ToQColor(Control().get_##Name()); } \
+  void TintrailSlider::setter(const QColor& v) { Control().put_##Name(ToColorRef(v)); }
+#define TINTRAIL_BOOL(getter, setter, Name)                                             \
+  bool TintrailSlider::getter() const { return Control().get_##Name() != VARIANT_FALSE; } \
+  void TintrailSlider::setter(bool v) {                                                  \
+    Control().put_##Name(v ? VARIANT_TRUE : VARIANT_FALSE);                              \
+  }
+#define TINTRAIL_PICTURE(getter, setter, Name)                                        \
+  QPixmap TintrailSlider::getter() const { return ToPixmap(Control().get_##Name()); }  \
+  void TintrailSlider::setter(const QPixmap& v) {                                      \
+    Control().putref_##Name(ToPicture(v.toImage()));                                   \
+  }                                                                                    \
+  void TintrailSlider::setter(const QImage& v) { Control().putref_##Name(ToPicture(v)); }
+
+TINTRAIL_LONG(value, setValue, Value)
+TINTRAIL_ENUM(enmAlignment, alignment, setAlignment, Alignment)
+TINTRAIL_COLOR(backgroundColor, setBackgroundColor, BackgroundColor)
+TINTRAIL_COLOR(backgroundHatchColor, setBackgroundHatchColor, BackgroundHatchColor)
+TINTRAIL_ENUM(enmBackgroundHatchMode, backgroundHatchMode, setBackgroundHatchMode,
+              BackgroundHatchMode)
+TINTRAIL_PICTURE(backgroundPicture, setBackgroundPicture, BackgroundPicture)
+TINTRAIL_LONG(bottomMargin, setBottomMargin, BottomMargin)
+TINTRAIL_COLOR(centerLineBackColor, setCenterLineBackColor, CenterLineBackColor)
+TINTRAIL_COLOR(centerLineFrameColor, setCenterLineFrameColor, CenterLineFrameColor)
+TINTRAIL_ENUM(enmFrameStyle, centerLineFrameStyle, setCenterLineFrameStyle, CenterLineFrameStyle)
+TINTRAIL_PICTURE(centerLinePicture, setCenterLinePicture, CenterLinePicture)
+TINTRAIL_ENUM(enmCenterLinePictureStyle, centerLinePictureStyle, setCenterLinePictureStyle,
+              CenterLinePictureStyle)
+TINTRAIL_LONG(centerLineWidth, setCenterLineWidth, CenterLineWidth)
+TINTRAIL_LONG(changeArrowKey, setChangeArrowKey, ChangeArrowKey)
+TINTRAIL_LONG(changeMouse, setChangeMouse, ChangeMouse)
+TINTRAIL_LONG(changePageKey, setChangePageKey, ChangePageKey)
+TINTRAIL_BOOL(focusRect, setFocusRect, FocusRect)
+TINTRAIL_COLOR(frameColor, setFrameColor, FrameColor)
+TINTRAIL_ENUM(enmFrameStyle, frameStyle, setFrameStyle, FrameStyle)
+TINTRAIL_LONG(leftMargin, setLeftMargin, LeftMargin)
+TINTRAIL_LONG(max, setMax, Max)
+TINTRAIL_LONG(min, setMin, Min)
+TINTRAIL_ENUM(enmOrientation, orientation, setOrientation, Orientation)
+TINTRAIL_COLOR(pickDefaultColor, setPickDefaultColor, PickDefaultColor)
+TINTRAIL_ENUM(enmPickDefaultStyle, pickDefaultStyle, setPickDefaultStyle, PickDefaultStyle)
+TINTRAIL_ENUM(enmPickMode, pickMode, setPickMode, PickMode)
+TINTRAIL_PICTURE(pickPicture, setPickPicture, PickPicture)
+TINTRAIL_COLOR(pickPictureMaskColor, setPickPictureMaskColor, PickPictureMaskColor)
+TINTRAIL_LONG(rightMargin, setRightMargin, RightMargin)
+TINTRAIL_COLOR(tickColor, setTickColor, TickColor)
+TINTRAIL_LONG(tickFrequency, setTickFrequency, TickFrequency)
+TINTRAIL_ENUM(enmTickStyle, tickStyle, setTickStyle, TickStyle)
+TINTRAIL_BOOL(toolHint, setToolHint, ToolHint)
+TINTRAIL_COLOR(toolHintBackColor, setToolHintBackColor, ToolHintBackColor)
+TINTRAIL_LONG(toolHintMargin, setToolHintMargin, ToolHintMargin)
+TINTRAIL_COLOR(toolHintTextColor, setToolHintTextColor, ToolHintTextColor)
+TINTRAIL_LONG(topMargin, setTopMargin, TopMargin)
+TINTRAIL_ENUM(enmMousePointer, mousePointer, setMousePointer, MousePointer)
+
+#undef TINTRAIL_LONG
+#undef TINTRAIL_ENUM
+#undef TINTRAIL_COLOR
+#undef TINTRAIL_BOOL
+#undef TINTRAIL_PICTURE
+
+double TintrailSlider::pickZoom() const { return Control().get_PickZoom(); }
+void TintrailSlider::setPickZoom(double v) { Control().put_PickZoom(v); }
+bool TintrailSlider::isControlEnabled() const { return Control().get_Enabled() != VARIANT_FALSE; }
+int TintrailSlider::hWnd() const { return static_cast<int>(Control().get_hWnd()); }
+
+bool TintrailSlider::loadForm(const QString& path, const QString& name, QString* error) {
+  io::Form form;
+  std::string why;
+  if (!io::LoadForm(path.toStdString(), form, why)) {
+    if (error) *error = QString::fromStdString(why);
+    return false;
+  }
+  const io::FormControl* chosen = nullptr;
+  for (const io::FormControl& entry : form.controls) {
+    if (name.isEmpty() || entry.name == name.toStdString()) {
+      chosen = &entry;
+      break;
+    }
+  }
+  if (chosen == nullptr) {
+    if (error) *error = QStringLiteral("%1: no control named %2").arg(path, name);
+    return false;
+  }
+  if (FAILED(Control().ReadProperties(chosen->bag))) {
+    if (error) *error = QStringLiteral("%1: a property of %2 does not convert").arg(path, name);
+    return false;
+  }
+  setObjectName(QString::fromStdString(chosen->name));
+  resize(chosen->width, chosen->height);
+  return true;
+}
+
+bool TintrailSlider::saveForm(const QString& path, QString* error) const {
+  io::FormControl entry;
+  entry.name = objectName().toStdString();
+  entry.left = x();
+  entry.top = y();
+  entry.width = width();
+  entry.height = height();
+  m_host->Control().WriteProperties(entry.bag);
+  io::Form form;
+  form.controls.push_back(std::move(entry));
+  std::string why;
+  if (io::SaveForm(path.toStdString(), form, why)) return true;
+  if (error) *error = QString::fromStdString(why);
+  return false;
+}
+
+// Room along the axis for a pick to travel, and across it for the margins, the pick and the
+// ticks on both sides.
+QSize TintrailSlider::sizeHint() const {
+  const bool vertical = orientation() != otHorizontal;
+  constexpr int kTravel = 200;
+  constexpr int kPickAcross = 21;
+  constexpr int kTicksAndFrame = 12;
+  const int pick = RoundL(kPickAcross * pickZoom());
+  const int across = (vertical ? leftMargin() + rightMargin() : topMargin() + bottomMargin()) +
+                     pick + kTicksAndFrame;
+  return vertical ? QSize(across, kTravel) : QSize(kTravel, across);
+}
+
+QSize TintrailSlider::minimumSizeHint() const {
+  const QSize hint = sizeHint();
+  return orientation() != otHorizontal ? QSize(hint.width(), hint.height() / 4)
+                                       : QSize(hint.width() / 4, hint.height());
+}
+
+void TintrailSlider::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) m_host->EnabledChanged();
+  QWidget::changeEvent(event);
+}
+
+void TintrailSlider::paintEvent(QPaintEvent*) { m_host->Paint(); }
+void TintrailSlider::resizeEvent(QResizeEvent*) { m_host->SyncWindowRect(); }
+void TintrailSlider::moveEvent(QMoveEvent*) { m_host->SyncWindowRect(); }
+void TintrailSlider::showEvent(QShowEvent*) { m_host->SyncWindowRect(); }
+
+void TintrailSlider::mousePressEvent(QMouseEvent* event) {
+  if (!m_host->MousePress(*event)) event->ignore();
+}
+
+void TintrailSlider::mouseMoveEvent(QMouseEvent* event) {
+  if (!m_host->MouseMove(*event)) event->ignore();
+}
+
+void TintrailSlider::mouseReleaseEvent(QMouseEvent* event) {
+  if (!m_host->MouseRelease(*event)) event->ignore();
+}
+
+void TintrailSlider::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!m_host->MouseDoubleClick()) event->ignore();
+}
+
+void TintrailSlider::wheelEvent(QWheelEvent* event) {
+  if (!m_host->Wheel(*event)) event->ignore();
+}
+
+void TintrailSlider::keyPressEvent(QKeyEvent* event) {
+  if (!m_host->KeyPress(*event)) QWidget::keyPressEvent(event);
+}
+
+void TintrailSlider::focusInEvent(QFocusEvent* event) {
+  m_host->FocusIn();
+  QWidget::focusInEvent(event);
+}
+
+void TintrailSlider::focusOutEvent(QFocusEvent* event) {
+  m_host->FocusOut();
+  QWidget::focusOutEvent(event);
+}
+
+void TintrailSlider::enterEvent(QEnterEvent* event) {
+  m_host->PointerInside(true);
+  QWidget::enterEvent(event);
+}
+
+void TintrailSlider::leaveEvent(QEvent* event) {
+  m_host->PointerInside(false);
+  QWidget::leaveEvent(event);
+}
+
+}  // namespace tintrail

@@ -1,0 +1,263 @@
+// The slider control as a Qt widget. Its 41 properties are Qt properties under the control's
+// own names (Value, Min, TickStyle, ...), so a form file, a .ui file and the widget speak the
+// same names; Change and Click arrive as the signals changed(), valueChanged(int) and
+// clicked(). docs/embedding.md shows how to use it, docs/properties.md lists the properties.
+#pragma once
+
+#include <memory>
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace tintrail {
+
+class ControlHost;
+class Tintrail;
+namespace qt {
+class QtToolHint;
+class SliderHost;
+}  // namespace qt
+
+class TintrailSlider : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(int Value READ value WRITE setValue NOTIFY valueChanged)
+  Q_PROPERTY(enmAlignment Alignment READ alignment WRITE setAlignment)
+  Q_PROPERTY(QColor BackgroundColor READ backgroundColor WRITE setBackgroundColor)
+  Q_PROPERTY(QColor BackgroundHatchColor READ backgroundHatchColor WRITE setBackgroundHatchColor)
+  Q_PROPERTY(enmBackgroundHatchMode BackgroundHatchMode READ backgroundHatchMode
+                 WRITE setBackgroundHatchMode)
+  Q_PROPERTY(QPixmap BackgroundPicture READ backgroundPicture WRITE setBackgroundPicture)
+  Q_PROPERTY(int BottomMargin READ bottomMargin WRITE setBottomMargin)
+  Q_PROPERTY(QColor CenterLineBackColor READ centerLineBackColor WRITE setCenterLineBackColor)
+  Q_PROPERTY(QColor CenterLineFrameColor READ centerLineFrameColor WRITE setCenterLineFrameColor)
+  Q_PROPERTY(enmFrameStyle CenterLineFrameStyle READ centerLineFrameStyle
+                 WRITE setCenterLineFrameStyle)
+  Q_PROPERTY(QPixmap CenterLinePicture READ centerLinePicture WRITE setCenterLinePicture)
+  Q_PROPERTY(enmCenterLinePictureStyle CenterLinePictureStyle READ centerLinePictureStyle
+                 WRITE setCenterLinePictureStyle)
+  Q_PROPERTY(int CenterLineWidth READ centerLineWidth WRITE setCenterLineWidth)
+  Q_PROPERTY(int ChangeArrowKey READ changeArrowKey WRITE setChangeArrowKey)
+  Q_PROPERTY(int ChangeMouse READ changeMouse WRITE setChangeMouse)
+  Q_PROPERTY(int ChangePageKey READ changePageKey WRITE setChangePageKey)
+  Q_PROPERTY(bool Enabled READ isControlEnabled WRITE setEnabled)
+  Q_PROPERTY(bool FocusRect READ focusRect WRITE setFocusRect)
+  Q_PROPERTY(QColor FrameColor READ frameColor WRITE setFrameColor)
+  Q_PROPERTY(enmFrameStyle FrameStyle READ frameStyle WRITE setFrameStyle)
+  Q_PROPERTY(int LeftMargin READ leftMargin WRITE setLeftMargin)
+  Q_PROPERTY(int Max READ max WRITE setMax)
+  Q_PROPERTY(int Min READ min WRITE setMin)
+  Q_PROPERTY(enmOrientation Orientation READ orientation WRITE setOrientation)
+  Q_PROPERTY(QColor PickDefaultColor READ pickDefaultColor WRITE setPickDefaultColor)
+  Q_PROPERTY(enmPickDefaultStyle PickDefaultStyle READ pickDefaultStyle WRITE setPickDefaultStyle)
+  Q_PROPERTY(enmPickMode PickMode READ pickMode WRITE setPickMode)
+  Q_PROPERTY(QPixmap PickPicture READ pickPicture WRITE setPickPicture)
+  Q_PROPERTY(QColor PickPictureMaskColor READ pickPictureMaskColor WRITE setPickPictureMaskColor)
+  Q_PROPERTY(double PickZoom READ pickZoom WRITE setPickZoom)
+  Q_PROPERTY(int RightMargin READ rightMargin WRITE setRightMargin)
+  Q_PROPERTY(QColor TickColor READ tickColor WRITE setTickColor)
+  Q_PROPERTY(int TickFrequency READ tickFrequency WRITE setTickFrequency)
+  Q_PROPERTY(enmTickStyle TickStyle READ tickStyle WRITE setTickStyle)
+  Q_PROPERTY(bool ToolHint READ toolHint WRITE setToolHint)
+  Q_PROPERTY(QColor ToolHintBackColor READ toolHintBackColor WRITE setToolHintBackColor)
+  Q_PROPERTY(int ToolHintMargin READ toolHintMargin WRITE setToolHintMargin)
+  Q_PROPERTY(QColor ToolHintTextColor READ toolHintTextColor WRITE setToolHintTextColor)
+  Q_PROPERTY(int TopMargin READ topMargin WRITE setTopMargin)
+  Q_PROPERTY(int hWnd READ hWnd)
+  Q_PROPERTY(enmMousePointer MousePointer READ mousePointer WRITE setMousePointer)
+
+ public:
+  // The enumerations of the control, with its own names and values.
+  enum enmAlignment { amLeftTop = 0, amCenter = 1, amRightBottom = 2 };
+  Q_ENUM(enmAlignment)
+  enum enmBackgroundHatchMode {
+    hmHORIZONTAL = 0, hmVERTICAL = 1, hmFDIAGONAL = 2, hmBDIAGONAL = 3,
+    hmCROSS = 4, hmDIAGCROSS = 5, hmNone = 6
+  };
+  Q_ENUM(enmBackgroundHatchMode)
+  enum enmCenterLinePictureStyle { cpNone = 0, cpStretch = 1, cpReal = 2 };
+  Q_ENUM(enmCenterLinePictureStyle)
+  enum enmFrameStyle {
+    esNone = 0, esBump = 1, esEtched = 2, esRaised = 3, esSunken = 4, esBorder = 5
+  };
+  Q_ENUM(enmFrameStyle)
+  enum enmMousePointer {
+    mpDefault = 0, mpArrow = 1, mpCrosshair = 2, mpIbeam = 3, mpIconPointer = 4,
+    mpSizePointer = 5, mpSizeNESW = 6, mpSizeNS = 7, mpSizeNWSE = 8, mpSizeWE = 9,
+    mpUpArrow = 10, mpHourglass = 11, mpNoDrop = 12, mpArrowHourglass = 13,
+    mpArrowQuestion = 14, mpSizeAll = 15
+  };
+  Q_ENUM(enmMousePointer)
+  enum enmOrientation { otHorizontal = 0, otVertical = 1 };
+  Q_ENUM(enmOrientation)
+  enum enmPickDefaultStyle { pdLeftTop = 0, pdRightBottom = 1 };
+  Q_ENUM(enmPickDefaultStyle)
+  enum enmPickMode { pmDefault = 0, pmPicture = 1 };
+  Q_ENUM(enmPickMode)
+  enum enmTickStyle { tsNone = 0, tsLeTo = 1, tsRiBo = 2, tsBoth = 3 };
+  Q_ENUM(enmTickStyle)
+
+  // The system colours a colour property can name, with the platform's indexes.
+  enum SystemColor {
+    ScrollBar = 0, Desktop = 1, ActiveCaption = 2, InactiveCaption = 3, Menu = 4, Window = 5,
+    WindowFrame = 6, MenuText = 7, WindowText = 8, CaptionText = 9, ActiveBorder = 10,
+    InactiveBorder = 11, AppWorkspace = 12, Highlight = 13, HighlightText = 14, ButtonFace = 15,
+    ButtonShadow = 16, GrayText = 17, ButtonText = 18, InactiveCaptionText = 19,
+    ButtonHighlight = 20, DarkShadow3D = 21, Light3D = 22, InfoText = 23, InfoBackground = 24
+  };
+  Q_ENUM(SystemColor)
+
+  // A new control with the values of a control placed new.
+  explicit TintrailSlider(QWidget* parent = nullptr);
+  ~TintrailSlider() override;
+
+  // A colour property takes a system colour as the colour it has at the moment of the put, as
+  // the control stores every colour resolved. fromOleColor reads a colour in the control's own
+  // encoding: 0x00BBGGRR, or 0x800000nn for system colour nn; toOleColor writes one.
+  static QColor systemColor(SystemColor index);
+  static QColor fromOleColor(quint32 oleColor);
+  static quint32 toOleColor(const QColor& color);
+
+  int value() const;
+  void setValue(int v);
+  enmAlignment alignment() const;
+  void setAlignment(enmAlignment v);
+  QColor backgroundColor() const;
+  void setBackgroundColor(const QColor& v);
+  QColor backgroundHatchColor() const;
+  void setBackgroundHatchColor(const QColor& v);
+  enmBackgroundHatchMode backgroundHatchMode() const;
+  void setBackgroundHatchMode(enmBackgroundHatchMode v);
+  QPixmap backgroundPicture() const;
+  void setBackgroundPicture(const QPixmap& v);
+  int bottomMargin() const;
+  void setBottomMargin(int v);
+  QColor centerLineBackColor() const;
+  void setCenterLineBackColor(const QColor& v);
+  QColor centerLineFrameColor() const;
+  void setCenterLineFrameColor(const QColor& v);
+  enmFrameStyle centerLineFrameStyle() const;
+  void setCenterLineFrameStyle(enmFrameStyle v);
+  QPixmap centerLinePicture() const;
+  void setCenterLinePicture(const QPixmap& v);
+  enmCenterLinePictureStyle centerLinePictureStyle() const;
+  void setCenterLinePictureStyle(enmCenterLinePictureStyle v);
+  int centerLineWidth() const;
+  void setCenterLineWidth(int v);
+  int changeArrowKey() const;
+  void setChangeArrowKey(int v);
+  int changeMouse() const;
+  void setChangeMouse(int v);
+  int changePageKey() const;
+  void setChangePageKey(int v);
+  // Enabled is the widget's own enabled state (QWidget::setEnabled sets it); a disabled
+  // control takes neither the focus nor any input.
+  bool isControlEnabled() const;
+  bool focusRect() const;
+  void setFocusRect(bool v);
+  QColor frameColor() const;
+  void setFrameColor(const QColor& v);
+  enmFrameStyle frameStyle() const;
+  void setFrameStyle(enmFrameStyle v);
+  int leftMargin() const;
+  void setLeftMargin(int v);
+  int max() const;
+  void setMax(int v);
+  int min() const;
+  void setMin(int v);
+  enmOrientation orientation() const;
+  void setOrientation(enmOrientation v);
+  QColor pickDefaultColor() const;
+  void setPickDefaultColor(const QColor& v);
+  enmPickDefaultStyle pickDefaultStyle() const;
+  void setPickDefaultStyle(enmPickDefaultStyle v);
+  enmPickMode pickMode() const;
+  void setPickMode(enmPickMode v);
+  QPixmap pickPicture() const;
+  void setPickPicture(const QPixmap& v);
+  QColor pickPictureMaskColor() const;
+  void setPickPictureMaskColor(const QColor& v);
+  double pickZoom() const;
+  void setPickZoom(double v);
+  int rightMargin() const;
+  void setRightMargin(int v);
+  QColor tickColor() const;
+  void setTickColor(const QColor& v);
+  int tickFrequency() const;
+  void setTickFrequency(int v);
+  enmTickStyle tickStyle() const;
+  void setTickStyle(enmTickStyle v);
+  bool toolHint() const;
+  void setToolHint(bool v);
+  QColor toolHintBackColor() const;
+  void setToolHintBackColor(const QColor& v);
+  int toolHintMargin() const;
+  void setToolHintMargin(int v);
+  QColor toolHintTextColor() const;
+  void setToolHintTextColor(const QColor& v);
+  int topMargin() const;
+  void setTopMargin(int v);
+  int hWnd() const;
+  enmMousePointer mousePointer() const;
+  void setMousePointer(enmMousePointer v);
+
+  // Pictures from images: a bitmap picture of the image's pixels.
+  void setBackgroundPicture(const QImage& v);
+  void setCenterLinePicture(const QImage& v);
+  void setPickPicture(const QImage& v);
+
+  // A form file for this one control: load reads the control of that name (the first one when
+  // name is empty) with its size; save writes this control alone, under the widget's object
+  // name. On failure they return false, change nothing and give one message in error.
+  bool loadForm(const QString& path, const QString& name = {}, QString* error = nullptr);
+  bool saveForm(const QString& path, QString* error = nullptr) const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+  // Ambient UserMode: false in a form designer, where the widget passes its input on to the
+  // parent (the form) and takes no focus.
+  void SetUserMode(bool userMode);
+  bool UserMode() const;
+
+  // The control and its host, for a program that drives the control's own interface.
+  Tintrail& Control();
+  const Tintrail& Control() const;
+  ControlHost& Host();
+  qt::QtToolHint& Hint();
+  // The pixels of the last paint, at the device pixel ratio they were painted at.
+  const QImage& Surface() const;
+
+ Q_SIGNALS:
+  // Change: the value stored differs from the one before; raised after the pick moved.
+  void changed();
+  void valueChanged(int value);
+  // Click: a press and release over the control.
+  void clicked();
+  // Any property change the control notifies, named as the property.
+  void propertyChanged(const QString& name);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  std::unique_ptr<qt::SliderHost> m_host;
+};
+
+}  // namespace tintrail

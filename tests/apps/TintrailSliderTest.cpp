@@ -1,0 +1,220 @@
+// The control as a Qt widget: its properties under the control's own names, its signals raised
+// exactly with Change and Click, its colours and pictures in Qt's types, and its enabled state
+// as the widget's own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "OrvoTintrail/TintrailSlider.h"
+#include "QtHostTesting.h"
+#include "control/PropertyTable.h"
+#include "control/Tintrail.h"
+#include "control/TintrailAccess.h"
+
+namespace tintrail {
+namespace {
+
+class TintrailSliderTest : public ::testing::Test {
+ protected:
+  TintrailSliderTest() {
+    QObject::connect(&slider, &TintrailSlider::changed, [this] { events.push_back("Change"); });
+    QObject::connect(&slider, &TintrailSlider::valueChanged,
+                     [this](int v) { events.push_back("valueChanged " + std::to_string(v)); });
+    QObject::connect(&slider, &TintrailSlider::clicked, [this] { events.push_back("Click"); });
+    QObject::connect(&slider, &TintrailSlider::propertyChanged, [this](const QString& name) {
+      events.push_back("notify " + name.toStdString());
+    });
+    qt::testing::TakeMessages();
+  }
+  QMetaProperty Property(const char* name) const {
+    const QMetaObject* meta = slider.metaObject();
+    return meta->property(meta->indexOfProperty(name));
+  }
+  std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
+
+  TintrailSlider slider;
+  std::vector<std::string> events;
+};
+
+TEST_F(TintrailSliderTest, EveryPropertyOfTheControlIsAQtPropertyOfTheSameName) {
+  for (const PropertyInfo& info : PropertyTable::All()) {
+    SCOPED_TRACE(info.name);
+    const QMetaProperty p = Property(info.name);
+    ASSERT_TRUE(p.isValid());
+    EXPECT_EQ(p.isWritable(), info.put != nullptr);
+    EXPECT_TRUE(p.isDesignable());
+  }
+}
+
+TEST_F(TintrailSliderTest, ThePropertiesReadWhatTheControlHolds) {
+  struct Case {
+    const char* name;
+    QVariant expected;
+  };
+  const Case cases[] = {
+      {"Value", 0},
+      {"Max", 100},
+      {"TickFrequency", 10},
+      {"PickZoom", 1.0},
+      {"FocusRect", true},
+      {"Enabled", true},
+      {"FrameColor", QColor(0, 0, 0)},
+      {"PickPictureMaskColor", QColor(255, 255, 255)},
+      {"BackgroundColor", TintrailSlider::systemColor(TintrailSlider::ButtonFace)},
+      {"ToolHintBackColor", QColor(255, 255, 225)},
+      {"hWnd", static_cast<int>(slider.Control().get_hWnd())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(slider.property(c.name), c.expected);
+  }
+  EXPECT_NE(slider.hWnd(), 0);
+}
+
+TEST_F(TintrailSliderTest, EnumeratedPropertiesCarryTheControlsEnumerationNames) {
+  struct Case {
+    const char* property;
+    const char* enumeration;
+    int count;
+    const char* lastKey;
+  };
+  const Case cases[] = {
+      {"Alignment", "enmAlignment", 3, "amRightBottom"},
+      {"BackgroundHatchMode", "enmBackgroundHatchMode", 7, "hmNone"},
+      {"CenterLineFrameStyle", "enmFrameStyle", 6, "esBorder"},
+      {"CenterLinePictureStyle", "enmCenterLinePictureStyle", 3, "cpReal"},
+      {"FrameStyle", "enmFrameStyle", 6, "esBorder"},
+      {"MousePointer", "enmMousePointer", 16, "mpSizeAll"},
+      {"Orientation", "enmOrientation", 2, "otVertical"},
+      {"PickDefaultStyle", "enmPickDefaultStyle", 2, "pdRightBottom"},
+      {"PickMode", "enmPickMode", 2, "pmPicture"},
+      {"TickStyle", "enmTickStyle", 4, "tsBoth"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.property);
+    const QMetaProperty p = Property(c.property);
+    ASSERT_TRUE(p.isEnumType());
+    const QMetaEnum e = p.enumerator();
+    EXPECT_STREQ(e.name(), c.enumeration);
+    ASSERT_EQ(e.keyCount(), c.count);
+    EXPECT_STREQ(e.key(c.count - 1), c.lastKey);
+    EXPECT_EQ(e.value(c.count - 1), c.count - 1);
+  }
+}
+
+TEST_F(TintrailSliderTest, APutThroughAPropertyRunsTheControlsSetter) {
+  EXPECT_TRUE(slider.setProperty("TickStyle", TintrailSlider::tsBoth));
+  EXPECT_EQ(slider.Control().get_TickStyle(), tsBoth);
+  slider.setProperty("BottomMargin", 101);
+  EXPECT_EQ(slider.bottomMargin(), 10);
+  EXPECT_EQ(qt::testing::TakeMessages(), QStringList{"0　～　100 の数字を設定してください"});
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"notify TickStyle"}));
+}
+
+TEST_F(TintrailSliderTest, TheSignalsFollowChangeAndClickExactly) {
+  slider.setValue(80);
+  slider.setValue(80);  // no change
+  slider.setMax(50);    // drags Value along
+  slider.setValue(500);  // clamped to 50, the value it has
+  slider.Control().Click();
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{
+                              "Change", "valueChanged 80", "notify Value",
+                              "Change", "valueChanged 50", "notify Value", "notify Max",
+                              "Click"}));
+}
+
+TEST_F(TintrailSliderTest, ColoursAreQColorsAndSystemColoursResolveAsTheControlResolvesThem) {
+  slider.setTickColor(QColor(0x12, 0x34, 0x56));
+  EXPECT_EQ(slider.Control().get_TickColor(), 0x563412u);
+  EXPECT_EQ(slider.tickColor(), QColor(0x12, 0x34, 0x56));
+
+  TintrailSlider other;
+  other.Control().put_FrameColor(0x80000010);  // the button shadow, as the control stores it
+  slider.setFrameColor(TintrailSlider::systemColor(TintrailSlider::ButtonShadow));
+  EXPECT_EQ(slider.Control().get_FrameColor(), other.Control().get_FrameColor());
+  EXPECT_EQ(TintrailSlider::fromOleColor(0x80000010), slider.frameColor());
+  EXPECT_EQ(TintrailSlider::fromOleColor(0x00563412), QColor(0x12, 0x34, 0x56));
+  EXPECT_EQ(TintrailSlider::toOleColor(QColor(0x12, 0x34, 0x56)), 0x00563412u);
+}
+
+TEST_F(TintrailSliderTest, APictureSetAsAnImageComesBackWithItsPixels) {
+  QImage image(7, 5, QImage::Format_RGB32);
+  image.fill(QColor(10, 20, 30));
+  image.setPixel(3, 2, qRgb(200, 100, 50));
+  slider.setPickPicture(image);
+  ASSERT_NE(slider.Control().get_PickPicture(), nullptr);
+  const QImage back = slider.pickPicture().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(back.size(), image.size());
+  EXPECT_EQ(back.pixel(3, 2), image.pixel(3, 2));
+  EXPECT_EQ(back.pixel(0, 0), image.pixel(0, 0));
+  slider.setPickPicture(QPixmap());
+  EXPECT_EQ(slider.Control().get_PickPicture(), nullptr);
+  EXPECT_TRUE(slider.pickPicture().isNull());
+}
+
+TEST_F(TintrailSliderTest, TheWidgetsEnabledStateIsTheControlsEnabled) {
+  slider.setEnabled(false);
+  EXPECT_FALSE(slider.isControlEnabled());
+  EXPECT_EQ(slider.Control().get_Enabled(), VARIANT_FALSE);
+  slider.Control().put_Enabled(VARIANT_TRUE);
+  EXPECT_TRUE(slider.isEnabled());
+  // Each way in is one put of Enabled, which notifies once.
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"notify Enabled", "notify Enabled"}));
+
+  PropertyBag bag;
+  bag.Set("Enabled", Variant::Bool(false));
+  ASSERT_EQ(slider.Control().ReadProperties(bag), S_OK);
+  EXPECT_FALSE(slider.isEnabled());
+  EXPECT_TRUE(TakeEvents().empty());  // loading notifies nothing
+
+  // A disabled parent leaves the control's own state alone.
+  QWidget parent;
+  TintrailSlider child(&parent);
+  parent.setEnabled(false);
+  EXPECT_FALSE(child.isEnabled());
+  EXPECT_TRUE(child.isControlEnabled());
+}
+
+TEST_F(TintrailSliderTest, AFormFileKeepsOneControlWithItsSize) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("one.form.json");
+  slider.setObjectName("sldTreble");
+  slider.resize(240, 50);
+  slider.setMax(40);
+  slider.setValue(30);
+  slider.setTickStyle(TintrailSlider::tsBoth);
+  QString error;
+  ASSERT_TRUE(slider.saveForm(path, &error)) << error.toStdString();
+
+  TintrailSlider loaded;
+  ASSERT_TRUE(loaded.loadForm(path, "sldTreble", &error)) << error.toStdString();
+  EXPECT_EQ(loaded.objectName(), "sldTreble");
+  EXPECT_EQ(loaded.size(), QSize(240, 50));
+  EXPECT_EQ(loaded.value(), 30);
+  EXPECT_EQ(loaded.max(), 40);
+  EXPECT_EQ(loaded.tickStyle(), TintrailSlider::tsBoth);
+
+  EXPECT_FALSE(loaded.loadForm(path, "sldBass", &error));
+  EXPECT_TRUE(error.contains("sldBass"));
+  EXPECT_FALSE(loaded.loadForm(dir.filePath("missing.form.json"), {}, &error));
+  EXPECT_TRUE(error.contains("missing.form.json"));
+  EXPECT_EQ(loaded.value(), 30);
+}
+
+TEST_F(TintrailSliderTest, TheSizeHintLeavesRoomAcrossForMarginsPickAndTicks) {
+  const QSize horizontal = slider.sizeHint();
+  EXPECT_GT(horizontal.width(), horizontal.height());
+  EXPECT_GE(horizontal.height(), 10 + 10 + 21 + 4);
+  slider.setOrientation(TintrailSlider::otVertical);
+  EXPECT_EQ(slider.sizeHint(), horizontal.transposed());
+}
+
+}  // namespace
+}  // namespace tintrail
