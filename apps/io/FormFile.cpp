@@ -202,6 +202,12 @@ struct Reader {
   }
 };
 
+// Text for the document; false for bytes that are not UTF-8, which JSON cannot keep as they are.
+bool Utf8(const std::string& text, QString& out) {
+  out = QString::fromStdString(text);
+  return out.toStdString() == text;
+}
+
 QJsonValue RealToJson(double d) {
   if (std::isnan(d)) return kNaN;
   if (std::isinf(d)) return d > 0 ? kInfinity : kMinusInfinity;
@@ -216,12 +222,19 @@ bool ValueToJson(const Variant& v, QJsonObject& out, std::string& error) {
       out = {{"type", "Boolean"}, {"value", v.AsBool() != VARIANT_FALSE}};
       return true;
     case VarType::R8: out = {{"type", "Double"}, {"value", RealToJson(v.AsR8())}}; return true;
-    case VarType::Str:
-      out = {{"type", "String"}, {"value", QString::fromStdString(v.AsStr())}};
+    case VarType::Str: {
+      QString text;
+      if (!Utf8(v.AsStr(), text)) break;
+      out = {{"type", "String"}, {"value", text}};
       return true;
+    }
     case VarType::Picture: {
       PictureSource source;
-      if (!v.AsPic() || !PictureBytes(*v.AsPic(), source, error)) return false;
+      if (!v.AsPic()) {
+        error = "a picture of none cannot be kept; leave the key out";
+        return false;
+      }
+      if (!PictureBytes(*v.AsPic(), source, error)) return false;
       const QByteArray bytes(reinterpret_cast<const char*>(source.bytes.data()),
                              static_cast<qsizetype>(source.bytes.size()));
       out = {{"type", "Picture"},
@@ -229,9 +242,11 @@ bool ValueToJson(const Variant& v, QJsonObject& out, std::string& error) {
              {"data", QString::fromLatin1(bytes.toBase64())}};
       return true;
     }
-    case VarType::Empty: break;
+    case VarType::Empty:
+      error = "an empty value cannot be kept";
+      return false;
   }
-  error = "an empty value cannot be kept";
+  error = "a string that is not UTF-8 cannot be kept";
   return false;
 }
 
@@ -276,16 +291,26 @@ bool CheckFormReads(const Form& form, const std::string& fileName, std::string& 
 bool FormToJson(const Form& form, QByteArray& out, std::string& error) {
   QJsonArray controls;
   for (const FormControl& c : form.controls) {
+    QString name;
+    if (!Utf8(c.name, name)) {
+      error = "the control name \"" + c.name + "\" is not UTF-8";
+      return false;
+    }
     QJsonObject properties;
     for (const std::string& key : c.bag.Keys()) {
       QJsonObject value;
+      QString keyText;
+      if (!Utf8(key, keyText)) {
+        error = c.name + ": the property name \"" + key + "\" is not UTF-8";
+        return false;
+      }
       if (!ValueToJson(*c.bag.Find(key), value, error)) {
         error = c.name + ", property " + key + ": " + error;
         return false;
       }
-      properties.insert(QString::fromStdString(key), value);
+      properties.insert(keyText, value);
     }
-    controls.append(QJsonObject{{"name", QString::fromStdString(c.name)},
+    controls.append(QJsonObject{{"name", name},
                                 {"left", c.left},
                                 {"top", c.top},
                                 {"width", c.width},
