@@ -2,13 +2,15 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <algorithm>
 #include <memory>
 
+#include "apps/io/Files.h"
+#include "apps/io/Limits.h"
 #include "platform/raster/gdi_host.h"
 #include "platform/host.h"
 #include "platform/rounding.h"
@@ -91,39 +93,72 @@ PictureRef MakeBitmap(const QImage& image, PictureSource source, std::string& er
   return MakePicture(PICTYPE_BITMAP, bitmap, image, std::move(source));
 }
 
+int64_t Pixels(const QSize& size) { return int64_t{size.width()} * int64_t{size.height()}; }
+
+std::string OverPixels(const std::string& fmt, const QSize& size, const PixelLimit& limit) {
+  return "the " + fmt + " picture is " + std::to_string(size.width()) + " x " +
+         std::to_string(size.height()) + " pixels, more than " + limit.name;
+}
+
+// Qt's own cap on one decode, in MiB: the limit's pixels as 32-bit pixels, so that a picture
+// whose header hides its size still cannot decode beyond the limit.
+int AllocationLimitMiB(int64_t pixels) {
+  return static_cast<int>(std::min<int64_t>((pixels * 4 + (1 << 20) - 1) >> 20, 1 << 20));
+}
+
 }  // namespace
 
-PictureRef PictureFromBytes(const std::vector<uint8_t>& bytes, std::string_view format,
-                            std::string& error) {
+PixelLimit PicturePixelLimit() {
+  const int64_t pixels = Limits().picturePixels;
+  return PixelLimit{pixels, "the limit of " + std::to_string(pixels) + " pixels per picture (" +
+                                kPicturePixelsVariable + ")"};
+}
+
+PictureRef DecodePicture(const std::vector<uint8_t>& bytes, std::string_view format,
+                         const PixelLimit& limit, int64_t& pixels, std::string& error) {
   if (format != "bmp" && format != "ico" && format != "png") {
     error = "pictures are BMP, ICO or PNG, not \"" + std::string(format) + "\"";
     return nullptr;
   }
-  QByteArray data(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<qsizetype>(bytes.size()));
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   const std::string fmt(format);
   QImageReader reader(&buffer, fmt.c_str());
   reader.setDecideFormatFromContent(false);
+  reader.setAllocationLimit(AllocationLimitMiB(limit.pixels));
+  // The header's size refuses a picture bomb before a single pixel is decoded.
+  const QSize declared = reader.size();
+  if (declared.isValid() && Pixels(declared) > limit.pixels) {
+    error = OverPixels(fmt, declared, limit);
+    return nullptr;
+  }
   const QImage image = reader.read();
   if (image.isNull()) {
     error = "the " + fmt + " picture does not decode: " + reader.errorString().toStdString();
     return nullptr;
   }
+  if (Pixels(image.size()) > limit.pixels) {
+    error = OverPixels(fmt, image.size(), limit);
+    return nullptr;
+  }
+  pixels = Pixels(image.size());
   PictureSource source{fmt, bytes};
   return format == "ico" ? MakeIcon(image, std::move(source), error)
                          : MakeBitmap(image, std::move(source), error);
 }
 
+PictureRef PictureFromBytes(const std::vector<uint8_t>& bytes, std::string_view format,
+                            std::string& error) {
+  int64_t pixels = 0;
+  return DecodePicture(bytes, format, PicturePixelLimit(), pixels, error);
+}
+
 PictureRef LoadPictureFile(const std::string& path, std::string& error) {
   const QString name = QString::fromStdString(path);
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = path + ": cannot be read: " + file.errorString().toStdString();
-    return nullptr;
-  }
-  const QByteArray data = file.readAll();
+  QByteArray data;
+  if (!ReadFileBytes(path, Limits().fileBytes, data, error)) return nullptr;
   const std::vector<uint8_t> bytes(data.begin(), data.end());
   const std::string format = QFileInfo(name).suffix().toLower().toStdString();
   PictureRef picture = PictureFromBytes(bytes, format, error);
