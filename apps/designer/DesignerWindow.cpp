@@ -126,6 +126,7 @@ void DesignerWindow::BuildFileMenu() {
   m_designActions.push_back(
       AddAction(file, "open", "開く(&O)...", QKeySequence::Open, [this] { OpenChosenFile(); }));
   m_recentMenu = file->addMenu("最近使ったファイル(&R)");
+  m_recentMenu->setObjectName("recentFiles");
   QObject::connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
   file->addSeparator();
   m_designActions.push_back(AddAction(file, "save", "上書き保存(&S)", QKeySequence::Save, [this] {
@@ -259,7 +260,8 @@ void DesignerWindow::BuildToolBars() {
 }
 
 bool DesignerWindow::ShowForm(const io::Form& form, const QString& path, std::string& error) {
-  if (!m_canvas->Load(form, error)) return false;
+  const std::string source = path.isEmpty() ? std::string("(新しいフォーム)") : path.toStdString();
+  if (!m_canvas->Load(form, source, error)) return false;
   m_canvas->SetUserMode(m_runMode->isChecked());
   m_editor->Stack().clear();
   m_path = path;
@@ -305,11 +307,14 @@ bool DesignerWindow::OpenFile(const QString& path) {
   }
   if (m_runMode->isChecked()) SetRunMode(false);
   if (!ShowForm(form, path, error)) {
-    ShowErrorBox(this, "フォームを開けません。\n" + path + ": " + QString::fromStdString(error));
+    ShowErrorBox(this, "フォームを開けません。\n" + QString::fromStdString(error));
     return false;
   }
   m_recent.Add(path);
   Append("開きました: " + path);
+  for (const std::string& warning : form.warnings) Append("警告: " + QString::fromStdString(warning));
+  if (!form.warnings.empty())
+    statusBar()->showMessage(QString("警告が %1 件あります (イベント ログ)").arg(form.warnings.size()));
   return true;
 }
 

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 
-#include "apps/designer/BagCheck.h"
 
 namespace tintrail::qt {
 
@@ -75,10 +74,10 @@ void FormCanvas::Discard(TintrailSlider* control) {
   delete control;
 }
 
-bool FormCanvas::Load(const io::Form& form, std::string& error) {
+bool FormCanvas::Load(const io::Form& form, const std::string& source, std::string& error) {
   for (const io::FormControl& entry : form.controls) {
     if (entry.left < 0 || entry.left > kMaxPlace || entry.top < 0 || entry.top > kMaxPlace) {
-      error = entry.name + ": 位置 (left " + std::to_string(entry.left) + ", top " +
+      error = source + ": " + entry.name + ": 位置 (left " + std::to_string(entry.left) + ", top " +
               std::to_string(entry.top) + ") がフォームの範囲 (0 ～ " +
               std::to_string(kMaxPlace) + ") の外にあります";
       return false;
@@ -90,15 +89,24 @@ bool FormCanvas::Load(const io::Form& form, std::string& error) {
     TintrailSlider* control = Make(entry);
     if (!control) {
       for (TintrailSlider* m : made) delete m;
-      error = UnreadableBagMessage(entry.name, entry.bag);
+      // The form file's own check names the property; a bag it passes that still does not
+      // read is told by the control's name alone.
+      io::Form one{{entry}, {}};
+      if (io::CheckFormReads(one, source, error))
+        error = source + ": " + entry.name + ": ReadProperties failed";
       return false;
     }
     made.push_back(control);
   }
+  // The form is hidden while its children come and go, so Qt posts no request per control
+  // (each posted request is compared with every one queued before it).
+  const bool visible = isVisible();
+  if (visible) hide();
   for (TintrailSlider* control : m_controls) delete control;
   m_controls = std::move(made);
   m_selection.clear();
   for (TintrailSlider* control : m_controls) control->show();
+  if (visible) show();
   Grow();
   SelectionChanged();
   return true;

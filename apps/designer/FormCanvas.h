@@ -40,9 +40,9 @@ class FormCanvas final : public QWidget {
   explicit FormCanvas(QWidget* parent = nullptr);
 
   // Replaces every control with those of the form. All or nothing: when a control's place is
-  // outside the form or its bag does not read, nothing changes and error names the control and
-  // the property.
-  bool Load(const io::Form& form, std::string& error);
+  // outside the form or its bag does not read, nothing changes and error names the source (a
+  // file), the control and the property.
+  bool Load(const io::Form& form, const std::string& source, std::string& error);
   // Every control's name, place, size and the bag its WriteProperties fills.
   io::Form Save();
   io::FormControl Entry(size_t index);
