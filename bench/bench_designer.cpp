@@ -1,6 +1,7 @@
 // Opening a large form in the designer, as a ratio to a baseline measured in the same run:
 //   - the designer window showing a form of N controls (each a hosted control read from its
-//     bag, hooked and shown), against making and showing N plain widgets on a scrolled form.
+//     bag, hooked and shown), and closing it, against making and showing N plain widgets on a
+//     scrolled form.
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 #include <benchmark/benchmark.h>
 
@@ -36,31 +37,63 @@ io::Form LargeForm(int n) {
 void BM_BaselinePlainWidgets(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    QScrollArea scroll;
-    scroll.resize(1000, 640);
+    state.PauseTiming();
+    auto scroll = std::make_unique<QScrollArea>();
+    scroll->resize(1000, 640);
     auto* form = new QWidget;
-    scroll.setWidget(form);
-    scroll.show();
+    scroll->setWidget(form);
+    scroll->show();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    // Hidden while its children are added, as the designer's form is (see FormCanvas::Load).
+    form->hide();
     for (int i = 0; i < n; ++i) {
       auto* w = new QWidget(form);
       w->setGeometry((i % 100) * 330, (i / 100) * 80, 320, 70);
       w->show();
     }
     form->setMinimumSize(33000, n / 100 * 80 + 80);
+    form->show();
     QApplication::processEvents();
+    state.PauseTiming();
+    scroll.reset();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
 
+// Opening: the form read into the window and shown; closing: the window with its form gone.
 void BM_OpenForm(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const io::Form form = LargeForm(n);
   for (auto _ : state) {
-    DesignerWindow window;
-    window.show();
-    std::string error;
-    if (!window.ShowForm(form, QString(), error)) state.SkipWithError(error.c_str());
+    state.PauseTiming();
+    auto window = std::make_unique<DesignerWindow>();
+    window->show();
     QApplication::processEvents();
+    state.ResumeTiming();
+    std::string error;
+    if (!window->ShowForm(form, QString(), error)) state.SkipWithError(error.c_str());
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_CloseForm(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const io::Form form = LargeForm(n);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<DesignerWindow>();
+    window->show();
+    std::string error;
+    if (!window->ShowForm(form, QString(), error)) state.SkipWithError(error.c_str());
+    QApplication::processEvents();
+    state.ResumeTiming();
+    window.reset();
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
@@ -74,6 +107,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_BaselinePlainWidgets)->Apply(Sizes);
 BENCHMARK(BM_OpenForm)->Apply(Sizes);
+BENCHMARK(BM_CloseForm)->Apply(Sizes);
 
 }  // namespace
 }  // namespace tintrail::qt

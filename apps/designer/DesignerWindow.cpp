@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -80,9 +81,27 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
     UpdateTitle();
   });
 
+  for (QScrollBar* bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()})
+    QObject::connect(bar, &QScrollBar::valueChanged, this, [this] { FollowView(); });
+  m_scroll->viewport()->installEventFilter(this);
+
   SetRunMode(false);
   UpdateTitle();
   resize(1000, 640);
+}
+
+bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) FollowView();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// The view and one view's size around it, so a scroll finds the next controls shown.
+void DesignerWindow::FollowView() {
+  const QSize size = m_scroll->viewport()->size();
+  const QRect view(QPoint(m_scroll->horizontalScrollBar()->value(),
+                          m_scroll->verticalScrollBar()->value()),
+                   size);
+  m_canvas->ShowArea(view.adjusted(-size.width(), -size.height(), size.width(), size.height()));
 }
 
 // The undo history goes before the controls its commands name.

@@ -60,6 +60,7 @@ class DesignerWindow final : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildDocks();
@@ -70,6 +71,7 @@ class DesignerWindow final : public QMainWindow {
   void BuildToolBars();
   QAction* AddAction(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
                      std::function<void()> run);
+  void FollowView();
   void OpenProperties();
   void OpenChosenFile();
   bool SaveAs();

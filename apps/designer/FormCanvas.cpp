@@ -98,15 +98,12 @@ bool FormCanvas::Load(const io::Form& form, const std::string& source, std::stri
     }
     made.push_back(control);
   }
-  // The form is hidden while its children come and go, so Qt posts no request per control
-  // (each posted request is compared with every one queued before it).
-  const bool visible = isVisible();
-  if (visible) hide();
-  for (TintrailSlider* control : m_controls) delete control;
-  m_controls = std::move(made);
-  m_selection.clear();
-  for (TintrailSlider* control : m_controls) control->show();
-  if (visible) show();
+  WhileHidden([&] {
+    for (TintrailSlider* control : m_controls) delete control;
+    m_controls = std::move(made);
+    m_selection.clear();
+    ShowNearView();
+  });
   Grow();
   SelectionChanged();
   return true;
@@ -137,7 +134,6 @@ TintrailSlider* FormCanvas::Insert(size_t index, const io::FormControl& entry) {
   m_controls.insert(m_controls.begin() + static_cast<std::ptrdiff_t>(index), control);
   // The stacking follows the form order, as ControlAt does.
   if (index + 1 < m_controls.size()) control->stackUnder(m_controls[index + 1]);
-  control->show();
   Grow();
   return control;
 }
@@ -158,7 +154,7 @@ void FormCanvas::Restore(size_t index, const io::FormControl& entry) {
     TintrailSlider* fresh = Make(entry);
     if (!fresh) return;  // a bag taken from a control always reads back
     fresh->stackUnder(control);
-    fresh->show();
+    fresh->setVisible(control->isVisible());
     std::ranges::replace(m_selection, control, fresh);
     m_controls[index] = fresh;
     delete control;
@@ -176,9 +172,22 @@ std::optional<size_t> FormCanvas::IndexOf(const TintrailSlider* control) const {
   return static_cast<size_t>(it - m_controls.begin());
 }
 
+// Qt handles each child shown or repainted on a visible form on its own: a posted request
+// compared with all queued before it, a region cut by every sibling. So a change to every
+// control is made while the form is hidden, and the form is then shown and painted once.
+void FormCanvas::WhileHidden(const std::function<void()>& change) {
+  const bool visible = isVisible();
+  if (visible) hide();
+  change();
+  if (visible) show();
+}
+
 void FormCanvas::SetUserMode(bool userMode) {
+  if (userMode == m_userMode) return;
   m_userMode = userMode;
-  for (TintrailSlider* control : m_controls) control->SetUserMode(userMode);
+  WhileHidden([&] {
+    for (TintrailSlider* control : m_controls) control->SetUserMode(userMode);
+  });
   if (userMode) {
     m_selection.clear();
     SelectionChanged();
@@ -244,6 +253,22 @@ void FormCanvas::Grow() {
     return static_cast<int>(std::min<int64_t>(v + kFormMargin, QWIDGETSIZE_MAX));
   };
   setMinimumSize(fit(right), fit(bottom));
+  ShowNearView();
+}
+
+void FormCanvas::ShowArea(const QRect& area) {
+  m_shownArea = area;
+  ShowNearView();
+}
+
+// Qt repaints each child shown or updated on its own and cuts its region by every sibling
+// above it, so only the controls near the view are shown; the others wait, hidden, until the
+// view comes near them.
+void FormCanvas::ShowNearView() {
+  for (TintrailSlider* control : m_controls) {
+    const bool near = m_shownArea.isNull() || m_shownArea.intersects(control->geometry());
+    if (control->isHidden() == near) control->setVisible(near);
+  }
 }
 
 TintrailSlider* FormCanvas::ControlAt(const QPoint& point) const {

@@ -54,8 +54,12 @@ class FormCanvas final : public QWidget {
   // when the properties differ, a control read afresh from the entry's bag.
   void Restore(size_t index, const io::FormControl& entry);
   std::optional<size_t> IndexOf(const TintrailSlider* control) const;
-  // Makes the form reach past its last control; the edits that move controls call it.
+  // Makes the form reach past its last control and shows the controls near the view; the
+  // edits that move controls call it.
   void Grow();
+  // The part of the form in view and around it; the controls outside it are hidden until it
+  // comes near them. A null area shows every control.
+  void ShowArea(const QRect& area);
   // Left and top kept within 0..kMaxPlace.
   static QRect Clamped(const QRect& rect);
 
@@ -123,6 +127,8 @@ class FormCanvas final : public QWidget {
   };
 
   TintrailSlider* Make(const io::FormControl& entry);
+  void WhileHidden(const std::function<void()>& change);
+  void ShowNearView();
   void Discard(TintrailSlider* control);
   TintrailSlider* ControlAt(const QPoint& point) const;
   std::vector<Handle> Handles() const;
@@ -140,6 +146,7 @@ class FormCanvas final : public QWidget {
   bool m_snap = true;
   bool m_gridShown = true;
   CanvasTool m_tool = CanvasTool::Pointer;
+  QRect m_shownArea;
 
   Drag m_drag = Drag::None;
   QPoint m_pressAt;

@@ -285,5 +285,18 @@ TEST_F(FormEditingTest, TheCanvasGrowsWithItsContentAndScrollsToIt) {
   EXPECT_EQ(testing::TakeMessages().size(), 1);
 }
 
+TEST_F(FormEditingTest, ControlsFarFromTheViewWaitHiddenUntilAScrollBringsThemNear) {
+  Canvas().Select(&Control(4));
+  ASSERT_TRUE(window.Grid().CommitText("Top", "20000"));
+  QApplication::processEvents();
+  EXPECT_TRUE(Control(4).isHidden());
+  EXPECT_FALSE(Control(0).isHidden());
+  window.Scroll().verticalScrollBar()->setValue(window.Scroll().verticalScrollBar()->maximum());
+  EXPECT_FALSE(Control(4).isHidden());
+  EXPECT_TRUE(Control(0).isHidden());
+  // Hidden or not, a control is saved as it is.
+  EXPECT_EQ(Canvas().Save().controls.size(), 5u);
+}
+
 }  // namespace
 }  // namespace tintrail::qt
