@@ -306,7 +306,7 @@ std::optional<FormCanvas::Handle> FormCanvas::HandleAt(const QPoint& point) cons
 void FormCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
-  if (m_gridShown && m_gridStep >= 4) {
+  if (m_gridShown && !m_userMode && m_gridStep >= 4) {
     painter.setPen(palette().mid().color());
     const int x0 = FloorDiv(area.left(), m_gridStep) * m_gridStep;
     const int y0 = FloorDiv(area.top(), m_gridStep) * m_gridStep;

@@ -120,6 +120,7 @@ PropertyGrid::PropertyGrid(FormEditor& editor, QWidget* parent)
   setColumnCount(2);
   setHorizontalHeaderLabels({"プロパティ", "値"});
   verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   horizontalHeader()->setStretchLastSection(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::AllEditTriggers);
