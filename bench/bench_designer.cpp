@@ -5,6 +5,8 @@
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +111,31 @@ BENCHMARK(BM_BaselinePlainWidgets)->Apply(Sizes);
 BENCHMARK(BM_OpenForm)->Apply(Sizes);
 BENCHMARK(BM_CloseForm)->Apply(Sizes);
 
+// Prints, after the table, each size's time as a ratio to the plain widgets of the same size.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (int n : kSizes)
+      for (const char* measured : {"BM_OpenForm", "BM_CloseForm"}) {
+        // Through a buffer: GCC 12 warns wrongly (-Wrestrict) on a chain of string additions.
+        char m[96];
+        char b[96];
+        std::snprintf(m, sizeof m, "%s/%d/iterations:1", measured, n);
+        std::snprintf(b, sizeof b, "BM_BaselinePlainWidgets/%d/iterations:1", n);
+        if (m_times.count(m) && m_times.count(b) && m_times[b] > 0)
+          std::printf("%s / %s = %.1f\n", m, b, m_times[m] / m_times[b]);
+      }
+  }
+
+ private:
+  std::map<std::string, double> m_times;
+};
+
 }  // namespace
 }  // namespace tintrail::qt
 
@@ -117,7 +144,8 @@ int main(int argc, char** argv) {
                                                                   : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  tintrail::qt::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
 }
