@@ -93,7 +93,7 @@ bool FormCanvas::Load(const io::Form& form, const std::string& source, std::stri
       // read is told by the control's name alone.
       io::Form one{{entry}, {}};
       if (io::CheckFormReads(one, source, error))
-        error = source + ": " + entry.name + ": ReadProperties failed";
+        error = source + ": コントロール " + entry.name + " のプロパティを読み込めません";
       return false;
     }
     made.push_back(control);

@@ -285,6 +285,16 @@ TEST_F(FormEditingTest, TheCanvasGrowsWithItsContentAndScrollsToIt) {
   EXPECT_EQ(testing::TakeMessages().size(), 1);
 }
 
+TEST_F(FormEditingTest, ADisabledControlIsStillSelectedAndMovedInDesignMode) {
+  Canvas().Select(&Control(2));
+  ASSERT_TRUE(window.Grid().CommitChoice("Enabled", 1));
+  EXPECT_FALSE(Control(2).isEnabled());
+  Canvas().Select(nullptr);
+  Drag(Center(2), Center(2) + QPoint(0, 40));
+  EXPECT_EQ(Canvas().Selected(), &Control(2));
+  EXPECT_EQ(Control(2).pos(), QPoint(16, 216));
+}
+
 TEST_F(FormEditingTest, ControlsFarFromTheViewWaitHiddenUntilAScrollBringsThemNear) {
   Canvas().Select(&Control(4));
   ASSERT_TRUE(window.Grid().CommitText("Top", "20000"));
