@@ -154,7 +154,7 @@ void FormCanvas::Restore(size_t index, const io::FormControl& entry) {
     TintrailSlider* fresh = Make(entry);
     if (!fresh) return;  // a bag taken from a control always reads back
     fresh->stackUnder(control);
-    fresh->setVisible(control->isVisible());
+    fresh->setVisible(!control->isHidden());
     std::ranges::replace(m_selection, control, fresh);
     m_controls[index] = fresh;
     delete control;
