@@ -1,5 +1,6 @@
 // Two sliders and a label that follows the first one. With --demo the program presses the
-// right arrow key three times on the first slider, prints the label and quits.
+// right arrow key three times on the first slider, prints the label and quits; with
+// --screenshot FILE it also saves a picture of the window.
 #include <cstdio>
 
 #include <QApplication>
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
         QApplication::sendEvent(volume, &press);
       }
       std::printf("%s\n", qPrintable(label->text()));
+      const qsizetype shot = app.arguments().indexOf("--screenshot");
+      if (shot > 0 && shot + 1 < app.arguments().size())
+        window.grab().save(app.arguments().at(shot + 1));
       app.quit();
     });
   }

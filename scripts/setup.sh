@@ -5,10 +5,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-translations-l10n
   clang libclang-rt-14-dev
   wine wine64 wine64-tools g++-mingw-w64-x86-64 mingw-w64-tools
-  fonts-ipafont-gothic xvfb xauth
+  fonts-ipafont-gothic xvfb xauth dbus at-spi2-core
 )
 
 missing=()

@@ -168,13 +168,15 @@ void SliderHost::SetEnabled(bool enabled) {
   m_settingEnabled = true;
   m_widget.setEnabled(enabled);
   m_settingEnabled = false;
+  m_ownEnabled = Enabled();
 }
 
 // QWidget::setEnabled from the application goes through the control's Enabled put, which
-// redraws and notifies as every put does.
+// redraws and notifies as every put does. A parent's change is none of the control's.
 void SliderHost::EnabledChanged() {
-  if (m_settingEnabled) return;
-  m_control->put_Enabled(Enabled() ? VARIANT_TRUE : VARIANT_FALSE);
+  if (m_settingEnabled || Enabled() == m_ownEnabled) return;
+  m_ownEnabled = Enabled();
+  m_control->put_Enabled(m_ownEnabled ? VARIANT_TRUE : VARIANT_FALSE);
 }
 
 void SliderHost::SetMousePointer(int16_t pointer) {
@@ -192,9 +194,8 @@ PictureRef SliderHost::LoadResPicture(std::string_view name) {
 }
 
 // The control paints its whole client area into the window's surface; the widget shows those
-// pixels. Qt folds many update requests into one paint, as a container does.
-// The surface goes to the screen one device pixel for one control pixel, or as whole squares
-// of them, never resampled by a fractional ratio.
+// pixels, one device pixel for one control pixel or as whole squares of them, never resampled
+// by a fractional ratio. Qt folds many update requests into one paint, as a container does.
 void SliderHost::Paint() {
   SyncWindowRect();  // the ratio changes when the window moves to another screen
   m_control->Paint();

@@ -99,6 +99,7 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   std::unique_ptr<Tintrail> m_control;
   bool m_userMode = true;
   bool m_settingEnabled = false;  // the control's Enabled put is changing the widget's state
+  bool m_ownEnabled = true;       // the widget's own state, as the control last knew it
   int16_t m_mousePointer = 0;
   bool m_pressed = false;  // a press began on the control: its release is a click
   bool m_pointerInside = false;

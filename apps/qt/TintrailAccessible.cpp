@@ -52,7 +52,9 @@ QString TintrailAccessible::text(QAccessible::Text t) const {
   }
 }
 
-QVariant TintrailAccessible::currentValue() const { return static_cast<int>(Control().get_Value()); }
+QVariant TintrailAccessible::currentValue() const {
+  return static_cast<int>(Control().get_Value());
+}
 
 // A value set by assistive technology goes through the one Value put, like every other.
 void TintrailAccessible::setCurrentValue(const QVariant& value) {

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QLabel>
+#include <QTest>
 
 #include "QtHostTesting.h"
 #include "OrvoTintrail/TintrailSlider.h"
@@ -99,8 +100,13 @@ TEST_F(AccessibilityTest, AValueSetThroughTheInterfaceGoesThroughTheControlsClam
 
 TEST_F(AccessibilityTest, EachEffectiveValueChangeIsAnnouncedOnce) {
   // Qt delivers accessibility events only while a platform bridge is active, which the
-  // offscreen and minimal platforms do not have.
-  if (!QAccessible::isActive()) GTEST_SKIP() << "no accessibility bridge on this platform";
+  // offscreen and minimal platforms do not have; with-accessibility-bus.sh gives one, which
+  // comes up once the bridge has found the bus.
+  if (qEnvironmentVariableIsSet("TINTRAIL_ACCESSIBILITY_BUS")) {
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }));
+  } else if (!QAccessible::isActive()) {
+    GTEST_SKIP() << "no accessibility bridge on this platform";
+  }
   widget.Control().put_Value(30);
   widget.Control().put_Value(30);  // no change, no announcement
   widget.Control().KeyDown(VK_RIGHT, 0);

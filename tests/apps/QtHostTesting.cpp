@@ -25,7 +25,8 @@ QStringList& Messages() {
 class QtEnvironment final : public ::testing::Environment {
  public:
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless the run asks for a platform of its own (the accessibility run does).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     m_app = std::make_unique<QApplication>(m_argc, m_argv);
     UseJapaneseFont(*m_app);
     // The designer keeps its recent files in the user's settings; tests keep theirs apart.

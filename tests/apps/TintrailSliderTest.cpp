@@ -67,7 +67,8 @@ TEST_F(TintrailSliderTest, ThePropertiesReadWhatTheControlHolds) {
       {"Enabled", true},
       {"FrameColor", QColor(0, 0, 0)},
       {"PickPictureMaskColor", QColor(255, 255, 255)},
-      {"BackgroundColor", TintrailSlider::systemColor(TintrailSlider::ButtonFace)},
+      {"BackgroundColor",
+       TintrailSlider::systemColor(TintrailSlider::SystemColor::ButtonFace)},
       {"ToolHintBackColor", QColor(255, 255, 225)},
       {"hWnd", static_cast<int>(slider.Control().get_hWnd())},
   };
@@ -116,6 +117,9 @@ TEST_F(TintrailSliderTest, APutThroughAPropertyRunsTheControlsSetter) {
   EXPECT_EQ(slider.bottomMargin(), 10);
   EXPECT_EQ(qt::testing::TakeMessages(), QStringList{"0　～　100 の数字を設定してください"});
   EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"notify TickStyle"}));
+  // setValue is a slot, for connections by name as well.
+  EXPECT_TRUE(QMetaObject::invokeMethod(&slider, "setValue", Q_ARG(int, 20)));
+  EXPECT_EQ(slider.value(), 20);
 }
 
 TEST_F(TintrailSliderTest, TheSignalsFollowChangeAndClickExactly) {
@@ -137,11 +141,21 @@ TEST_F(TintrailSliderTest, ColoursAreQColorsAndSystemColoursResolveAsTheControlR
 
   TintrailSlider other;
   other.Control().put_FrameColor(0x80000010);  // the button shadow, as the control stores it
-  slider.setFrameColor(TintrailSlider::systemColor(TintrailSlider::ButtonShadow));
+  slider.setFrameColor(TintrailSlider::systemColor(TintrailSlider::SystemColor::ButtonShadow));
   EXPECT_EQ(slider.Control().get_FrameColor(), other.Control().get_FrameColor());
   EXPECT_EQ(TintrailSlider::fromOleColor(0x80000010), slider.frameColor());
   EXPECT_EQ(TintrailSlider::fromOleColor(0x00563412), QColor(0x12, 0x34, 0x56));
   EXPECT_EQ(TintrailSlider::toOleColor(QColor(0x12, 0x34, 0x56)), 0x00563412u);
+
+  // Every system colour index has its name and reads as its OLE_COLOR does.
+  const QMetaEnum names = QMetaEnum::fromType<TintrailSlider::SystemColor>();
+  ASSERT_EQ(names.keyCount(), 25);
+  for (int n = 0; n < names.keyCount(); ++n) {
+    SCOPED_TRACE(names.key(n));
+    EXPECT_EQ(names.value(n), n);
+    EXPECT_EQ(TintrailSlider::systemColor(static_cast<TintrailSlider::SystemColor>(n)),
+              TintrailSlider::fromOleColor(0x80000000u + static_cast<quint32>(n)));
+  }
 }
 
 TEST_F(TintrailSliderTest, APictureSetAsAnImageComesBackWithItsPixels) {
@@ -177,9 +191,13 @@ TEST_F(TintrailSliderTest, TheWidgetsEnabledStateIsTheControlsEnabled) {
   // A disabled parent leaves the control's own state alone.
   QWidget parent;
   TintrailSlider child(&parent);
+  QObject::connect(&child, &TintrailSlider::propertyChanged, [this](const QString& name) {
+    events.push_back("child " + name.toStdString());
+  });
   parent.setEnabled(false);
   EXPECT_FALSE(child.isEnabled());
   EXPECT_TRUE(child.isControlEnabled());
+  EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(TintrailSliderTest, AFormFileKeepsOneControlWithItsSize) {

@@ -100,7 +100,7 @@ class TintrailSlider : public QWidget {
   Q_ENUM(enmTickStyle)
 
   // The system colours a colour property can name, with the platform's indexes.
-  enum SystemColor {
+  enum class SystemColor {
     ScrollBar = 0, Desktop = 1, ActiveCaption = 2, InactiveCaption = 3, Menu = 4, Window = 5,
     WindowFrame = 6, MenuText = 7, WindowText = 8, CaptionText = 9, ActiveBorder = 10,
     InactiveBorder = 11, AppWorkspace = 12, Highlight = 13, HighlightText = 14, ButtonFace = 15,
@@ -121,7 +121,6 @@ class TintrailSlider : public QWidget {
   static quint32 toOleColor(const QColor& color);
 
   int value() const;
-  void setValue(int v);
   enmAlignment alignment() const;
   void setAlignment(enmAlignment v);
   QColor backgroundColor() const;
@@ -229,6 +228,10 @@ class TintrailSlider : public QWidget {
   qt::QtToolHint& Hint();
   // The pixels of the last paint, at the device pixel ratio they were painted at.
   const QImage& Surface() const;
+
+ public Q_SLOTS:
+  // The one put of Value: clamped into Min..Max, raising Change when the value differs.
+  void setValue(int v);
 
  Q_SIGNALS:
   // Change: the value stored differs from the one before; raised after the pick moved.
