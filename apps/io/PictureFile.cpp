@@ -108,8 +108,8 @@ int AllocationLimitMiB(int64_t pixels) {
 
 }  // namespace
 
-PixelLimit PicturePixelLimit() {
-  const int64_t pixels = Limits().picturePixels;
+PixelLimit PicturePixelLimit(const ReadLimits& limits) {
+  const int64_t pixels = limits.picturePixels;
   return PixelLimit{pixels, "the limit of " + std::to_string(pixels) + " pixels per picture (" +
                                 kPicturePixelsVariable + ")"};
 }
