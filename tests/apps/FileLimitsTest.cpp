@@ -73,6 +73,27 @@ QByteArray MonoBomb(int width, int height) {
   return Encoded(image, "png");
 }
 
+// A small PNG with a text chunk after its header that declares 2 GiB and holds 4 bytes.
+QByteArray HugeChunk() {
+  QByteArray png = Encoded(QImage(4, 4, QImage::Format_RGB32), "png");
+  QByteArray chunk(12, '\0');
+  chunk[0] = 0x7F;
+  chunk[1] = chunk[2] = chunk[3] = static_cast<char>(0xF0);
+  chunk.replace(4, 4, "tEXt");
+  return png.insert(8 + 25, chunk);
+}
+
+// An icon whose one image is that PNG.
+QByteArray IconOf(const QByteArray& png) {
+  QByteArray ico(6 + 16, '\0');
+  PutLe(ico, 2, 1, 2);  // an icon
+  PutLe(ico, 4, 1, 2);  // one image
+  ico[6] = ico[7] = 4;
+  PutLe(ico, 6 + 8, static_cast<uint32_t>(png.size()), 4);
+  PutLe(ico, 6 + 12, static_cast<uint32_t>(ico.size()), 4);
+  return ico + png;
+}
+
 // A form file of one control per entry, each {name, properties JSON}.
 QByteArray FormJson(const std::vector<std::pair<std::string, std::string>>& controls) {
   std::string json = R"({"format": "Orvo_Tintrail form", "version": 1, "controls": [)";
@@ -189,6 +210,25 @@ TEST(PictureBombs, AreRefusedBeforeTheyAreDecodedWithTheLimitNamed) {
                          "(TINTRAIL_MAX_PICTURE_PIXELS)"),
               std::string::npos)
         << error;
+  }
+}
+
+TEST(PictureBombs, WithAChunkLongerThanTheirDataAreRefusedBeforeTheDecoderReservesIt) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* format;
+  };
+  const Case cases[] = {
+      {"a PNG", HugeChunk(), "png"},
+      {"a PNG inside an icon", IconOf(HugeChunk()), "ico"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_EQ(PictureFromBytes(Bytes(c.bytes), c.format, error), nullptr);
+    EXPECT_EQ(error, std::string("the ") + c.format + " picture is cut short: a chunk runs past "
+                                                      "its end");
   }
 }
 
