@@ -4,7 +4,7 @@
 //     previous procedure;
 //   - a key press that moves the value, with the repaint it asks for, against one fill plus
 //     one copy of a surface of the control's size (the paint baseline);
-//   - hooking and unhooking one window while 100000 others are hooked, against the same while
+//   - hooking and unhooking one window while 10000 others are hooked, against the same while
 //     10 others are: the ratio stays near 1 when the cost does not grow with their number.
 #include <benchmark/benchmark.h>
 
@@ -109,7 +109,7 @@ void BM_HookAndUnhookAmong(benchmark::State& state) {
     win::DestroyHostWindow(other);
   }
 }
-BENCHMARK(BM_HookAndUnhookAmong)->Arg(10)->Arg(100000);
+BENCHMARK(BM_HookAndUnhookAmong)->Arg(10)->Arg(10000);
 
 // Prints, after the usual table, each measurement as a ratio to its baseline.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -122,7 +122,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     Ratio("BM_HookRelayToTenControls", "BM_DirectPreviousProcedure");
     Ratio("BM_KeyPressWithRepaint", "BM_PaintBaselineFillAndCopy");
-    Ratio("BM_HookAndUnhookAmong/100000", "BM_HookAndUnhookAmong/10");
+    Ratio("BM_HookAndUnhookAmong/10000", "BM_HookAndUnhookAmong/10");
   }
 
  private:

@@ -19,3 +19,8 @@ run_build build/release -DCMAKE_BUILD_TYPE=Release
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTRAIL_SANITIZE=ON \
   -DTINTRAIL_BENCHMARKS=OFF
+
+# Every fuzz target, built with clang and the sanitizers, runs a few seconds on its seeds, so a
+# target that stops building or fails at once is caught; scripts/fuzz.sh runs them long.
+fuzz_workers=$((jobs < 4 ? jobs : 4))
+TINTRAIL_BUILD_JOBS=$jobs TINTRAIL_FUZZ_WORKERS=$fuzz_workers bash scripts/fuzz.sh 5

@@ -50,19 +50,28 @@ const char* TypeName(VarType type) {
 std::string ConversionFault(const Variant& stored, VarType wanted, HRESULT hr) {
   std::string what = std::string("the ") + TypeName(stored.Type());
   Variant text;
-  if (stored.Type() != VarType::Picture && SUCCEEDED(ChangeType(stored, VarType::Str, text)))
+  if (stored.Type() == VarType::R8 && !std::isfinite(stored.AsR8())) {
+    // As the form file spells them.
+    const double d = stored.AsR8();
+    what += std::string(" \"") + (std::isnan(d) ? kNaN : d > 0 ? kInfinity : kMinusInfinity) + "\"";
+  } else if (stored.Type() != VarType::Picture &&
+             SUCCEEDED(ChangeType(stored, VarType::Str, text))) {
     what += " \"" + text.AsStr() + "\"";
+  }
   const char* verb = hr == DISP_E_OVERFLOW ? " does not fit a " : " cannot be read as a ";
   return what + verb + TypeName(wanted);
 }
 
 // The faults of one document, each said once with the place it was found.
 struct Reader {
+  explicit Reader(const ReadLimits& given) : limits(given), pixelsLeft(given.formPixels) {}
+
+  const ReadLimits& limits;
   std::string fault;
   std::vector<std::string> warnings;
   // Each distinct picture (format and data) is decoded once; all that hold it share it.
   QHash<QString, PictureRef> pictures;
-  int64_t pixelsLeft = Limits().formPixels;
+  int64_t pixelsLeft;
 
   bool Fail(const std::string& where, const std::string& what) {
     fault = where + ": " + what;
@@ -92,11 +101,11 @@ struct Reader {
 
   // The smaller of the per-picture limit and what is left for the form's pictures.
   PixelLimit LimitNow() const {
-    PixelLimit each = PicturePixelLimit();
+    PixelLimit each = PicturePixelLimit(limits);
     if (each.pixels <= pixelsLeft) return each;
     return PixelLimit{pixelsLeft, "the " + std::to_string(pixelsLeft) +
                                       " pixels left of the limit of " +
-                                      std::to_string(Limits().formPixels) +
+                                      std::to_string(limits.formPixels) +
                                       " pixels for all pictures of a form (" +
                                       kFormPixelsVariable + ")"};
   }
@@ -254,7 +263,12 @@ bool ValueToJson(const Variant& v, QJsonObject& out, std::string& error) {
 
 bool ParseForm(const QByteArray& bytes, const std::string& fileName, Form& form,
                std::string& error) {
-  Reader reader;
+  return ParseForm(bytes, fileName, Limits(), form, error);
+}
+
+bool ParseForm(const QByteArray& bytes, const std::string& fileName, const ReadLimits& limits,
+               Form& form, std::string& error) {
+  Reader reader(limits);
   Form read;
   if (!reader.Document(bytes, read)) {
     error = fileName + ": " + reader.fault;

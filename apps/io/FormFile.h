@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include "apps/io/Limits.h"
 #include "platform/propertybag.h"
 
 namespace tintrail::io {
@@ -35,6 +36,9 @@ bool LoadForm(const std::string& path, Form& form, std::string& error);
 // The same on bytes already read; fileName only names the source in the message.
 bool ParseForm(const QByteArray& bytes, const std::string& fileName, Form& form,
                std::string& error);
+// The same under the given pixel limits instead of those in force.
+bool ParseForm(const QByteArray& bytes, const std::string& fileName, const ReadLimits& limits,
+               Form& form, std::string& error);
 
 // Whether every control's bag reads whole, as ReadProperties reads it: each key in its read
 // order converts to its property's type. False with one message naming the file, the control

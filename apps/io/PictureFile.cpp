@@ -106,10 +106,63 @@ int AllocationLimitMiB(int64_t pixels) {
   return static_cast<int>(std::min<int64_t>((pixels * 4 + (1 << 20) - 1) >> 20, 1 << 20));
 }
 
+// PNG data (alone or inside an icon) whose chunks all lie within its bytes. The system's PNG
+// library sets aside a chunk's declared length before it reads the chunk, so a few bytes that
+// declare a 2 GiB text chunk would cost 2 GiB; the decoder gets only data whose every chunk
+// fits. This walks the chunk headers only; the library still does all the decoding.
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+uint32_t BigEndian32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+uint32_t LittleEndian(const uint8_t* p, int size) {
+  uint32_t v = 0;
+  for (int i = size - 1; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+bool IsPng(const uint8_t* data, size_t size) {
+  return size >= sizeof kPngSignature && std::equal(kPngSignature, kPngSignature + 8, data);
+}
+
+bool PngChunksFit(const uint8_t* data, size_t size) {
+  size_t at = sizeof kPngSignature;
+  while (at + 8 <= size) {
+    const uint64_t length = BigEndian32(data + at);
+    if (length + 12 > size - at) return false;  // length, type, data and CRC
+    if (std::equal(data + at + 4, data + at + 8, "IEND")) return true;
+    at += static_cast<size_t>(length) + 12;
+  }
+  return true;  // cut short between chunks: the decoder says so
+}
+
+// The same for each PNG image of an icon, within the bytes its directory entry gives it.
+bool IconPngsFit(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() < 6) return true;
+  const uint32_t count = LittleEndian(bytes.data() + 4, 2);
+  for (uint32_t i = 0; i < count && 6 + 16 * (i + 1) <= bytes.size(); ++i) {
+    const uint8_t* entry = bytes.data() + 6 + 16 * i;
+    const uint64_t size = LittleEndian(entry + 8, 4);
+    const uint64_t offset = LittleEndian(entry + 12, 4);
+    if (offset >= bytes.size()) continue;
+    const size_t available = static_cast<size_t>(std::min<uint64_t>(size, bytes.size() - offset));
+    const uint8_t* image = bytes.data() + offset;
+    if (IsPng(image, available) && !PngChunksFit(image, available)) return false;
+  }
+  return true;
+}
+
+bool ChunksFit(const std::vector<uint8_t>& bytes, std::string_view format) {
+  if (format == "png") return !IsPng(bytes.data(), bytes.size()) ||
+                              PngChunksFit(bytes.data(), bytes.size());
+  return format != "ico" || IconPngsFit(bytes);
+}
+
 }  // namespace
 
-PixelLimit PicturePixelLimit() {
-  const int64_t pixels = Limits().picturePixels;
+PixelLimit PicturePixelLimit(const ReadLimits& limits) {
+  const int64_t pixels = limits.picturePixels;
   return PixelLimit{pixels, "the limit of " + std::to_string(pixels) + " pixels per picture (" +
                                 kPicturePixelsVariable + ")"};
 }
@@ -118,6 +171,10 @@ PictureRef DecodePicture(const std::vector<uint8_t>& bytes, std::string_view for
                          const PixelLimit& limit, int64_t& pixels, std::string& error) {
   if (format != "bmp" && format != "ico" && format != "png") {
     error = "pictures are BMP, ICO or PNG, not \"" + std::string(format) + "\"";
+    return nullptr;
+  }
+  if (!ChunksFit(bytes, format)) {
+    error = "the " + std::string(format) + " picture is cut short: a chunk runs past its end";
     return nullptr;
   }
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/io/Limits.h"
 #include "platform/picture.h"
 
 namespace tintrail::io {
@@ -26,8 +27,8 @@ struct PixelLimit {
   int64_t pixels;
   std::string name;  // "the limit of N pixels per picture (VARIABLE)", say
 };
-// The per-picture limit in force.
-PixelLimit PicturePixelLimit();
+// The per-picture limit of the given limits (by default those in force).
+PixelLimit PicturePixelLimit(const ReadLimits& limits = Limits());
 
 // PictureFromBytes under the given limit; pixels is set to the decoded picture's pixels.
 PictureRef DecodePicture(const std::vector<uint8_t>& bytes, std::string_view format,
