@@ -75,6 +75,11 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
     m_editor->AddControl(place);
   });
   m_canvas->OnMoveKey([this](int dx, int dy) { m_editor->MoveSelection(dx, dy); });
+  m_canvas->OnContextMenu([this](const QPoint& at) {
+    QMenu* menu = MakeContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(at);
+  });
   QObject::connect(&m_editor->Stack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
   QObject::connect(&m_editor->Stack(), &QUndoStack::indexChanged, this, [this] {
     m_grid->Refresh();
@@ -175,7 +180,9 @@ void DesignerWindow::BuildEditMenu() {
   FormEditor& e = *m_editor;
   m_designActions.push_back(AddAction(edit, "cut", "切り取り(&T)", QKeySequence::Cut, [&e] { e.Cut(); }));
   m_designActions.push_back(AddAction(edit, "copy", "コピー(&C)", QKeySequence::Copy, [&e] { e.Copy(); }));
-  m_designActions.push_back(AddAction(edit, "paste", "貼り付け(&P)", QKeySequence::Paste, [&e] { e.Paste(); }));
+  m_designActions.push_back(AddAction(edit, "paste", "貼り付け(&P)", QKeySequence::Paste, [this] {
+    if (!m_editor->Paste()) statusBar()->showMessage("クリップボードに貼り付けられるコントロールがありません");
+  }));
   m_designActions.push_back(AddAction(edit, "duplicate", "複製(&U)", QKeySequence(Qt::CTRL | Qt::Key_D),
                                       [&e] { e.Duplicate(); }));
   m_designActions.push_back(AddAction(edit, "delete", "削除(&D)", QKeySequence::Delete,
@@ -415,6 +422,21 @@ PropertyDialog* DesignerWindow::MakePropertyDialog() {
   QObject::connect(&m_editor->Stack(), &QUndoStack::indexChanged, dialog,
                    [this, before] { *before = m_editor->Snapshot(); });
   return dialog;
+}
+
+QMenu* DesignerWindow::MakeContextMenu() {
+  auto* menu = new QMenu(this);
+  for (const char* name : {"cut", "copy", "paste", "duplicate", "delete"}) menu->addAction(Action(name));
+  menu->addSeparator();
+  QMenu* align = menu->addMenu("整列(&A)");
+  for (const char* name : {"alignLeft", "alignCenter", "alignRight", "alignTop", "alignMiddle",
+                           "alignBottom"})
+    align->addAction(Action(name));
+  QMenu* size = menu->addMenu("同じサイズに(&S)");
+  for (const char* name : {"sameWidth", "sameHeight", "sameSize"}) size->addAction(Action(name));
+  menu->addSeparator();
+  menu->addAction(m_properties);
+  return menu;
 }
 
 void DesignerWindow::OpenProperties() {

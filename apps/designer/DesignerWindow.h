@@ -57,6 +57,8 @@ class DesignerWindow final : public QMainWindow {
   // The property frame of the selected control, made but not shown; null when none is
   // selected or in run mode. Each apply of the frame is one step of the undo history.
   PropertyDialog* MakePropertyDialog();
+  // The form's context menu: the edit, align and property commands, made but not shown.
+  QMenu* MakeContextMenu();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

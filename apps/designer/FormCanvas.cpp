@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -462,6 +463,13 @@ void FormCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     Select(control);
     if (m_onOpenProperties) m_onOpenProperties(*control);
   }
+}
+
+void FormCanvas::contextMenuEvent(QContextMenuEvent* event) {
+  if (m_userMode || m_drag != Drag::None) return;
+  TintrailSlider* control = ControlAt(event->pos());
+  if (control && std::ranges::find(m_selection, control) == m_selection.end()) Select(control);
+  if (m_onContextMenu) m_onContextMenu(event->globalPos());
 }
 
 // The arrow keys move the selection a grid step, or one pixel with Ctrl.

@@ -103,6 +103,11 @@ class FormCanvas final : public QWidget {
   }
   // The toolbox's tool placed a control there.
   void OnPlace(std::function<void(const QRect&)> handler) { m_onPlace = std::move(handler); }
+  // A right click in design mode, at a global position, after the control under it is
+  // selected.
+  void OnContextMenu(std::function<void(const QPoint&)> handler) {
+    m_onContextMenu = std::move(handler);
+  }
   // The arrow keys: a move of the selection by the given distance.
   void OnMoveKey(std::function<void(int dx, int dy)> handler) { m_onMoveKey = std::move(handler); }
 
@@ -113,6 +118,7 @@ class FormCanvas final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
@@ -161,6 +167,7 @@ class FormCanvas final : public QWidget {
   std::function<void(const std::vector<GeometryChange>&)> m_onGeometryEdited;
   std::function<void(const QRect&)> m_onPlace;
   std::function<void(int, int)> m_onMoveKey;
+  std::function<void(const QPoint&)> m_onContextMenu;
 };
 
 // True when the two bags hold the same keys with the same values.

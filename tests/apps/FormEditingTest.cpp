@@ -6,6 +6,8 @@
 #include <functional>
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -293,6 +295,18 @@ TEST_F(FormEditingTest, ADisabledControlIsStillSelectedAndMovedInDesignMode) {
   Drag(Center(2), Center(2) + QPoint(0, 40));
   EXPECT_EQ(Canvas().Selected(), &Control(2));
   EXPECT_EQ(Control(2).pos(), QPoint(16, 216));
+}
+
+TEST_F(FormEditingTest, ARightClickSelectsTheControlAndOffersTheEditCommands) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, Center(2), Canvas().mapToGlobal(Center(2)));
+  QApplication::sendEvent(&Canvas(), &event);
+  EXPECT_EQ(Canvas().Selected(), &Control(2));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->actions().contains(window.Action("delete")));
+  window.Action("delete")->trigger();
+  menu->close();
+  EXPECT_EQ(Canvas().Controls().size(), 4u);
 }
 
 TEST_F(FormEditingTest, ControlsFarFromTheViewWaitHiddenUntilAScrollBringsThemNear) {
