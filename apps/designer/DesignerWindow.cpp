@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "apps/qt/MessageBoxes.h"
@@ -342,6 +343,10 @@ bool DesignerWindow::OpenFile(const QString& path) {
   if (!form.warnings.empty())
     statusBar()->showMessage(QString("警告が %1 件あります (イベント ログ)").arg(form.warnings.size()));
   return true;
+}
+
+void DesignerWindow::OpenWhenShown(const QString& path) {
+  QTimer::singleShot(0, this, [this, path] { OpenFile(path); });
 }
 
 bool DesignerWindow::SaveAs() {

@@ -47,6 +47,9 @@ class DesignerWindow final : public QMainWindow {
   // False, after one message naming the file and the fault, when it cannot be read or a
   // control in it cannot be made; the form shown stays as it was.
   bool OpenFile(const QString& path);
+  // Opens the file once the event loop runs, after the window is up, so a failure is told
+  // over the window (a form named on the command line).
+  void OpenWhenShown(const QString& path);
   // Saves beside the old file and renames over it, so a failed save loses nothing.
   bool SaveFile(const QString& path);
   // File > New: an empty form, after asking about unsaved changes.

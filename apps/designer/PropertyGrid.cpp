@@ -214,9 +214,13 @@ void PropertyGrid::Refresh() {
         break;
       }
     }
-    // The name is a control's own; several controls show none.
-    if (m_rows[i].kind == RowKind::Name && selection.size() > 1) text.clear();
     QTableWidgetItem* value = item(static_cast<int>(i), 1);
+    // The name is a control's own; several controls show none and offer none to edit.
+    if (m_rows[i].kind == RowKind::Name) {
+      if (selection.size() > 1) text.clear();
+      value->setFlags(selection.size() == 1 ? value->flags() | Qt::ItemIsEditable
+                                            : value->flags() & ~Qt::ItemIsEditable);
+    }
     value->setText(text);
     if (m_rows[i].kind == RowKind::Color)
       value->setIcon(text.isEmpty() ? QIcon() : Swatch(ToQColor(text.mid(2).toUInt(nullptr, 16))));

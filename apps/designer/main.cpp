@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QStringList>
-#include <QTimer>
 
 #include "apps/designer/DesignerWindow.h"
 #include "apps/designer/Fonts.h"
@@ -59,9 +58,6 @@ int main(int argc, char** argv) {
   tintrail::qt::DesignerWindow window;
   window.ShowForm(tintrail::qt::MakeSampleForm(), QString());
   window.show();
-  // A file named on the command line opens once the window is up, so a failure is told over
-  // the window rather than before it.
-  if (args.size() == 2)
-    QTimer::singleShot(0, &window, [&window, path = args[1]] { window.OpenFile(path); });
+  if (args.size() == 2) window.OpenWhenShown(args[1]);
   return app.exec();
 }

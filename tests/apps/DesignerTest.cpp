@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
@@ -278,6 +279,20 @@ TEST_F(DesignerTest, UnknownKeysOfAFormAreToldInTheLogAndTheFormStillOpens) {
   ASSERT_TRUE(window.OpenFile(Path("typo.json")));
   EXPECT_TRUE(window.Log().toPlainText().contains("TickStyel")) << window.Log().toPlainText().toStdString();
   EXPECT_TRUE(testing::TakeMessages().isEmpty());
+}
+
+TEST_F(DesignerTest, AFileNamedAtStartFailsOverTheWindowOnceItIsUp) {
+  DesignerWindow starting;
+  starting.ShowForm(MakeSampleForm(), QString());
+  starting.OpenWhenShown(Path("missing.json"));
+  EXPECT_TRUE(testing::TakeMessages().isEmpty());  // nothing before the window is shown
+  starting.show();
+  QApplication::processEvents();
+  const QStringList messages = testing::TakeMessages();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("missing.json"));
+  EXPECT_TRUE(starting.isVisible());
+  EXPECT_EQ(starting.Canvas().Controls().size(), MakeSampleForm().controls.size());
 }
 
 TEST_F(DesignerTest, OpenedAndSavedFilesAreRecentNewestFirst) {
