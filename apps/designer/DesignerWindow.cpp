@@ -16,10 +16,10 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "apps/qt/MessageBoxes.h"
+#include "apps/designer/Prompts.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/PropertyGrid.h"
-#include "apps/designer/Prompts.h"
+#include "apps/qt/MessageBoxes.h"
 #include "platform/host.h"
 #include "res/Resources.h"
 
@@ -104,9 +104,9 @@ bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
 // The view and one view's size around it, so a scroll finds the next controls shown.
 void DesignerWindow::FollowView() {
   const QSize size = m_scroll->viewport()->size();
-  const QRect view(QPoint(m_scroll->horizontalScrollBar()->value(),
-                          m_scroll->verticalScrollBar()->value()),
-                   size);
+  const QRect view(
+      QPoint(m_scroll->horizontalScrollBar()->value(), m_scroll->verticalScrollBar()->value()),
+      size);
   m_canvas->ShowArea(view.adjusted(-size.width(), -size.height(), size.width(), size.height()));
 }
 
@@ -140,9 +140,7 @@ QAction* DesignerWindow::AddAction(QMenu* menu, const char* name, const QString&
   return action;
 }
 
-QAction* DesignerWindow::Action(const QString& name) const {
-  return findChild<QAction*>(name);
-}
+QAction* DesignerWindow::Action(const QString& name) const { return findChild<QAction*>(name); }
 
 void DesignerWindow::BuildFileMenu() {
   QMenu* file = menuBar()->addMenu("ファイル(&F)");
@@ -155,8 +153,10 @@ void DesignerWindow::BuildFileMenu() {
   QObject::connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
   file->addSeparator();
   m_designActions.push_back(AddAction(file, "save", "上書き保存(&S)", QKeySequence::Save, [this] {
-    if (m_path.isEmpty()) SaveAs();
-    else SaveFile(m_path);
+    if (m_path.isEmpty())
+      SaveAs();
+    else
+      SaveFile(m_path);
   }));
   m_designActions.push_back(AddAction(file, "saveAs", "名前を付けて保存(&A)...",
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
@@ -172,22 +172,26 @@ void DesignerWindow::BuildEditMenu() {
   undo->setShortcut(QKeySequence::Undo);
   QAction* redo = m_editor->Stack().createRedoAction(this, "やり直し");
   redo->setObjectName("redo");
-  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit->addAction(undo);
   edit->addAction(redo);
   m_designActions.push_back(undo);
   m_designActions.push_back(redo);
   edit->addSeparator();
   FormEditor& e = *m_editor;
-  m_designActions.push_back(AddAction(edit, "cut", "切り取り(&T)", QKeySequence::Cut, [&e] { e.Cut(); }));
-  m_designActions.push_back(AddAction(edit, "copy", "コピー(&C)", QKeySequence::Copy, [&e] { e.Copy(); }));
+  m_designActions.push_back(
+      AddAction(edit, "cut", "切り取り(&T)", QKeySequence::Cut, [&e] { e.Cut(); }));
+  m_designActions.push_back(
+      AddAction(edit, "copy", "コピー(&C)", QKeySequence::Copy, [&e] { e.Copy(); }));
   m_designActions.push_back(AddAction(edit, "paste", "貼り付け(&P)", QKeySequence::Paste, [this] {
-    if (!m_editor->Paste()) statusBar()->showMessage("クリップボードに貼り付けられるコントロールがありません");
+    if (!m_editor->Paste())
+      statusBar()->showMessage("クリップボードに貼り付けられるコントロールがありません");
   }));
-  m_designActions.push_back(AddAction(edit, "duplicate", "複製(&U)", QKeySequence(Qt::CTRL | Qt::Key_D),
-                                      [&e] { e.Duplicate(); }));
-  m_designActions.push_back(AddAction(edit, "delete", "削除(&D)", QKeySequence::Delete,
-                                      [&e] { e.DeleteSelection(); }));
+  m_designActions.push_back(AddAction(edit, "duplicate", "複製(&U)",
+                                      QKeySequence(Qt::CTRL | Qt::Key_D), [&e] { e.Duplicate(); }));
+  m_designActions.push_back(
+      AddAction(edit, "delete", "削除(&D)", QKeySequence::Delete, [&e] { e.DeleteSelection(); }));
   edit->addSeparator();
   m_designActions.push_back(AddAction(edit, "selectAll", "すべて選択(&L)", QKeySequence::SelectAll,
                                       [this] { m_canvas->SetSelection(m_canvas->Controls()); }));
@@ -239,8 +243,9 @@ void DesignerWindow::BuildViewMenu() {
   grid->setObjectName("showGrid");
   view->addAction(grid);
   view->addSeparator();
-  QAction* showGrid = AddAction(view, "gridShown", "グリッドを表示(&G)", {},
-                                [this] { m_canvas->SetGridShown(Action("gridShown")->isChecked()); });
+  QAction* showGrid = AddAction(view, "gridShown", "グリッドを表示(&G)", {}, [this] {
+    m_canvas->SetGridShown(Action("gridShown")->isChecked());
+  });
   showGrid->setCheckable(true);
   showGrid->setChecked(true);
   QAction* snap = AddAction(view, "snapToGrid", "グリッドに合わせる(&S)", {},
@@ -249,8 +254,8 @@ void DesignerWindow::BuildViewMenu() {
   snap->setChecked(m_canvas->SnapToGrid());
   AddAction(view, "gridStep", "グリッドの間隔(&I)...", {}, [this] {
     bool ok = false;
-    const int step = QInputDialog::getInt(this, "グリッドの間隔", "間隔 (ピクセル):",
-                                          m_canvas->GridStep(), 1, 128, 1, &ok);
+    const int step = QInputDialog::getInt(this, "グリッドの間隔",
+                                          "間隔 (ピクセル):", m_canvas->GridStep(), 1, 128, 1, &ok);
     if (ok) m_canvas->SetGridStep(step);
   });
 }
@@ -339,9 +344,11 @@ bool DesignerWindow::OpenFile(const QString& path) {
   }
   m_recent.Add(path);
   Append("開きました: " + path);
-  for (const std::string& warning : form.warnings) Append("警告: " + QString::fromStdString(warning));
+  for (const std::string& warning : form.warnings)
+    Append("警告: " + QString::fromStdString(warning));
   if (!form.warnings.empty())
-    statusBar()->showMessage(QString("警告が %1 件あります (イベント ログ)").arg(form.warnings.size()));
+    statusBar()->showMessage(
+        QString("警告が %1 件あります (イベント ログ)").arg(form.warnings.size()));
   return true;
 }
 
@@ -402,8 +409,9 @@ void DesignerWindow::SetRunMode(bool run) {
   }
   UpdateActions();
   m_grid->Refresh();
-  statusBar()->showMessage(run ? "実行モード: スライダーを試せます。デザインモードに戻ると元の値に戻ります"
-                               : "デザインモード: コントロールを選択し、ダブルクリックでプロパティ");
+  statusBar()->showMessage(
+      run ? "実行モード: スライダーを試せます。デザインモードに戻ると元の値に戻ります"
+          : "デザインモード: コントロールを選択し、ダブルクリックでプロパティ");
 }
 
 bool DesignerWindow::Modified() const { return !m_editor->Stack().isClean(); }
@@ -416,7 +424,8 @@ PropertyDialog* DesignerWindow::MakePropertyDialog() {
   dialog->setWindowTitle(control->objectName() + " - " + QString::fromUtf8(kLibraryTitle));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // The frame's own handlers apply first; each apply is then one step of the undo history.
-  auto before = std::make_shared<std::vector<std::pair<size_t, io::FormControl>>>(m_editor->Snapshot());
+  auto before =
+      std::make_shared<std::vector<std::pair<size_t, io::FormControl>>>(m_editor->Snapshot());
   const auto applied = [this, before] {
     m_editor->Commit("プロパティ ページ", *before);
     *before = m_editor->Snapshot();
@@ -431,11 +440,12 @@ PropertyDialog* DesignerWindow::MakePropertyDialog() {
 
 QMenu* DesignerWindow::MakeContextMenu() {
   auto* menu = new QMenu(this);
-  for (const char* name : {"cut", "copy", "paste", "duplicate", "delete"}) menu->addAction(Action(name));
+  for (const char* name : {"cut", "copy", "paste", "duplicate", "delete"})
+    menu->addAction(Action(name));
   menu->addSeparator();
   QMenu* align = menu->addMenu("整列(&A)");
-  for (const char* name : {"alignLeft", "alignCenter", "alignRight", "alignTop", "alignMiddle",
-                           "alignBottom"})
+  for (const char* name :
+       {"alignLeft", "alignCenter", "alignRight", "alignTop", "alignMiddle", "alignBottom"})
     align->addAction(Action(name));
   QMenu* size = menu->addMenu("同じサイズに(&S)");
   for (const char* name : {"sameWidth", "sameHeight", "sameSize"}) size->addAction(Action(name));
@@ -455,8 +465,10 @@ void DesignerWindow::OpenProperties() {
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {
   if (m_runMode->isChecked()) SetRunMode(false);
-  if (MaybeSave()) event->accept();
-  else event->ignore();
+  if (MaybeSave())
+    event->accept();
+  else
+    event->ignore();
 }
 
 void DesignerWindow::UpdateTitle() {
@@ -470,7 +482,8 @@ void DesignerWindow::UpdateActions() {
   m_properties->setEnabled(design);
   if (design) {
     const size_t selected = m_canvas->Selection().size();
-    for (const char* name : {"cut", "copy", "duplicate", "delete"}) Action(name)->setEnabled(selected > 0);
+    for (const char* name : {"cut", "copy", "duplicate", "delete"})
+      Action(name)->setEnabled(selected > 0);
     for (const char* name : {"alignLeft", "alignCenter", "alignRight", "alignTop", "alignMiddle",
                              "alignBottom", "sameWidth", "sameHeight", "sameSize"})
       Action(name)->setEnabled(selected > 1);

@@ -6,9 +6,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
-
+#include <QPainter>
 
 namespace tintrail::qt {
 
@@ -16,7 +15,7 @@ namespace {
 
 constexpr int kSelectionGap = 3;  // pixels between a selected control and its frame
 constexpr int kHandleSize = 6;
-constexpr int kFormMargin = 16;   // empty form beyond the last control
+constexpr int kFormMargin = 16;  // empty form beyond the last control
 constexpr int kMinSide = 1;
 constexpr int kLargestSide = 32767;  // the longest side the form file holds
 constexpr int kLeft = 1, kRight = 2, kTop = 4, kBottom = 8;
@@ -45,8 +44,8 @@ FormCanvas::FormCanvas(QWidget* parent) : QWidget(parent) {
 }
 
 QRect FormCanvas::Clamped(const QRect& rect) {
-  return QRect(std::clamp(rect.x(), 0, kMaxPlace), std::clamp(rect.y(), 0, kMaxPlace),
-               rect.width(), rect.height());
+  return QRect(std::clamp(rect.x(), 0, kMaxPlace), std::clamp(rect.y(), 0, kMaxPlace), rect.width(),
+               rect.height());
 }
 
 TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
@@ -79,8 +78,8 @@ bool FormCanvas::Load(const io::Form& form, const std::string& source, std::stri
   for (const io::FormControl& entry : form.controls) {
     if (entry.left < 0 || entry.left > kMaxPlace || entry.top < 0 || entry.top > kMaxPlace) {
       error = source + ": " + entry.name + ": 位置 (left " + std::to_string(entry.left) + ", top " +
-              std::to_string(entry.top) + ") がフォームの範囲 (0 ～ " +
-              std::to_string(kMaxPlace) + ") の外にあります";
+              std::to_string(entry.top) + ") がフォームの範囲 (0 ～ " + std::to_string(kMaxPlace) +
+              ") の外にあります";
       return false;
     }
   }
@@ -210,8 +209,10 @@ void FormCanvas::SelectNext(int step) {
   if (m_controls.empty()) return;
   const auto n = static_cast<long long>(m_controls.size());
   long long at = -1;
-  if (const auto index = IndexOf(Selected())) at = static_cast<long long>(*index);
-  else if (step < 0) at = n;
+  if (const auto index = IndexOf(Selected()))
+    at = static_cast<long long>(*index);
+  else if (step < 0)
+    at = n;
   const long long next = ((at + step) % n + n) % n;
   Select(m_controls[static_cast<size_t>(next)]);
 }
@@ -290,9 +291,9 @@ std::vector<FormCanvas::Handle> FormCanvas::Handles() const {
       for (int j = 0; j < 3; ++j) {
         const int edges = xEdges[i] | yEdges[j];
         if (edges == 0) continue;
-        handles.push_back({control, edges,
-                           QRect(xs[i] - kHandleSize / 2, ys[j] - kHandleSize / 2, kHandleSize,
-                                 kHandleSize)});
+        handles.push_back(
+            {control, edges,
+             QRect(xs[i] - kHandleSize / 2, ys[j] - kHandleSize / 2, kHandleSize, kHandleSize)});
       }
   }
   return handles;
@@ -330,7 +331,8 @@ void FormCanvas::BeginDrag(Drag drag, const QPoint& at) {
   m_pressAt = at;
   m_band = QRect(at, at);
   m_dragStart.clear();
-  for (TintrailSlider* control : m_selection) m_dragStart.emplace_back(control, control->geometry());
+  for (TintrailSlider* control : m_selection)
+    m_dragStart.emplace_back(control, control->geometry());
 }
 
 QRect FormCanvas::Resized(const QRect& start, int edges, QPoint delta) const {
@@ -360,7 +362,8 @@ void FormCanvas::DragTo(const QPoint& at) {
       const QRect lead = m_dragStart.front().second;
       const QPoint step(Snapped(lead.x() + delta.x()) - lead.x(),
                         Snapped(lead.y() + delta.y()) - lead.y());
-      for (auto& [control, start] : m_dragStart) control->setGeometry(Clamped(start.translated(step)));
+      for (auto& [control, start] : m_dragStart)
+        control->setGeometry(Clamped(start.translated(step)));
       break;
     }
     case Drag::Resize:

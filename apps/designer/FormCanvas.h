@@ -14,8 +14,8 @@
 #include <QWidget>
 
 #include "OrvoTintrail/TintrailSlider.h"
-#include "control/Tintrail.h"
 #include "apps/io/FormFile.h"
+#include "control/Tintrail.h"
 
 namespace tintrail::qt {
 

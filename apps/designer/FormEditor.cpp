@@ -40,8 +40,8 @@ io::FormControl NewEntry(const QString& name, const QRect& place) {
   Tintrail control(host);
   control.Initialize();
   control.InitProperties();
-  io::FormControl entry{name.toStdString(), place.x(), place.y(), place.width(), place.height(),
-                        {}};
+  io::FormControl entry{name.toStdString(), place.x(),      place.y(),
+                        place.width(),      place.height(), {}};
   control.WriteProperties(entry.bag);
   control.Terminate();
   return entry;
@@ -105,8 +105,7 @@ void FormEditor::DeleteSelection() {
   std::ranges::sort(indices);
   std::vector<InsertEdit::Item> items;
   for (size_t index : indices) items.push_back({index, m_canvas.Entry(index)});
-  m_stack.push(
-      new InsertEdit(m_canvas, "削除", InsertEdit::Direction::Remove, std::move(items)));
+  m_stack.push(new InsertEdit(m_canvas, "削除", InsertEdit::Direction::Remove, std::move(items)));
 }
 
 QByteArray FormEditor::SelectionAsJson() {
@@ -150,7 +149,8 @@ bool FormEditor::Paste() {
 void FormEditor::AddForm(const io::Form& form, const QString& text) {
   std::set<QString> names = Names(m_canvas);
   std::set<std::pair<int, int>> places;
-  for (const TintrailSlider* control : m_canvas.Controls()) places.insert({control->x(), control->y()});
+  for (const TintrailSlider* control : m_canvas.Controls())
+    places.insert({control->x(), control->y()});
   // Moved on together while any of them would lie exactly on a control of the form.
   QPoint shift;
   const int step = std::max(m_canvas.GridStep(), 1);
@@ -176,8 +176,7 @@ void FormEditor::AddForm(const io::Form& form, const QString& text) {
 void FormEditor::Duplicate() {
   io::Form form;
   std::string error;
-  if (m_canvas.Selection().empty() ||
-      !io::ParseForm(SelectionAsJson(), "clipboard", form, error))
+  if (m_canvas.Selection().empty() || !io::ParseForm(SelectionAsJson(), "clipboard", form, error))
     return;
   AddForm(form, "複製");
 }

@@ -38,8 +38,7 @@ class InsertEdit final : public QUndoCommand {
     size_t index;  // ascending
     io::FormControl entry;
   };
-  InsertEdit(FormCanvas& canvas, const QString& text, Direction direction,
-             std::vector<Item> items);
+  InsertEdit(FormCanvas& canvas, const QString& text, Direction direction, std::vector<Item> items);
   void undo() override;
   void redo() override;
 

@@ -10,10 +10,10 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
-#include "apps/qt/MessageBoxes.h"
 #include "apps/designer/PropertyChoices.h"
-#include "apps/qt/QtToolHint.h"
 #include "apps/io/PictureFile.h"
+#include "apps/qt/MessageBoxes.h"
+#include "apps/qt/QtToolHint.h"
 #include "pages/CheckText.h"
 #include "platform/host.h"
 
@@ -33,8 +33,7 @@ QString RangeMessage(long long lo, long long hi) {
 }
 
 QString ColorText(OLE_COLOR color) {
-  return QString("0x%1").arg(static_cast<uint32_t>(color), 8, 16, QChar('0')).toUpper().replace(
-      "0X", "0x");
+  return "0x" + QString("%1").arg(static_cast<uint32_t>(color), 8, 16, QChar('0')).toUpper();
 }
 
 QString PictureText(const PictureRef& picture) {
@@ -208,7 +207,8 @@ void PropertyGrid::Refresh() {
     QString text;
     for (size_t s = 0; s < selection.size(); ++s) {
       const QString one = ValueText(m_rows[i], *selection[s]);
-      if (s == 0) text = one;
+      if (s == 0)
+        text = one;
       else if (one != text) {
         text.clear();
         break;
@@ -240,7 +240,8 @@ QStringList PropertyGrid::Choices(const QString& property) const {
     for (int n = 0; n < kSystemColorCount; ++n) choices << SystemColorName(n);
     choices << kOtherColor;
   } else if (row->info->kind == PropertyKind::Boolean) {
-    choices << "True" << "False";
+    choices << "True"
+            << "False";
   } else if (const auto* members = EnumMembers(row->info->name)) {
     for (const EnumMember& m : *members) choices << QString("%1 - %2").arg(m.value).arg(m.name);
   }
@@ -305,7 +306,8 @@ bool PropertyGrid::CommitChoice(const QString& property, int index) {
 bool PropertyGrid::CommitColor(const QString& property, const QColor& color) {
   const Row* row = Find(property);
   if (!row || row->kind != RowKind::Color) return false;
-  return Put(*row, Variant::I4(static_cast<int32_t>(RGB(color.red(), color.green(), color.blue()))));
+  return Put(*row,
+             Variant::I4(static_cast<int32_t>(RGB(color.red(), color.green(), color.blue()))));
 }
 
 bool PropertyGrid::CommitPicture(const QString& property, const QString& path) {

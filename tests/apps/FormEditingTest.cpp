@@ -77,8 +77,16 @@ TEST_F(FormEditingTest, EveryEditMarksTheFormAndUndoesAndRedoesToTheExactForm) {
          t.Trigger("tintrailTool");
          QTest::mouseClick(&t.Canvas(), Qt::LeftButton, {}, QPoint(600, 300));
        }},
-      {"delete", [](FormEditingTest& t) { t.Canvas().Select(&t.Control(2)); t.Trigger("delete"); }},
-      {"cut", [](FormEditingTest& t) { t.Canvas().Select(&t.Control(0)); t.Trigger("cut"); }},
+      {"delete",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(2));
+         t.Trigger("delete");
+       }},
+      {"cut",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(0));
+         t.Trigger("cut");
+       }},
       {"paste",
        [](FormEditingTest& t) {
          t.Canvas().Select(&t.Control(3));
@@ -279,7 +287,8 @@ TEST_F(FormEditingTest, TheCanvasGrowsWithItsContentAndScrollsToIt) {
   EXPECT_TRUE(window.Grid().CommitText("Top", "3000"));
   QApplication::processEvents();
   EXPECT_GE(Canvas().minimumHeight(), 3000 + 60);
-  EXPECT_GE(window.Scroll().verticalScrollBar()->maximum(), 3000 + 60 - window.Scroll().viewport()->height());
+  EXPECT_GE(window.Scroll().verticalScrollBar()->maximum(),
+            3000 + 60 - window.Scroll().viewport()->height());
   // The far edge of the form stays a sum without overflow.
   EXPECT_TRUE(window.Grid().CommitText("Left", QString::number(kMaxPlace)));
   EXPECT_EQ(Canvas().minimumWidth(), kMaxPlace + 320 + 16);

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "QtHostTesting.h"
 #include "OrvoTintrail/TintrailSlider.h"
+#include "QtHostTesting.h"
 #include "apps/designer/PicturePreview.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/StockPages.h"

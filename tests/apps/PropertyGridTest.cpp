@@ -36,7 +36,8 @@ class PropertyGridTest : public ::testing::Test {
 };
 
 TEST_F(PropertyGridTest, ListsNamePlaceSizeAndEveryPropertyOfTheControl) {
-  for (const char* row : {"(名前)", "Left", "Top", "Width", "Height"}) EXPECT_GE(Grid().RowOf(row), 0);
+  for (const char* row : {"(名前)", "Left", "Top", "Width", "Height"})
+    EXPECT_GE(Grid().RowOf(row), 0);
   for (const PropertyInfo& info : PropertyTable::All())
     EXPECT_GE(Grid().RowOf(QString::fromLatin1(info.name)), 0) << info.name;
   EXPECT_EQ(Grid().rowCount(), 5 + 41);
@@ -114,7 +115,8 @@ TEST_F(PropertyGridTest, PicturesComeFromAFileOrNone) {
   const QString bmp = TINTRAIL_SOURCE_DIR "/res/IDB_LEFT.bmp";
   ASSERT_TRUE(Grid().CommitPicture("PickPicture", bmp));
   EXPECT_NE(Control(1).Control().get_PickPicture(), nullptr);
-  EXPECT_TRUE(Grid().Text("PickPicture").startsWith("(ビットマップ")) << Grid().Text("PickPicture").toStdString();
+  EXPECT_TRUE(Grid().Text("PickPicture").startsWith("(ビットマップ"))
+      << Grid().Text("PickPicture").toStdString();
   ASSERT_TRUE(Grid().CommitPicture("PickPicture", QString()));
   EXPECT_EQ(Control(1).Control().get_PickPicture(), nullptr);
   EXPECT_FALSE(Grid().CommitPicture("PickPicture", TINTRAIL_SOURCE_DIR "/README.md"));
