@@ -58,8 +58,9 @@ std::string Line(FuzzedDataProvider& in) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Scripts save and snapshot; they do so in a folder of their own, with small files only.
   // A memory file system where there is one, so the saves' syncs cost nothing.
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
   const std::filesystem::path dir = base / ("tintrail-fuzz-script-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::filesystem::current_path(dir);
