@@ -56,7 +56,9 @@ void Step(FuzzedDataProvider& in, Slider& s) {
       }
       break;
     }
-    case 5: s.control.KeyDown(in.ConsumeIntegral<int16_t>(), in.ConsumeIntegralInRange<int16_t>(0, 7)); break;
+    case 5:
+      s.control.KeyDown(in.ConsumeIntegral<int16_t>(), in.ConsumeIntegralInRange<int16_t>(0, 7));
+      break;
     case 6: in.ConsumeBool() ? s.control.GotFocus() : s.control.LostFocus(); break;
     case 7: {
       const int bar = in.ConsumeBool() ? SB_HORZ : SB_VERT;
@@ -89,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   first.control.put_ChangeArrowKey(static_cast<LONG>(in.ConsumeIntegralInRange(-100000, 100000)));
   // A second control on the same thread shares the relay; its window must not hear the first's.
   Slider second(in.ConsumeIntegralInRange(0, 100), in.ConsumeIntegralInRange(0, 40));
-  for (int i = 0; i < 200 && in.remaining_bytes() > 0; ++i) Step(in, in.ConsumeBool() ? first : second);
+  for (int i = 0; i < 200 && in.remaining_bytes() > 0; ++i)
+    Step(in, in.ConsumeBool() ? first : second);
   return 0;
 }

@@ -92,8 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int e = 0; e < edits && in.remaining_bytes() > 0; ++e) Edit(in, *page);
     // A control loaded with a value out of range keeps it until a put clamps; otherwise the
     // pages' checks keep the value within the range.
-    if (sane && (control.get_Value() < control.get_Min() || control.get_Value() > control.get_Max()))
-      __builtin_trap();
+    const bool inRange =
+        control.get_Min() <= control.get_Value() && control.get_Value() <= control.get_Max();
+    if (sane && !inRange) __builtin_trap();
   }
   control.Terminate();
   return 0;

@@ -55,21 +55,15 @@ std::string Line(FuzzedDataProvider& in) {
   return line;
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Scripts save and snapshot; they do so in a folder of their own, with small files only.
-  // A memory file system where there is one, so the saves' syncs cost nothing.
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-  const std::filesystem::path dir = base / ("tintrail-fuzz-script-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  std::filesystem::current_path(dir);
-  setenv("TINTRAIL_MAX_FILE_BYTES", "1048576", 1);
-  setenv("TINTRAIL_MAX_PICTURE_PIXELS", "65536", 1);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  const std::string bmp = std::string(TINTRAIL_SOURCE_DIR) + "/res/IDB_TOP.bmp";
-  std::filesystem::copy_file(bmp, dir / "pick.bmp",
-                             std::filesystem::copy_options::overwrite_existing);
-  return 0;
+// The folder the scripts work in, removed when the fuzzer exits.
+std::filesystem::path& Folder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+void RemoveFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(Folder(), ec);
 }
 
 // Lines that would make a client of more than 200 pixels a side (a bare `new` makes 320 x 240)
@@ -88,6 +82,26 @@ bool SmallEnough(const std::string& line) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Scripts save and snapshot; they do so in a folder of their own, with small files only.
+  // A memory file system where there is one, so the saves' syncs cost nothing.
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
+  const std::filesystem::path dir = base / ("tintrail-fuzz-script-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::current_path(dir);
+  Folder() = dir;
+  std::atexit(RemoveFolder);
+  setenv("TINTRAIL_MAX_FILE_BYTES", "1048576", 1);
+  setenv("TINTRAIL_MAX_PICTURE_PIXELS", "65536", 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::string bmp = std::string(TINTRAIL_SOURCE_DIR) + "/res/IDB_TOP.bmp";
+  std::filesystem::copy_file(bmp, dir / "pick.bmp",
+                             std::filesystem::copy_options::overwrite_existing);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);

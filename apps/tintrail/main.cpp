@@ -1,6 +1,7 @@
 // tintrail: renders controls of a form to PNG and replays scripts against one control.
 #include <QCoreApplication>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,7 @@ int Usage(std::ostream& out, int code) {
   return code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // The image readers find their format plugins (ICO among them) through the application.
-  QCoreApplication app(argc, argv);
+int Main(int argc, char** argv) {
   using namespace tintrail;
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage(std::cerr, kExitBadArguments);
@@ -42,4 +39,20 @@ int main(int argc, char** argv) {
   else
     std::cerr << "tintrail: unknown command " << command << '\n';
   return Usage(std::cerr, kExitBadArguments);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The image readers find their format plugins (ICO among them) through the application.
+  QCoreApplication app(argc, argv);
+  // The limits keep every file within memory; should memory still run out, the command says
+  // so instead of aborting.
+  try {
+    return Main(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cout.flush();
+    std::cerr << "tintrail: out of memory\n";
+    return tintrail::kExitFailed;
+  }
 }
