@@ -66,6 +66,12 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
     if (!m_canvas->UserMode()) m_grid->Refresh();
   });
   m_canvas->OnSelectionChanged([this] {
+    // A control selected by Tab may lie out of view; the view follows it.
+    if (const TintrailSlider* lead = m_canvas->Selected()) {
+      const QRect r = lead->geometry();
+      m_scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8,
+                              r.height() / 2 + 8);
+    }
     m_grid->Refresh();
     UpdateActions();
   });

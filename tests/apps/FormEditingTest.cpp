@@ -327,6 +327,11 @@ TEST_F(FormEditingTest, ControlsFarFromTheViewWaitHiddenUntilAScrollBringsThemNe
   window.Scroll().verticalScrollBar()->setValue(window.Scroll().verticalScrollBar()->maximum());
   EXPECT_FALSE(Control(4).isHidden());
   EXPECT_TRUE(Control(0).isHidden());
+  // Tab to it brings the view back: the view follows the selection.
+  Canvas().setFocus();
+  QTest::keyClick(&Canvas(), Qt::Key_Tab);
+  ASSERT_EQ(Canvas().Selected(), &Control(0));
+  EXPECT_FALSE(Control(0).isHidden());
   // Hidden or not, a control is saved as it is.
   EXPECT_EQ(Canvas().Save().controls.size(), 5u);
 }
