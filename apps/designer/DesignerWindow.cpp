@@ -411,6 +411,7 @@ void DesignerWindow::SetRunMode(bool run) {
       const io::FormControl now = m_canvas->Entry(i);
       if (!SameBag(now.bag, m_trial.controls[i].bag)) m_canvas->Restore(i, m_trial.controls[i]);
     }
+    m_canvas->EditsDone();
     m_trial = io::Form{};
   }
   UpdateActions();

@@ -134,17 +134,13 @@ TintrailSlider* FormCanvas::Insert(size_t index, const io::FormControl& entry) {
   m_controls.insert(m_controls.begin() + static_cast<std::ptrdiff_t>(index), control);
   // The stacking follows the form order, as ControlAt does.
   if (index + 1 < m_controls.size()) control->stackUnder(m_controls[index + 1]);
-  Grow();
   return control;
 }
 
 void FormCanvas::Remove(size_t index) {
   TintrailSlider* control = m_controls.at(index);
   m_controls.erase(m_controls.begin() + static_cast<std::ptrdiff_t>(index));
-  const bool wasSelected = std::ranges::find(m_selection, control) != m_selection.end();
   Discard(control);
-  Grow();
-  if (wasSelected) SelectionChanged();
 }
 
 void FormCanvas::Restore(size_t index, const io::FormControl& entry) {
@@ -162,6 +158,9 @@ void FormCanvas::Restore(size_t index, const io::FormControl& entry) {
   }
   control->setObjectName(QString::fromStdString(entry.name));
   control->setGeometry(entry.left, entry.top, entry.width, entry.height);
+}
+
+void FormCanvas::EditsDone() {
   Grow();
   SelectionChanged();
 }
@@ -279,29 +278,28 @@ TintrailSlider* FormCanvas::ControlAt(const QPoint& point) const {
   return nullptr;
 }
 
-std::vector<FormCanvas::Handle> FormCanvas::Handles() const {
+std::vector<FormCanvas::Handle> FormCanvas::HandlesOf(TintrailSlider* control) {
   std::vector<Handle> handles;
-  for (TintrailSlider* control : m_selection) {
-    const QRect f = FrameOf(control->geometry());
-    const int xs[] = {f.left(), f.center().x(), f.right()};
-    const int ys[] = {f.top(), f.center().y(), f.bottom()};
-    const int xEdges[] = {kLeft, 0, kRight};
-    const int yEdges[] = {kTop, 0, kBottom};
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) {
-        const int edges = xEdges[i] | yEdges[j];
-        if (edges == 0) continue;
-        handles.push_back(
-            {control, edges,
-             QRect(xs[i] - kHandleSize / 2, ys[j] - kHandleSize / 2, kHandleSize, kHandleSize)});
-      }
-  }
+  const QRect f = FrameOf(control->geometry());
+  const int xs[] = {f.left(), f.center().x(), f.right()};
+  const int ys[] = {f.top(), f.center().y(), f.bottom()};
+  const int xEdges[] = {kLeft, 0, kRight};
+  const int yEdges[] = {kTop, 0, kBottom};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      const int edges = xEdges[i] | yEdges[j];
+      if (edges == 0) continue;
+      handles.push_back(
+          {control, edges,
+           QRect(xs[i] - kHandleSize / 2, ys[j] - kHandleSize / 2, kHandleSize, kHandleSize)});
+    }
   return handles;
 }
 
 std::optional<FormCanvas::Handle> FormCanvas::HandleAt(const QPoint& point) const {
-  for (const Handle& h : Handles())
-    if (h.rect.contains(point)) return h;
+  for (TintrailSlider* control : m_selection)
+    for (const Handle& h : HandlesOf(control))
+      if (h.rect.contains(point)) return h;
   return std::nullopt;
 }
 
@@ -315,11 +313,17 @@ void FormCanvas::paintEvent(QPaintEvent* event) {
     for (int y = y0; y <= area.bottom(); y += m_gridStep)
       for (int x = x0; x <= area.right(); x += m_gridStep) painter.drawPoint(x, y);
   }
-  painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
-  for (TintrailSlider* control : m_selection) painter.drawRect(FrameOf(control->geometry()));
-  painter.setPen(QPen(palette().text().color(), 1));
-  for (const Handle& h : Handles())
-    painter.fillRect(h.rect, h.control == Selected() ? palette().text() : palette().highlight());
+  // Only the frames in the area painted: a selection may hold every control of a large form.
+  const QPen frame(palette().highlight().color(), 1, Qt::DashLine);
+  for (TintrailSlider* control : m_selection) {
+    const QRect f = FrameOf(control->geometry());
+    if (!f.adjusted(-kHandleSize, -kHandleSize, kHandleSize, kHandleSize).intersects(area))
+      continue;
+    painter.setPen(frame);
+    painter.drawRect(f);
+    for (const Handle& h : HandlesOf(control))
+      painter.fillRect(h.rect, control == Selected() ? palette().text() : palette().highlight());
+  }
   if (m_drag == Drag::Band || m_drag == Drag::Place) {
     painter.setPen(QPen(palette().text().color(), 1, Qt::DotLine));
     painter.drawRect(m_band.normalized());

@@ -47,12 +47,14 @@ class FormCanvas final : public QWidget {
   io::Form Save();
   io::FormControl Entry(size_t index);
 
-  // The edits the undo stack replays, by the index of a control in Controls().
+  // The edits the undo stack replays, by the index of a control in Controls(). A batch of
+  // them ends with EditsDone, so the form grows and tells of the selection once.
   TintrailSlider* Insert(size_t index, const io::FormControl& entry);
   void Remove(size_t index);
   // Gives the control at index the state of the entry: its name and geometry in place, and
   // when the properties differ, a control read afresh from the entry's bag.
   void Restore(size_t index, const io::FormControl& entry);
+  void EditsDone();
   std::optional<size_t> IndexOf(const TintrailSlider* control) const;
   // Makes the form reach past its last control and shows the controls near the view; the
   // edits that move controls call it.
@@ -137,7 +139,7 @@ class FormCanvas final : public QWidget {
   void ShowNearView();
   void Discard(TintrailSlider* control);
   TintrailSlider* ControlAt(const QPoint& point) const;
-  std::vector<Handle> Handles() const;
+  static std::vector<Handle> HandlesOf(TintrailSlider* control);
   std::optional<Handle> HandleAt(const QPoint& point) const;
   void BeginDrag(Drag drag, const QPoint& at);
   void DragTo(const QPoint& at);

@@ -7,6 +7,7 @@ RestoreEdit::RestoreEdit(FormCanvas& canvas, const QString& text, std::vector<Ch
 
 void RestoreEdit::undo() {
   for (const Change& c : m_changes) m_canvas.Restore(c.index, c.before);
+  m_canvas.EditsDone();
 }
 
 void RestoreEdit::redo() {
@@ -15,6 +16,7 @@ void RestoreEdit::redo() {
     return;
   }
   for (const Change& c : m_changes) m_canvas.Restore(c.index, c.after);
+  m_canvas.EditsDone();
 }
 
 InsertEdit::InsertEdit(FormCanvas& canvas, const QString& text, Direction direction,
@@ -25,11 +27,13 @@ void InsertEdit::Add() {
   std::vector<TintrailSlider*> added;
   for (const Item& item : m_items)
     if (TintrailSlider* control = m_canvas.Insert(item.index, item.entry)) added.push_back(control);
+  m_canvas.Grow();
   m_canvas.SetSelection(std::move(added));
 }
 
 void InsertEdit::Remove() {
   for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) m_canvas.Remove(it->index);
+  m_canvas.Grow();
   m_canvas.SetSelection({});
 }
 
