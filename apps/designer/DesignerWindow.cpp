@@ -81,7 +81,10 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
     m_pointerTool->setChecked(true);
     m_editor->AddControl(place);
   });
-  m_canvas->OnMoveKey([this](int dx, int dy) { m_editor->MoveSelection(dx, dy); });
+  m_canvas->OnArrowKey([this](ArrowAction action, int dx, int dy) {
+    if (action == ArrowAction::Move) m_editor->MoveSelection(dx, dy);
+    else m_editor->ResizeSelection(dx, dy);
+  });
   m_canvas->OnContextMenu([this](const QPoint& at) {
     QMenu* menu = MakeContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -479,7 +479,8 @@ void FormCanvas::contextMenuEvent(QContextMenuEvent* event) {
   if (m_onContextMenu) m_onContextMenu(event->globalPos());
 }
 
-// The arrow keys move the selection a grid step, or one pixel with Ctrl.
+// The arrow keys move the selection a grid step, or one pixel with Ctrl; with Shift they
+// resize it.
 void FormCanvas::keyPressEvent(QKeyEvent* event) {
   const int step = (event->modifiers() & Qt::ControlModifier) ? 1 : m_gridStep;
   int dx = 0, dy = 0;
@@ -490,7 +491,9 @@ void FormCanvas::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: dy = step; break;
     default: QWidget::keyPressEvent(event); return;
   }
-  if (!m_userMode && !m_selection.empty() && m_onMoveKey) m_onMoveKey(dx, dy);
+  const ArrowAction action =
+      (event->modifiers() & Qt::ShiftModifier) ? ArrowAction::Resize : ArrowAction::Move;
+  if (!m_userMode && !m_selection.empty() && m_onArrowKey) m_onArrowKey(action, dx, dy);
 }
 
 // Tab and Shift+Tab select the next and the previous control while the form has the focus.

@@ -34,6 +34,7 @@ struct GeometryChange {
 };
 
 enum class CanvasTool { Pointer, Tintrail };
+enum class ArrowAction { Move, Resize };
 
 class FormCanvas final : public QWidget {
  public:
@@ -110,8 +111,11 @@ class FormCanvas final : public QWidget {
   void OnContextMenu(std::function<void(const QPoint&)> handler) {
     m_onContextMenu = std::move(handler);
   }
-  // The arrow keys: a move of the selection by the given distance.
-  void OnMoveKey(std::function<void(int dx, int dy)> handler) { m_onMoveKey = std::move(handler); }
+  // The arrow keys: a move of the selection by the given distance, or with Shift a resize by
+  // it (the right and bottom edges move).
+  void OnArrowKey(std::function<void(ArrowAction, int dx, int dy)> handler) {
+    m_onArrowKey = std::move(handler);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -168,7 +172,7 @@ class FormCanvas final : public QWidget {
   std::function<void()> m_onSelectionChanged;
   std::function<void(const std::vector<GeometryChange>&)> m_onGeometryEdited;
   std::function<void(const QRect&)> m_onPlace;
-  std::function<void(int, int)> m_onMoveKey;
+  std::function<void(ArrowAction, int, int)> m_onArrowKey;
   std::function<void(const QPoint&)> m_onContextMenu;
 };
 

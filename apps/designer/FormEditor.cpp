@@ -17,6 +17,7 @@ namespace tintrail::qt {
 namespace {
 
 constexpr const char* kDefaultName = "Tintrail";
+constexpr int kLargestSide = 32767;  // the longest side the form file holds
 
 std::set<QString> Names(const FormCanvas& canvas) {
   std::set<QString> names;
@@ -193,6 +194,14 @@ void FormEditor::SetRects(const QString& text,
 
 void FormEditor::MoveSelection(int dx, int dy) {
   SetRects("移動", [&](size_t, const QRect& r) { return r.translated(dx, dy); });
+}
+
+void FormEditor::ResizeSelection(int dw, int dh) {
+  SetRects("サイズ変更", [&](size_t, QRect r) {
+    r.setWidth(std::clamp(r.width() + dw, 1, kLargestSide));
+    r.setHeight(std::clamp(r.height() + dh, 1, kLargestSide));
+    return r;
+  });
 }
 
 void FormEditor::Align(AlignEdge edge) {

@@ -44,6 +44,8 @@ class FormEditor {
   void Duplicate();
 
   void MoveSelection(int dx, int dy);
+  // Moves the right and bottom edges; each side stays within 1 to 32767.
+  void ResizeSelection(int dw, int dh);
   void Align(AlignEdge edge);
   void MakeSameSize(SizeMatch match);
   // A move or resize the canvas has made with the mouse.

@@ -248,7 +248,7 @@ TEST_F(FormEditingTest, AlignAndSameSizeFollowTheFirstSelectedControl) {
   }
 }
 
-TEST_F(FormEditingTest, ArrowKeysMoveByAGridStepOrOnePixelWithCtrlAndTabSelectsTheNext) {
+TEST_F(FormEditingTest, ArrowKeysMoveOrWithShiftResizeByAStepOrAPixelAndTabSelectsTheNext) {
   Canvas().Select(&Control(0));
   Canvas().setFocus();
   QTest::keyClick(&Canvas(), Qt::Key_Right);
@@ -259,6 +259,9 @@ TEST_F(FormEditingTest, ArrowKeysMoveByAGridStepOrOnePixelWithCtrlAndTabSelectsT
   EXPECT_EQ(Control(0).pos(), QPoint(24, 7));
   QTest::keyClick(&Canvas(), Qt::Key_Up);  // stops at the form's edge
   EXPECT_EQ(Control(0).pos(), QPoint(24, 0));
+  QTest::keyClick(&Canvas(), Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(&Canvas(), Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(Control(0).geometry(), QRect(24, 0, 328, 59));  // Shift resizes
   QTest::keyClick(&Canvas(), Qt::Key_Tab);
   EXPECT_EQ(Canvas().Selected(), &Control(1));
   QTest::keyClick(&Canvas(), Qt::Key_Backtab, Qt::ShiftModifier);
