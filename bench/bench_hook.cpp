@@ -3,7 +3,9 @@
 //   - WindowProc relaying a message that ten controls hear, against a direct call of the
 //     previous procedure;
 //   - a key press that moves the value, with the repaint it asks for, against one fill plus
-//     one copy of a surface of the control's size (the paint baseline).
+//     one copy of a surface of the control's size (the paint baseline);
+//   - hooking and unhooking one window while 10000 others are hooked, against the same while
+//     10 others are: the ratio stays near 1 when the cost does not grow with their number.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -89,6 +91,26 @@ void BM_KeyPressWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyPressWithRepaint);
 
+// Hooks and unhooks one window while state.range(0) other windows are hooked.
+void BM_HookAndUnhookAmong(benchmark::State& state) {
+  std::vector<HWND> others;
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    others.push_back(win::CreateHostWindow(nullptr, RECT{0, 0, 10, 10}, &Previous));
+    mduAPI::HookWindow(others.back());
+  }
+  HWND hWnd = win::CreateHostWindow(nullptr, RECT{0, 0, 10, 10}, &Previous);
+  for (auto _ : state) {
+    mduAPI::HookWindow(hWnd);
+    mduAPI::UnhookWindow(hWnd);
+  }
+  win::DestroyHostWindow(hWnd);
+  for (HWND other : others) {
+    mduAPI::UnhookWindow(other);
+    win::DestroyHostWindow(other);
+  }
+}
+BENCHMARK(BM_HookAndUnhookAmong)->Arg(10)->Arg(10000);
+
 // Prints, after the usual table, each measurement as a ratio to its baseline.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -100,6 +122,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     Ratio("BM_HookRelayToTenControls", "BM_DirectPreviousProcedure");
     Ratio("BM_KeyPressWithRepaint", "BM_PaintBaselineFillAndCopy");
+    Ratio("BM_HookAndUnhookAmong/10000", "BM_HookAndUnhookAmong/10");
   }
 
  private:

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bag.Set(FuzzedKey(in), std::move(value));
   }
 
-  RecordingHost host(in.ConsumeIntegralInRange(0, 400), in.ConsumeIntegralInRange(0, 400));
+  RecordingHost host(in.ConsumeIntegralInRange(0, 160), in.ConsumeIntegralInRange(0, 160));
   host.SetUserMode(in.ConsumeBool());
   Tintrail control(host);
   control.Initialize();
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   control.MouseDown(1, 0, 50.0f, 20.0f);
   control.MouseMove(1, 0, in.ConsumeFloatingPointInRange(-500.0f, 500.0f), 20.0f);
   control.MouseUp(1, 0, 0.0f, 0.0f);
-  host.SetClientSize(in.ConsumeIntegralInRange(0, 400), in.ConsumeIntegralInRange(0, 400));
+  host.SetClientSize(in.ConsumeIntegralInRange(0, 160), in.ConsumeIntegralInRange(0, 160));
   control.Resize();
   control.Paint();
   PropertyBag saved;

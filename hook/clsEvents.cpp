@@ -5,68 +5,81 @@
 namespace tintrail {
 namespace {
 
-bool IsConnected(const std::vector<clsEventsSink*>& sinks, const clsEventsSink* sink) {
-  return std::find(sinks.begin(), sinks.end(), sink) != sinks.end();
-}
+constexpr size_t kFewHoles = 32;  // compacting fewer null slots is not worth a pass
+
+}  // namespace
 
 // A receiver may connect or disconnect others, or itself, while an event is delivered. The
 // event goes to the receivers connected when it was raised that are still connected when
 // their turn comes; one connected meanwhile hears from the next event on.
 template <typename Deliver>
-void RaiseToAll(const std::vector<clsEventsSink*>& sinks, Deliver deliver) {
-  const std::vector<clsEventsSink*> snapshot = sinks;
+void clsEvents::RaiseToAll(Deliver deliver) {
+  std::vector<clsEventsSink*> snapshot;
+  snapshot.reserve(m_slots.size());
+  for (clsEventsSink* sink : m_sinks)
+    if (sink != nullptr) snapshot.push_back(sink);
   for (clsEventsSink* sink : snapshot)
-    if (IsConnected(sinks, sink)) deliver(*sink);
+    if (IsConnected(sink)) deliver(*sink);
 }
 
-}  // namespace
-
 void clsEvents::ChangedMap(int16_t iIndex) {
-  RaiseToAll(m_sinks, [&](clsEventsSink& s) { s.OnChangeMap(iIndex); });
+  RaiseToAll([&](clsEventsSink& s) { s.OnChangeMap(iIndex); });
 }
 
 void clsEvents::ChangedVScroll(HWND hWnd, LONG nNewPos) {
-  RaiseToAll(m_sinks, [&](clsEventsSink& s) { s.OnVScroll(hWnd, nNewPos); });
+  RaiseToAll([&](clsEventsSink& s) { s.OnVScroll(hWnd, nNewPos); });
 }
 
 void clsEvents::ChangedMouseLeave(HWND hWnd) {
-  RaiseToAll(m_sinks, [&](clsEventsSink& s) { s.OnMouseLeave(hWnd); });
+  RaiseToAll([&](clsEventsSink& s) { s.OnMouseLeave(hWnd); });
 }
 
 void clsEvents::ChangedMouseWheel(HWND hWnd, LONG nDelta, LONG nX, LONG nY) {
-  RaiseToAll(m_sinks, [&](clsEventsSink& s) { s.OnMouseWheel(hWnd, nDelta, nX, nY); });
+  RaiseToAll([&](clsEventsSink& s) { s.OnMouseWheel(hWnd, nDelta, nX, nY); });
 }
 
 void clsEvents::ChangedMouseHover(HWND hWnd) {
-  RaiseToAll(m_sinks, [&](clsEventsSink& s) { s.OnMouseHover(hWnd); });
+  RaiseToAll([&](clsEventsSink& s) { s.OnMouseHover(hWnd); });
 }
 
 void clsEvents::ChangedHScroll(HWND hWnd, LONG nNewPos) {
-  RaiseToAll(m_sinks, [&](clsEventsSink& s) { s.OnHScroll(hWnd, nNewPos); });
+  RaiseToAll([&](clsEventsSink& s) { s.OnHScroll(hWnd, nNewPos); });
 }
 
 void clsEvents::Inactive(HWND hWnd) {
-  RaiseToAll(m_sinks, [&](clsEventsSink& s) { s.OnInactive(hWnd); });
+  RaiseToAll([&](clsEventsSink& s) { s.OnInactive(hWnd); });
 }
 
 void clsEvents::LButtonDown(HWND hWnd, LONG nFlag, LONG nX, LONG nY) {
-  RaiseToAll(m_sinks, [&](clsEventsSink& s) { s.OnLButtonDown(hWnd, nFlag, nX, nY); });
+  RaiseToAll([&](clsEventsSink& s) { s.OnLButtonDown(hWnd, nFlag, nX, nY); });
 }
 
 void clsEvents::KillFocus(HWND& hWnd, HWND& hNewWnd) {
-  RaiseToAll(m_sinks, [&](clsEventsSink& s) { s.OnKillFocus(hWnd, hNewWnd); });
+  RaiseToAll([&](clsEventsSink& s) { s.OnKillFocus(hWnd, hNewWnd); });
 }
 
 void clsEvents::SetFocus(HWND& hWnd, HWND& hOldWnd) {
-  RaiseToAll(m_sinks, [&](clsEventsSink& s) { s.OnSetFocus(hWnd, hOldWnd); });
+  RaiseToAll([&](clsEventsSink& s) { s.OnSetFocus(hWnd, hOldWnd); });
 }
 
 void clsEvents::Connect(clsEventsSink* sink) {
-  if (sink != nullptr && !IsConnected(m_sinks, sink)) m_sinks.push_back(sink);
+  if (sink == nullptr || IsConnected(sink)) return;
+  m_slots.emplace(sink, m_sinks.size());
+  m_sinks.push_back(sink);
 }
 
 void clsEvents::Disconnect(clsEventsSink* sink) {
-  m_sinks.erase(std::remove(m_sinks.begin(), m_sinks.end(), sink), m_sinks.end());
+  const auto it = m_slots.find(sink);
+  if (it == m_slots.end()) return;
+  m_sinks[it->second] = nullptr;
+  m_slots.erase(it);
+  if (++m_holes > kFewHoles && m_holes * 2 > m_sinks.size()) Compact();
+}
+
+void clsEvents::Compact() {
+  std::erase(m_sinks, nullptr);
+  for (size_t i = 0; i < m_sinks.size(); ++i) m_slots[m_sinks[i]] = i;
+  m_holes = 0;
 }
 
 }  // namespace tintrail

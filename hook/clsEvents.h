@@ -2,7 +2,9 @@
 // arguments unchanged, synchronously, to every connected receiver.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/win32api.h"
@@ -40,11 +42,21 @@ class clsEvents {
   void SetFocus(HWND& hWnd, HWND& hOldWnd);
 
   // A receiver stays connected until it disconnects; connecting twice has no further effect.
+  // Both cost the same however many receivers there are.
   void Connect(clsEventsSink* sink);
   void Disconnect(clsEventsSink* sink);
 
  private:
+  bool IsConnected(const clsEventsSink* sink) const { return m_slots.contains(sink); }
+  template <typename Deliver>
+  void RaiseToAll(Deliver deliver);
+  void Compact();
+
+  // The receivers in the order they connected; a disconnected one leaves a null slot until
+  // the slots are compacted.
   std::vector<clsEventsSink*> m_sinks;
+  std::unordered_map<const clsEventsSink*, std::size_t> m_slots;
+  std::size_t m_holes = 0;
 };
 
 }  // namespace tintrail

@@ -19,6 +19,8 @@ struct Hook {
 struct ModuleState {
   std::shared_ptr<clsEvents> relay;
   std::map<HWND, Hook> hooks;
+  // The number of hooks the last sweep for destroyed windows left (see ForgetDestroyedWindows).
+  size_t hooksAfterSweep = 0;
 };
 
 // A plain pointer, not a thread-local object with a destructor: a library can be unloaded
@@ -41,8 +43,12 @@ void FreeStateWhenIdle() {
 LONG_PTR OurProc() { return reinterpret_cast<LONG_PTR>(&WindowProc); }
 
 // Handles are never given out twice, so the hooks of destroyed windows can only be dropped.
-void ForgetDestroyedWindows(std::map<HWND, Hook>& hooks) {
-  std::erase_if(hooks, [](const auto& entry) { return !IsWindow(entry.first); });
+// The sweep waits until the map has doubled since the last one, so each hook pays a constant
+// share of it and hooking costs the same however many windows are hooked.
+void ForgetDestroyedWindows(ModuleState& state) {
+  if (state.hooks.size() < 2 * state.hooksAfterSweep + 16) return;
+  std::erase_if(state.hooks, [](const auto& entry) { return !IsWindow(entry.first); });
+  state.hooksAfterSweep = state.hooks.size();
 }
 
 // The window arguments are 32-bit in the relay's interface.
@@ -130,7 +136,7 @@ void Relay(clsEvents& relay, HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 void HookWindow(HWND hWnd) {
   ModuleState& state = State();
   if (!state.relay) state.relay = std::make_shared<clsEvents>();
-  ForgetDestroyedWindows(state.hooks);
+  ForgetDestroyedWindows(state);
   if (!IsWindow(hWnd)) return;
   auto found = state.hooks.find(hWnd);
   if (found != state.hooks.end()) {
@@ -157,7 +163,7 @@ void UnhookWindow(HWND hWnd) {
   }
   SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(found->second.previous));
   t_state->hooks.erase(found);
-  ForgetDestroyedWindows(t_state->hooks);
+  ForgetDestroyedWindows(*t_state);
   FreeStateWhenIdle();
 }
 

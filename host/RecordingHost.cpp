@@ -1,5 +1,8 @@
 #include "host/RecordingHost.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/rounding.h"
 #include "res/Resources.h"
 
@@ -83,7 +86,8 @@ RecordingHost::~RecordingHost() {
 }
 
 void RecordingHost::NotifyPropertyChanged(std::string_view name, DISPID dispid) {
-  m_notifications.push_back(Notification{std::string(name), dispid});
+  if (m_keeping == Keeping::Records)
+    m_notifications.push_back(Notification{std::string(name), dispid});
   m_dirty = true;
   Record("notify " + std::string(name));
 }
@@ -91,7 +95,8 @@ void RecordingHost::NotifyPropertyChanged(std::string_view name, DISPID dispid) 
 void RecordingHost::RaiseEvent(DISPID, std::string_view name) { Record(std::string(name)); }
 
 void RecordingHost::ShowMessageBox(std::string_view utf8Text, UINT style) {
-  m_messageBoxes.push_back(MessageBoxRecord{std::string(utf8Text), style, kLibraryTitle});
+  if (m_keeping == Keeping::Records)
+    m_messageBoxes.push_back(MessageBoxRecord{std::string(utf8Text), style, kLibraryTitle});
   Record("msgbox " + std::string(utf8Text));
 }
 
@@ -135,14 +140,20 @@ void RecordingHost::ClearRecords() {
 }
 
 void RecordingHost::Record(const std::string& line) {
-  m_lines.push_back(line);
+  if (m_keeping == Keeping::Records) m_lines.push_back(line);
   if (m_sink) m_sink(line);
 }
 
 void RecordingHost::OnInvalidate(HWND, BOOL) { Record("redraw"); }
 
+// The far edges saturate at the end of the coordinate range, so a window placed near it keeps
+// a size instead of wrapping around.
 RECT RecordingHost::WindowRect() const {
-  return RECT{m_left, m_top, m_left + RoundL(m_width), m_top + RoundL(m_height)};
+  const auto edge = [](LONG start, double extent) {
+    const int64_t far = int64_t{start} + int64_t{RoundL(extent)};
+    return static_cast<LONG>(std::clamp<int64_t>(far, INT32_MIN, INT32_MAX));
+  };
+  return RECT{m_left, m_top, edge(m_left, m_width), edge(m_top, m_height)};
 }
 
 }  // namespace tintrail

@@ -93,8 +93,14 @@ class RecordingHost final : public ControlHost, private win::WindowListener {
   void SetWindowScreenPos(LONG x, LONG y);
   void SetUserMode(bool userMode) { m_userMode = userMode; }
   void SetPixelsPerInch(double x, double y);
-  // Gets every line as it is written, besides the kept list.
-  void SetLineSink(LineSink sink) { m_sink = std::move(sink); }
+  // Whether the host keeps what happened (Lines, Notifications, MessageBoxes) besides giving
+  // each line to the sink; a long run that only prints keeps nothing.
+  enum class Keeping { Records, SinkOnly };
+  // Gets every line as it is written.
+  void SetLineSink(LineSink sink, Keeping keeping = Keeping::Records) {
+    m_sink = std::move(sink);
+    m_keeping = keeping;
+  }
 
   // ---- What happened, in order ----
   // "Change", "Click", "notify NAME", "msgbox TEXT", "redraw", "hint show …", "hint hide".
@@ -140,6 +146,7 @@ class RecordingHost final : public ControlHost, private win::WindowListener {
   double m_ppiY = 96.0;
   bool m_dirty = false;
   LineSink m_sink;
+  Keeping m_keeping = Keeping::Records;
   std::vector<std::string> m_lines;
   std::vector<Notification> m_notifications;
   std::vector<MessageBoxRecord> m_messageBoxes;

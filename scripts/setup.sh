@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev googletest valgrind
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-translations-l10n
   clang libclang-rt-14-dev
   fonts-ipafont-gothic xvfb xauth dbus at-spi2-core
   # The Windows library: mingw-w64's compilers for both architectures (the posix-thread ones

@@ -21,3 +21,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   run_build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTRAIL_SANITIZE=ON \
   -DTINTRAIL_BENCHMARKS=OFF
 bash scripts/test-windows.sh build/release/ocx/gallery.txt
+
+# Every fuzz target, built with clang and the sanitizers, runs a few seconds on its seeds, so a
+# target that stops building or fails at once is caught; scripts/fuzz.sh runs them long.
+fuzz_workers=$((jobs < 4 ? jobs : 4))
+TINTRAIL_BUILD_JOBS=$jobs TINTRAIL_FUZZ_WORKERS=$fuzz_workers bash scripts/fuzz.sh 5

@@ -1,38 +1,60 @@
 #include "apps/designer/DesignerWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
-#include "apps/qt/MessageBoxes.h"
+#include "apps/designer/Prompts.h"
 #include "apps/designer/PropertyDialog.h"
+#include "apps/designer/PropertyGrid.h"
+#include "apps/qt/MessageBoxes.h"
 #include "platform/host.h"
+#include "res/Resources.h"
 
 namespace tintrail::qt {
 
 namespace {
+
 constexpr const char* kFormFilter = "フォーム (*.form.json *.json)";
+
+QIcon ToolboxIcon() {
+  const res::Image image = res::ToolboxImage();
+  QImage icon(image.width, image.height, QImage::Format_RGB32);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const COLORREF c = image.pixels[static_cast<size_t>(y * image.width + x)];
+      icon.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+    }
+  return QIcon(QPixmap::fromImage(icon));
+}
+
 }  // namespace
 
 DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
-  auto* scroll = new QScrollArea(this);
-  m_canvas = new FormCanvas(scroll);
-  scroll->setWidget(m_canvas);
-  scroll->setWidgetResizable(true);
-  setCentralWidget(scroll);
-
-  m_log = new QPlainTextEdit(this);
-  m_log->setObjectName("log");
-  m_log->setReadOnly(true);
-  m_log->setMaximumBlockCount(1000);
-  auto* dock = new QDockWidget("イベント", this);
-  dock->setWidget(m_log);
-  addDockWidget(Qt::BottomDockWidgetArea, dock);
+  m_scroll = new QScrollArea(this);
+  m_canvas = new FormCanvas(m_scroll);
+  m_scroll->setWidget(m_canvas);
+  m_scroll->setWidgetResizable(true);
+  setCentralWidget(m_scroll);
+  m_editor = std::make_unique<FormEditor>(*m_canvas);
+  BuildDocks();
+  BuildFileMenu();
+  BuildEditMenu();
+  BuildFormatMenu();
+  BuildViewMenu();
+  BuildToolBars();
 
   m_canvas->OnEvent([this](TintrailSlider& control, std::string_view name) {
     QString line = control.objectName() + ": " + QString::fromUtf8(name.data(), name.size());
@@ -40,92 +62,406 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
     Append(line);
   });
   m_canvas->OnOpenProperties([this](TintrailSlider&) { OpenProperties(); });
-  m_canvas->OnModified([this] {
-    m_modified = true;
+  m_canvas->OnPropertyChanged([this](TintrailSlider&, std::string_view) {
+    if (!m_canvas->UserMode()) m_grid->Refresh();
+  });
+  m_canvas->OnSelectionChanged([this] {
+    // A control selected by Tab may lie out of view; the view follows it.
+    if (const TintrailSlider* lead = m_canvas->Selected()) {
+      const QRect r = lead->geometry();
+      m_scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8,
+                              r.height() / 2 + 8);
+    }
+    m_grid->Refresh();
+    UpdateActions();
+  });
+  m_canvas->OnGeometryEdited(
+      [this](const std::vector<GeometryChange>& changes) { m_editor->RecordGeometry(changes); });
+  m_canvas->OnPlace([this](const QRect& place) {
+    m_pointerTool->setChecked(true);
+    m_editor->AddControl(place);
+  });
+  m_canvas->OnArrowKey([this](ArrowAction action, int dx, int dy) {
+    if (action == ArrowAction::Move) m_editor->MoveSelection(dx, dy);
+    else m_editor->ResizeSelection(dx, dy);
+  });
+  m_canvas->OnContextMenu([this](const QPoint& at) {
+    QMenu* menu = MakeContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(at);
+  });
+  QObject::connect(&m_editor->Stack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+  QObject::connect(&m_editor->Stack(), &QUndoStack::indexChanged, this, [this] {
+    m_grid->Refresh();
     UpdateTitle();
   });
-  BuildMenus();
+
+  for (QScrollBar* bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()})
+    QObject::connect(bar, &QScrollBar::valueChanged, this, [this] { FollowView(); });
+  m_scroll->viewport()->installEventFilter(this);
+
   SetRunMode(false);
-  resize(760, 600);
-  resizeDocks({dock}, {140}, Qt::Vertical);
+  UpdateTitle();
+  resize(1000, 640);
 }
 
-void DesignerWindow::BuildMenus() {
-  QMenu* file = menuBar()->addMenu("ファイル(&F)");
-  file->addAction("開く(&O)...", QKeySequence::Open, this, [this] {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), m_path, kFormFilter);
-    if (!path.isEmpty()) OpenFile(path);
-  });
-  file->addAction("上書き保存(&S)", QKeySequence::Save, this, [this] {
-    const QString path = m_path.isEmpty()
-                             ? QFileDialog::getSaveFileName(this, QString(), m_path, kFormFilter)
-                             : m_path;
-    if (!path.isEmpty()) SaveFile(path);
-  });
-  file->addAction("名前を付けて保存(&A)...", QKeySequence::SaveAs, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QString(), m_path, kFormFilter);
-    if (!path.isEmpty()) SaveFile(path);
-  });
-  file->addSeparator();
-  file->addAction("終了(&X)", QKeySequence::Quit, this, [this] { close(); });
+bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) FollowView();
+  return QMainWindow::eventFilter(watched, event);
+}
 
+// The view and one view's size around it, so a scroll finds the next controls shown.
+void DesignerWindow::FollowView() {
+  const QSize size = m_scroll->viewport()->size();
+  const QRect view(
+      QPoint(m_scroll->horizontalScrollBar()->value(), m_scroll->verticalScrollBar()->value()),
+      size);
+  m_canvas->ShowArea(view.adjusted(-size.width(), -size.height(), size.width(), size.height()));
+}
+
+// The undo history goes before the controls its commands name.
+DesignerWindow::~DesignerWindow() { m_editor->Stack().clear(); }
+
+void DesignerWindow::BuildDocks() {
+  m_log = new QPlainTextEdit(this);
+  m_log->setObjectName("log");
+  m_log->setReadOnly(true);
+  m_log->setMaximumBlockCount(1000);
+  m_logDock = new QDockWidget("イベント", this);
+  m_logDock->setObjectName("logDock");
+  m_logDock->setWidget(m_log);
+  addDockWidget(Qt::BottomDockWidgetArea, m_logDock);
+  resizeDocks({m_logDock}, {120}, Qt::Vertical);
+
+  m_grid = new PropertyGrid(*m_editor, this);
+  auto* gridDock = new QDockWidget("プロパティ", this);
+  gridDock->setObjectName("gridDock");
+  gridDock->setWidget(m_grid);
+  addDockWidget(Qt::RightDockWidgetArea, gridDock);
+  resizeDocks({gridDock}, {300}, Qt::Horizontal);
+}
+
+QAction* DesignerWindow::AddAction(QMenu* menu, const char* name, const QString& text,
+                                   const QKeySequence& keys, std::function<void()> run) {
+  QAction* action = menu->addAction(text, this, std::move(run));
+  action->setObjectName(name);
+  action->setShortcut(keys);
+  return action;
+}
+
+QAction* DesignerWindow::Action(const QString& name) const { return findChild<QAction*>(name); }
+
+void DesignerWindow::BuildFileMenu() {
+  QMenu* file = menuBar()->addMenu("ファイル(&F)");
+  m_designActions.push_back(
+      AddAction(file, "new", "新規作成(&N)", QKeySequence::New, [this] { NewForm(); }));
+  m_designActions.push_back(
+      AddAction(file, "open", "開く(&O)...", QKeySequence::Open, [this] { OpenChosenFile(); }));
+  m_recentMenu = file->addMenu("最近使ったファイル(&R)");
+  m_recentMenu->setObjectName("recentFiles");
+  QObject::connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+  file->addSeparator();
+  m_designActions.push_back(AddAction(file, "save", "上書き保存(&S)", QKeySequence::Save, [this] {
+    if (m_path.isEmpty())
+      SaveAs();
+    else
+      SaveFile(m_path);
+  }));
+  m_designActions.push_back(AddAction(file, "saveAs", "名前を付けて保存(&A)...",
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                      [this] { SaveAs(); }));
+  file->addSeparator();
+  AddAction(file, "quit", "終了(&X)", QKeySequence::Quit, [this] { close(); });
+}
+
+void DesignerWindow::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu("編集(&E)");
+  QAction* undo = m_editor->Stack().createUndoAction(this, "元に戻す");
+  undo->setObjectName("undo");
+  undo->setShortcut(QKeySequence::Undo);
+  QAction* redo = m_editor->Stack().createRedoAction(this, "やり直し");
+  redo->setObjectName("redo");
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit->addAction(undo);
+  edit->addAction(redo);
+  m_designActions.push_back(undo);
+  m_designActions.push_back(redo);
+  edit->addSeparator();
+  FormEditor& e = *m_editor;
+  m_designActions.push_back(
+      AddAction(edit, "cut", "切り取り(&T)", QKeySequence::Cut, [&e] { e.Cut(); }));
+  m_designActions.push_back(
+      AddAction(edit, "copy", "コピー(&C)", QKeySequence::Copy, [&e] { e.Copy(); }));
+  m_designActions.push_back(AddAction(edit, "paste", "貼り付け(&P)", QKeySequence::Paste, [this] {
+    if (!m_editor->Paste())
+      statusBar()->showMessage("クリップボードに貼り付けられるコントロールがありません");
+  }));
+  m_designActions.push_back(AddAction(edit, "duplicate", "複製(&U)",
+                                      QKeySequence(Qt::CTRL | Qt::Key_D), [&e] { e.Duplicate(); }));
+  m_designActions.push_back(
+      AddAction(edit, "delete", "削除(&D)", QKeySequence::Delete, [&e] { e.DeleteSelection(); }));
+  edit->addSeparator();
+  m_designActions.push_back(AddAction(edit, "selectAll", "すべて選択(&L)", QKeySequence::SelectAll,
+                                      [this] { m_canvas->SetSelection(m_canvas->Controls()); }));
+}
+
+void DesignerWindow::BuildFormatMenu() {
+  QMenu* format = menuBar()->addMenu("書式(&O)");
+  QMenu* align = format->addMenu("整列(&A)");
+  struct AlignItem {
+    const char* name;
+    const char* text;
+    AlignEdge edge;
+  };
+  const AlignItem aligns[] = {
+      {"alignLeft", "左揃え(&L)", AlignEdge::Left},
+      {"alignCenter", "左右中央揃え(&C)", AlignEdge::Center},
+      {"alignRight", "右揃え(&R)", AlignEdge::Right},
+      {"alignTop", "上揃え(&T)", AlignEdge::Top},
+      {"alignMiddle", "上下中央揃え(&M)", AlignEdge::Middle},
+      {"alignBottom", "下揃え(&B)", AlignEdge::Bottom},
+  };
+  for (const AlignItem& a : aligns)
+    m_designActions.push_back(
+        AddAction(align, a.name, a.text, {}, [this, edge = a.edge] { m_editor->Align(edge); }));
+  QMenu* size = format->addMenu("同じサイズに(&S)");
+  struct SizeItem {
+    const char* name;
+    const char* text;
+    SizeMatch match;
+  };
+  const SizeItem sizes[] = {
+      {"sameWidth", "幅(&W)", SizeMatch::Width},
+      {"sameHeight", "高さ(&H)", SizeMatch::Height},
+      {"sameSize", "両方(&B)", SizeMatch::Both},
+  };
+  for (const SizeItem& s : sizes)
+    m_designActions.push_back(AddAction(
+        size, s.name, s.text, {}, [this, match = s.match] { m_editor->MakeSameSize(match); }));
+}
+
+void DesignerWindow::BuildViewMenu() {
+  QMenu* view = menuBar()->addMenu("表示(&V)");
+  QAction* log = m_logDock->toggleViewAction();
+  log->setText("イベント ログ(&E)");
+  log->setObjectName("showLog");
+  view->addAction(log);
+  QAction* grid = findChild<QDockWidget*>("gridDock")->toggleViewAction();
+  grid->setText("プロパティ グリッド(&P)");
+  grid->setObjectName("showGrid");
+  view->addAction(grid);
+  view->addSeparator();
+  QAction* showGrid = AddAction(view, "gridShown", "グリッドを表示(&G)", {}, [this] {
+    m_canvas->SetGridShown(Action("gridShown")->isChecked());
+  });
+  showGrid->setCheckable(true);
+  showGrid->setChecked(true);
+  QAction* snap = AddAction(view, "snapToGrid", "グリッドに合わせる(&S)", {},
+                            [this] { m_canvas->SetSnapToGrid(Action("snapToGrid")->isChecked()); });
+  snap->setCheckable(true);
+  snap->setChecked(m_canvas->SnapToGrid());
+  AddAction(view, "gridStep", "グリッドの間隔(&I)...", {}, [this] {
+    bool ok = false;
+    const int step = QInputDialog::getInt(this, "グリッドの間隔",
+                                          "間隔 (ピクセル):", m_canvas->GridStep(), 1, 128, 1, &ok);
+    if (ok) m_canvas->SetGridStep(step);
+  });
+}
+
+void DesignerWindow::BuildToolBars() {
   QToolBar* tools = addToolBar("ツール");
+  tools->setObjectName("tools");
   m_runMode = tools->addAction("実行モード");
+  m_runMode->setObjectName("runMode");
   m_runMode->setCheckable(true);
   QObject::connect(m_runMode, &QAction::toggled, this, [this](bool run) { SetRunMode(run); });
   m_properties = tools->addAction("プロパティ...", this, [this] { OpenProperties(); });
+  m_properties->setObjectName("properties");
+
+  QToolBar* box = new QToolBar("ツールボックス", this);
+  box->setObjectName("toolbox");
+  addToolBar(Qt::LeftToolBarArea, box);
+  auto* group = new QActionGroup(box);
+  m_pointerTool = box->addAction("ポインタ");
+  m_pointerTool->setObjectName("pointerTool");
+  QAction* tintrail = box->addAction(ToolboxIcon(), "Tintrail");
+  tintrail->setObjectName("tintrailTool");
+  tintrail->setToolTip("Tintrail: クリックで 320 × 240 を置くか、ドラッグで大きさを決めます");
+  for (QAction* a : {m_pointerTool, tintrail}) {
+    a->setCheckable(true);
+    group->addAction(a);
+    m_designActions.push_back(a);
+  }
+  m_pointerTool->setChecked(true);
+  QObject::connect(m_pointerTool, &QAction::triggered, this,
+                   [this] { m_canvas->SetTool(CanvasTool::Pointer); });
+  QObject::connect(tintrail, &QAction::triggered, this,
+                   [this] { m_canvas->SetTool(CanvasTool::Tintrail); });
+}
+
+bool DesignerWindow::ShowForm(const io::Form& form, const QString& path, std::string& error) {
+  const std::string source = path.isEmpty() ? std::string("(新しいフォーム)") : path.toStdString();
+  if (!m_canvas->Load(form, source, error)) return false;
+  m_canvas->SetUserMode(m_runMode->isChecked());
+  m_editor->Stack().clear();
+  m_path = path;
+  UpdateTitle();
+  return true;
 }
 
 void DesignerWindow::ShowForm(const io::Form& form, const QString& path) {
-  m_canvas->Load(form);
-  m_canvas->SetUserMode(m_runMode->isChecked());
-  m_path = path;
-  m_modified = false;
-  UpdateTitle();
+  std::string error;
+  if (!ShowForm(form, path, error)) ShowErrorBox(this, QString::fromStdString(error));
+}
+
+bool DesignerWindow::MaybeSave() {
+  if (!Modified()) return true;
+  const QString name = m_path.isEmpty() ? QString("新しいフォーム") : QFileInfo(m_path).fileName();
+  switch (AskToSave(this, name)) {
+    case SaveChoice::Save: return m_path.isEmpty() ? SaveAs() : SaveFile(m_path);
+    case SaveChoice::Discard: return true;
+    case SaveChoice::Cancel: return false;
+  }
+  return false;
+}
+
+bool DesignerWindow::NewForm() {
+  if (!MaybeSave()) return false;
+  SetRunMode(false);
+  ShowForm(io::Form{}, QString());
+  return true;
+}
+
+void DesignerWindow::OpenChosenFile() {
+  if (!MaybeSave()) return;
+  const QString path = QFileDialog::getOpenFileName(this, QString(), m_path, kFormFilter);
+  if (!path.isEmpty()) OpenFile(path);
 }
 
 bool DesignerWindow::OpenFile(const QString& path) {
   io::Form form;
   std::string error;
   if (!io::LoadForm(path.toStdString(), form, error)) {
-    ShowErrorBox(this, QString::fromStdString(error));
+    ShowErrorBox(this, "フォームを開けません。\n" + QString::fromStdString(error));
     return false;
   }
-  ShowForm(form, path);
+  if (m_runMode->isChecked()) SetRunMode(false);
+  if (!ShowForm(form, path, error)) {
+    ShowErrorBox(this, "フォームを開けません。\n" + QString::fromStdString(error));
+    return false;
+  }
+  m_recent.Add(path);
   Append("開きました: " + path);
+  for (const std::string& warning : form.warnings)
+    Append("警告: " + QString::fromStdString(warning));
+  if (!form.warnings.empty())
+    statusBar()->showMessage(
+        QString("警告が %1 件あります (イベント ログ)").arg(form.warnings.size()));
   return true;
+}
+
+void DesignerWindow::OpenWhenShown(const QString& path) {
+  QTimer::singleShot(0, this, [this, path] { OpenFile(path); });
+}
+
+bool DesignerWindow::SaveAs() {
+  const QString path = QFileDialog::getSaveFileName(this, QString(), m_path, kFormFilter);
+  return !path.isEmpty() && SaveFile(path);
 }
 
 bool DesignerWindow::SaveFile(const QString& path) {
   std::string error;
-  if (!io::SaveForm(path.toStdString(), m_canvas->Save(), error)) {
-    ShowErrorBox(this, QString::fromStdString(error));
+  const io::Form form = m_runMode->isChecked() ? m_trial : m_canvas->Save();
+  if (!io::SaveForm(path.toStdString(), form, error)) {
+    ShowErrorBox(this, "保存できません。\n" + QString::fromStdString(error));
     return false;
   }
   m_path = path;
-  m_modified = false;
+  m_editor->Stack().setClean();
+  m_recent.Add(path);
   UpdateTitle();
   Append("保存しました: " + path);
   return true;
 }
 
-// Run mode is the application running: the ambient UserMode turns True and the controls take
-// the input. Design mode selects controls and opens their pages.
-void DesignerWindow::SetRunMode(bool run) {
-  if (m_runMode->isChecked() != run) m_runMode->setChecked(run);
-  m_canvas->SetUserMode(run);
-  m_properties->setEnabled(!run);
-  statusBar()->showMessage(run ? "実行モード: スライダーを操作できます"
-                               : "デザインモード: コントロールを選択し、ダブルクリックでプロパティ");
+void DesignerWindow::FillRecentMenu() {
+  m_recentMenu->clear();
+  const QStringList paths = m_recent.Paths();
+  for (int i = 0; i < paths.size(); ++i) {
+    const QString path = paths[i];
+    m_recentMenu->addAction(QString("&%1 %2").arg(i + 1).arg(path), this, [this, path] {
+      if (!MaybeSave()) return;
+      if (!OpenFile(path)) m_recent.Remove(path);
+    });
+  }
+  if (paths.isEmpty()) m_recentMenu->addAction("(なし)")->setEnabled(false);
 }
+
+// Run mode is the application running: the ambient UserMode turns True and the controls take
+// the input. It is a trial: when design mode comes back, every control is as it was.
+void DesignerWindow::SetRunMode(bool run) {
+  if (m_runMode->isChecked() != run) {
+    m_runMode->setChecked(run);  // toggled comes back here
+    return;
+  }
+  if (run && !m_canvas->UserMode()) {
+    m_trial = m_canvas->Save();
+    m_canvas->SetUserMode(true);
+  } else if (!run && m_canvas->UserMode()) {
+    m_canvas->SetUserMode(false);
+    for (size_t i = 0; i < m_trial.controls.size() && i < m_canvas->Controls().size(); ++i) {
+      const io::FormControl now = m_canvas->Entry(i);
+      if (!SameBag(now.bag, m_trial.controls[i].bag)) m_canvas->Restore(i, m_trial.controls[i]);
+    }
+    m_canvas->EditsDone();
+    m_trial = io::Form{};
+  }
+  UpdateActions();
+  m_grid->Refresh();
+  statusBar()->showMessage(
+      run ? "実行モード: スライダーを試せます。デザインモードに戻ると元の値に戻ります"
+          : "デザインモード: コントロールを選択し、ダブルクリックでプロパティ");
+}
+
+bool DesignerWindow::Modified() const { return !m_editor->Stack().isClean(); }
 
 PropertyDialog* DesignerWindow::MakePropertyDialog() {
   TintrailSlider* control = m_canvas->Selected();
   if (!control || m_canvas->UserMode()) return nullptr;
+  m_canvas->Select(control);
   auto* dialog = new PropertyDialog(control->Control(), this);
   dialog->setWindowTitle(control->objectName() + " - " + QString::fromUtf8(kLibraryTitle));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // The frame's own handlers apply first; each apply is then one step of the undo history.
+  auto before =
+      std::make_shared<std::vector<std::pair<size_t, io::FormControl>>>(m_editor->Snapshot());
+  const auto applied = [this, before] {
+    m_editor->Commit("プロパティ ページ", *before);
+    *before = m_editor->Snapshot();
+  };
+  QObject::connect(&dialog->ApplyButton(), &QPushButton::clicked, this, applied);
+  QObject::connect(&dialog->OkButton(), &QPushButton::clicked, this, applied);
+  // An edit elsewhere meanwhile (an undo) is not the frame's to record.
+  QObject::connect(&m_editor->Stack(), &QUndoStack::indexChanged, dialog,
+                   [this, before] { *before = m_editor->Snapshot(); });
   return dialog;
+}
+
+QMenu* DesignerWindow::MakeContextMenu() {
+  auto* menu = new QMenu(this);
+  for (const char* name : {"cut", "copy", "paste", "duplicate", "delete"})
+    menu->addAction(Action(name));
+  menu->addSeparator();
+  QMenu* align = menu->addMenu("整列(&A)");
+  for (const char* name :
+       {"alignLeft", "alignCenter", "alignRight", "alignTop", "alignMiddle", "alignBottom"})
+    align->addAction(Action(name));
+  QMenu* size = menu->addMenu("同じサイズに(&S)");
+  for (const char* name : {"sameWidth", "sameHeight", "sameSize"}) size->addAction(Action(name));
+  menu->addSeparator();
+  menu->addAction(m_properties);
+  return menu;
 }
 
 void DesignerWindow::OpenProperties() {
@@ -137,9 +473,33 @@ void DesignerWindow::OpenProperties() {
   dialog->exec();
 }
 
+void DesignerWindow::closeEvent(QCloseEvent* event) {
+  if (m_runMode->isChecked()) SetRunMode(false);
+  if (MaybeSave())
+    event->accept();
+  else
+    event->ignore();
+}
+
 void DesignerWindow::UpdateTitle() {
   const QString name = m_path.isEmpty() ? QString("(新しいフォーム)") : m_path;
-  setWindowTitle(name + (m_modified ? " *" : "") + " - Orvo_Tintrail デザイナー");
+  setWindowTitle(name + (Modified() ? " *" : "") + " - Orvo_Tintrail デザイナー");
+}
+
+void DesignerWindow::UpdateActions() {
+  const bool design = !m_canvas->UserMode();
+  for (QAction* action : m_designActions) action->setEnabled(design);
+  m_properties->setEnabled(design);
+  if (design) {
+    const size_t selected = m_canvas->Selection().size();
+    for (const char* name : {"cut", "copy", "duplicate", "delete"})
+      Action(name)->setEnabled(selected > 0);
+    for (const char* name : {"alignLeft", "alignCenter", "alignRight", "alignTop", "alignMiddle",
+                             "alignBottom", "sameWidth", "sameHeight", "sameSize"})
+      Action(name)->setEnabled(selected > 1);
+    Action("undo")->setEnabled(m_editor->Stack().canUndo());
+    Action("redo")->setEnabled(m_editor->Stack().canRedo());
+  }
 }
 
 void DesignerWindow::Append(const QString& line) { m_log->appendPlainText(line); }

@@ -1,50 +1,104 @@
-// The designer: a form of controls with design mode (select, move, open the property pages)
-// and run mode (use the sliders, with a live log of Change and Click), and open and save of
-// the form file.
+// The designer: a form of controls with design mode (place, select, move, resize, edit the
+// properties in the grid or the pages, all undoable) and run mode (a trial of the sliders with
+// a live log of Change and Click, after which the design is as it was), and the form file.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include <QMainWindow>
 #include <QString>
 
 #include "apps/designer/FormCanvas.h"
+#include "apps/designer/FormEditor.h"
+#include "apps/designer/RecentFiles.h"
 
 class QAction;
+class QDockWidget;
+class QMenu;
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace tintrail::qt {
 
 class PropertyDialog;
+class PropertyGrid;
 
 class DesignerWindow final : public QMainWindow {
  public:
   explicit DesignerWindow(QWidget* parent = nullptr);
+  ~DesignerWindow() override;
 
   FormCanvas& Canvas() { return *m_canvas; }
+  FormEditor& Editor() { return *m_editor; }
+  PropertyGrid& Grid() { return *m_grid; }
   QPlainTextEdit& Log() { return *m_log; }
+  QScrollArea& Scroll() { return *m_scroll; }
+  QDockWidget& LogDock() { return *m_logDock; }
+  // The menu actions by object name ("undo", "paste", "alignLeft", …), for tests.
+  QAction* Action(const QString& name) const;
+  bool Modified() const;
+  const QString& Path() const { return m_path; }
 
+  // Shows the form with its undo history cleared; false, with the form shown unchanged, when
+  // the form cannot be shown (error says why).
+  bool ShowForm(const io::Form& form, const QString& path, std::string& error);
   void ShowForm(const io::Form& form, const QString& path);
-  // False, after one message naming the file and the fault, when it cannot be read; the form
-  // shown stays as it was.
+  // False, after one message naming the file and the fault, when it cannot be read or a
+  // control in it cannot be made; the form shown stays as it was.
   bool OpenFile(const QString& path);
+  // Opens the file once the event loop runs, after the window is up, so a failure is told
+  // over the window (a form named on the command line).
+  void OpenWhenShown(const QString& path);
   // Saves beside the old file and renames over it, so a failed save loses nothing.
   bool SaveFile(const QString& path);
+  // File > New: an empty form, after asking about unsaved changes.
+  bool NewForm();
+  // Asks whether to save unsaved changes: true when the caller may go on.
+  bool MaybeSave();
   void SetRunMode(bool run);
   // The property frame of the selected control, made but not shown; null when none is
-  // selected or in run mode.
+  // selected or in run mode. Each apply of the frame is one step of the undo history.
   PropertyDialog* MakePropertyDialog();
+  // The form's context menu: the edit, align and property commands, made but not shown.
+  QMenu* MakeContextMenu();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildMenus();
+  void BuildDocks();
+  void BuildFileMenu();
+  void BuildEditMenu();
+  void BuildFormatMenu();
+  void BuildViewMenu();
+  void BuildToolBars();
+  QAction* AddAction(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
+                     std::function<void()> run);
+  void FollowView();
   void OpenProperties();
+  void OpenChosenFile();
+  bool SaveAs();
+  void FillRecentMenu();
   void UpdateTitle();
+  void UpdateActions();
   void Append(const QString& line);
 
   FormCanvas* m_canvas = nullptr;
+  std::unique_ptr<FormEditor> m_editor;
+  PropertyGrid* m_grid = nullptr;
+  QScrollArea* m_scroll = nullptr;
   QPlainTextEdit* m_log = nullptr;
+  QDockWidget* m_logDock = nullptr;
+  QMenu* m_recentMenu = nullptr;
   QAction* m_runMode = nullptr;
   QAction* m_properties = nullptr;
+  QAction* m_pointerTool = nullptr;
+  std::vector<QAction*> m_designActions;  // enabled in design mode only
+  RecentFiles m_recent;
   QString m_path;
-  bool m_modified = false;
+  io::Form m_trial;  // the design while run mode tries it out
 };
 
 }  // namespace tintrail::qt

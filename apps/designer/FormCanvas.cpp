@@ -1,72 +1,275 @@
 #include "apps/designer/FormCanvas.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tintrail::qt {
 
 namespace {
+
 constexpr int kSelectionGap = 3;  // pixels between a selected control and its frame
+constexpr int kHandleSize = 6;
+constexpr int kFormMargin = 16;  // empty form beyond the last control
+constexpr int kMinSide = 1;
+constexpr int kLargestSide = 32767;  // the longest side the form file holds
+constexpr int kLeft = 1, kRight = 2, kTop = 4, kBottom = 8;
+
+QRect FrameOf(const QRect& r) {
+  return r.adjusted(-kSelectionGap, -kSelectionGap, kSelectionGap - 1, kSelectionGap - 1);
+}
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
 }  // namespace
+
+bool SameBag(const PropertyBag& a, const PropertyBag& b) {
+  if (a.Keys().size() != b.Keys().size()) return false;
+  for (const std::string& key : a.Keys()) {
+    const Variant* other = b.Find(key);
+    if (!other || !(*other == *a.Find(key))) return false;
+  }
+  return true;
+}
 
 FormCanvas::FormCanvas(QWidget* parent) : QWidget(parent) {
   setObjectName("form");
   setAutoFillBackground(true);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
-void FormCanvas::Load(const io::Form& form) {
-  for (TintrailSlider* control : m_controls) delete control;
-  m_controls.clear();
-  m_selected = nullptr;
-  int right = 0;
-  int bottom = 0;
-  for (const io::FormControl& entry : form.controls) {
-    auto* control = new TintrailSlider(this);
-    control->setObjectName(QString::fromStdString(entry.name));
-    control->SetUserMode(m_userMode);
-    control->setGeometry(entry.left, entry.top, entry.width, entry.height);
-    control->Control().ReadProperties(entry.bag);
-    connect(control, &TintrailSlider::changed, this, [this, control] {
-      if (m_onEvent) m_onEvent(*control, "Change");
-    });
-    connect(control, &TintrailSlider::clicked, this, [this, control] {
-      if (m_onEvent) m_onEvent(*control, "Click");
-    });
-    connect(control, &TintrailSlider::propertyChanged, this, [this] { Modified(); });
-    control->show();
-    m_controls.push_back(control);
-    right = std::max(right, entry.left + entry.width);
-    bottom = std::max(bottom, entry.top + entry.height);
+QRect FormCanvas::Clamped(const QRect& rect) {
+  return QRect(std::clamp(rect.x(), 0, kMaxPlace), std::clamp(rect.y(), 0, kMaxPlace), rect.width(),
+               rect.height());
+}
+
+TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
+  auto* control = new TintrailSlider(this);
+  control->setObjectName(QString::fromStdString(entry.name));
+  control->SetUserMode(m_userMode);
+  control->setGeometry(entry.left, entry.top, entry.width, entry.height);
+  if (FAILED(control->Control().ReadProperties(entry.bag))) {
+    delete control;
+    return nullptr;
   }
-  setMinimumSize(right + 16, bottom + 16);
-  update();
+  connect(control, &TintrailSlider::changed, this, [this, control] {
+    if (m_onEvent) m_onEvent(*control, "Change");
+  });
+  connect(control, &TintrailSlider::clicked, this, [this, control] {
+    if (m_onEvent) m_onEvent(*control, "Click");
+  });
+  connect(control, &TintrailSlider::propertyChanged, this, [this, control](const QString& name) {
+    if (m_onPropertyChanged) m_onPropertyChanged(*control, name.toStdString());
+  });
+  return control;
+}
+
+void FormCanvas::Discard(TintrailSlider* control) {
+  std::erase(m_selection, control);
+  delete control;
+}
+
+bool FormCanvas::Load(const io::Form& form, const std::string& source, std::string& error) {
+  for (const io::FormControl& entry : form.controls) {
+    if (entry.left < 0 || entry.left > kMaxPlace || entry.top < 0 || entry.top > kMaxPlace) {
+      error = source + ": " + entry.name + ": 位置 (left " + std::to_string(entry.left) + ", top " +
+              std::to_string(entry.top) + ") がフォームの範囲 (0 ～ " + std::to_string(kMaxPlace) +
+              ") の外にあります";
+      return false;
+    }
+  }
+  std::vector<TintrailSlider*> made;
+  made.reserve(form.controls.size());
+  for (const io::FormControl& entry : form.controls) {
+    TintrailSlider* control = Make(entry);
+    if (!control) {
+      for (TintrailSlider* m : made) delete m;
+      // The form file's own check names the property; a bag it passes that still does not
+      // read is told by the control's name alone.
+      io::Form one{{entry}, {}};
+      if (io::CheckFormReads(one, source, error))
+        error = source + ": コントロール " + entry.name + " のプロパティを読み込めません";
+      return false;
+    }
+    made.push_back(control);
+  }
+  WhileHidden([&] {
+    for (TintrailSlider* control : m_controls) delete control;
+    m_controls = std::move(made);
+    m_selection.clear();
+    ShowNearView();
+  });
+  Grow();
+  SelectionChanged();
+  return true;
+}
+
+io::FormControl FormCanvas::Entry(size_t index) {
+  TintrailSlider* control = m_controls.at(index);
+  io::FormControl entry;
+  entry.name = control->objectName().toStdString();
+  entry.left = control->x();
+  entry.top = control->y();
+  entry.width = control->width();
+  entry.height = control->height();
+  control->Control().WriteProperties(entry.bag);
+  return entry;
 }
 
 io::Form FormCanvas::Save() {
   io::Form form;
-  for (TintrailSlider* control : m_controls) {
-    io::FormControl entry;
-    entry.name = control->objectName().toStdString();
-    entry.left = control->x();
-    entry.top = control->y();
-    entry.width = control->width();
-    entry.height = control->height();
-    control->Control().WriteProperties(entry.bag);
-    form.controls.push_back(std::move(entry));
-  }
+  form.controls.reserve(m_controls.size());
+  for (size_t i = 0; i < m_controls.size(); ++i) form.controls.push_back(Entry(i));
   return form;
 }
 
+TintrailSlider* FormCanvas::Insert(size_t index, const io::FormControl& entry) {
+  TintrailSlider* control = Make(entry);
+  if (!control) return nullptr;
+  m_controls.insert(m_controls.begin() + static_cast<std::ptrdiff_t>(index), control);
+  // The stacking follows the form order, as ControlAt does.
+  if (index + 1 < m_controls.size()) control->stackUnder(m_controls[index + 1]);
+  return control;
+}
+
+void FormCanvas::Remove(size_t index) {
+  TintrailSlider* control = m_controls.at(index);
+  m_controls.erase(m_controls.begin() + static_cast<std::ptrdiff_t>(index));
+  Discard(control);
+}
+
+void FormCanvas::Restore(size_t index, const io::FormControl& entry) {
+  TintrailSlider* control = m_controls.at(index);
+  const io::FormControl now = Entry(index);
+  if (!SameBag(now.bag, entry.bag)) {
+    TintrailSlider* fresh = Make(entry);
+    if (!fresh) return;  // a bag taken from a control always reads back
+    fresh->stackUnder(control);
+    fresh->setVisible(!control->isHidden());
+    std::ranges::replace(m_selection, control, fresh);
+    m_controls[index] = fresh;
+    delete control;
+    control = fresh;
+  }
+  control->setObjectName(QString::fromStdString(entry.name));
+  control->setGeometry(entry.left, entry.top, entry.width, entry.height);
+}
+
+void FormCanvas::EditsDone() {
+  Grow();
+  SelectionChanged();
+}
+
+std::optional<size_t> FormCanvas::IndexOf(const TintrailSlider* control) const {
+  const auto it = std::ranges::find(m_controls, control);
+  if (it == m_controls.end()) return std::nullopt;
+  return static_cast<size_t>(it - m_controls.begin());
+}
+
+// Qt handles each child shown or repainted on a visible form on its own: a posted request
+// compared with all queued before it, a region cut by every sibling. So a change to every
+// control is made while the form is hidden, and the form is then shown and painted once.
+void FormCanvas::WhileHidden(const std::function<void()>& change) {
+  const bool visible = isVisible();
+  if (visible) hide();
+  change();
+  if (visible) show();
+}
+
 void FormCanvas::SetUserMode(bool userMode) {
+  if (userMode == m_userMode) return;
   m_userMode = userMode;
-  for (TintrailSlider* control : m_controls) control->SetUserMode(userMode);
-  if (userMode) m_selected = nullptr;
+  WhileHidden([&] {
+    for (TintrailSlider* control : m_controls) control->SetUserMode(userMode);
+  });
+  if (userMode) {
+    m_selection.clear();
+    SelectionChanged();
+  }
+  setFocusPolicy(userMode ? Qt::NoFocus : Qt::StrongFocus);
   update();
 }
 
 void FormCanvas::Select(TintrailSlider* control) {
-  m_selected = control;
+  SetSelection(control ? std::vector<TintrailSlider*>{control} : std::vector<TintrailSlider*>{});
+}
+
+void FormCanvas::SetSelection(std::vector<TintrailSlider*> controls) {
+  m_selection = std::move(controls);
+  SelectionChanged();
+}
+
+void FormCanvas::SelectNext(int step) {
+  if (m_controls.empty()) return;
+  const auto n = static_cast<long long>(m_controls.size());
+  long long at = -1;
+  if (const auto index = IndexOf(Selected()))
+    at = static_cast<long long>(*index);
+  else if (step < 0)
+    at = n;
+  const long long next = ((at + step) % n + n) % n;
+  Select(m_controls[static_cast<size_t>(next)]);
+}
+
+void FormCanvas::SelectionChanged() {
   update();
+  if (m_onSelectionChanged) m_onSelectionChanged();
+}
+
+void FormCanvas::SetGridStep(int step) {
+  m_gridStep = std::max(1, step);
+  update();
+}
+
+void FormCanvas::SetGridShown(bool shown) {
+  m_gridShown = shown;
+  update();
+}
+
+int FormCanvas::Snapped(int coordinate) const {
+  if (!m_snap || m_gridStep <= 1) return coordinate;
+  return FloorDiv(coordinate + m_gridStep / 2, m_gridStep) * m_gridStep;
+}
+
+void FormCanvas::SetTool(CanvasTool tool) {
+  m_tool = tool;
+  setCursor(tool == CanvasTool::Pointer ? Qt::ArrowCursor : Qt::CrossCursor);
+}
+
+// The form reaches past its last control by a margin; the extent is summed in 64 bits and
+// kept within what a widget can be.
+void FormCanvas::Grow() {
+  int64_t right = 0;
+  int64_t bottom = 0;
+  for (const TintrailSlider* control : m_controls) {
+    right = std::max(right, int64_t{control->x()} + control->width());
+    bottom = std::max(bottom, int64_t{control->y()} + control->height());
+  }
+  const auto fit = [](int64_t v) {
+    return static_cast<int>(std::min<int64_t>(v + kFormMargin, QWIDGETSIZE_MAX));
+  };
+  setMinimumSize(fit(right), fit(bottom));
+  ShowNearView();
+}
+
+void FormCanvas::ShowArea(const QRect& area) {
+  m_shownArea = area;
+  ShowNearView();
+}
+
+// Qt repaints each child shown or updated on its own and cuts its region by every sibling
+// above it, so only the controls near the view are shown; the others wait, hidden, until the
+// view comes near them.
+void FormCanvas::ShowNearView() {
+  for (TintrailSlider* control : m_controls) {
+    const bool near = m_shownArea.isNull() || m_shownArea.intersects(control->geometry());
+    if (control->isHidden() == near) control->setVisible(near);
+  }
 }
 
 TintrailSlider* FormCanvas::ControlAt(const QPoint& point) const {
@@ -75,37 +278,190 @@ TintrailSlider* FormCanvas::ControlAt(const QPoint& point) const {
   return nullptr;
 }
 
-void FormCanvas::Modified() {
-  if (m_onModified) m_onModified();
+std::vector<FormCanvas::Handle> FormCanvas::HandlesOf(TintrailSlider* control) {
+  std::vector<Handle> handles;
+  const QRect f = FrameOf(control->geometry());
+  const int xs[] = {f.left(), f.center().x(), f.right()};
+  const int ys[] = {f.top(), f.center().y(), f.bottom()};
+  const int xEdges[] = {kLeft, 0, kRight};
+  const int yEdges[] = {kTop, 0, kBottom};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      const int edges = xEdges[i] | yEdges[j];
+      if (edges == 0) continue;
+      handles.push_back(
+          {control, edges,
+           QRect(xs[i] - kHandleSize / 2, ys[j] - kHandleSize / 2, kHandleSize, kHandleSize)});
+    }
+  return handles;
 }
 
-void FormCanvas::paintEvent(QPaintEvent*) {
-  if (!m_selected) return;
+std::optional<FormCanvas::Handle> FormCanvas::HandleAt(const QPoint& point) const {
+  for (TintrailSlider* control : m_selection)
+    for (const Handle& h : HandlesOf(control))
+      if (h.rect.contains(point)) return h;
+  return std::nullopt;
+}
+
+void FormCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
-  painter.drawRect(m_selected->geometry().adjusted(-kSelectionGap, -kSelectionGap,
-                                                   kSelectionGap - 1, kSelectionGap - 1));
+  const QRect area = event->rect();
+  if (m_gridShown && !m_userMode && m_gridStep >= 4) {
+    painter.setPen(palette().mid().color());
+    const int x0 = FloorDiv(area.left(), m_gridStep) * m_gridStep;
+    const int y0 = FloorDiv(area.top(), m_gridStep) * m_gridStep;
+    for (int y = y0; y <= area.bottom(); y += m_gridStep)
+      for (int x = x0; x <= area.right(); x += m_gridStep) painter.drawPoint(x, y);
+  }
+  // Only the frames in the area painted: a selection may hold every control of a large form.
+  const QPen frame(palette().highlight().color(), 1, Qt::DashLine);
+  for (TintrailSlider* control : m_selection) {
+    const QRect f = FrameOf(control->geometry());
+    if (!f.adjusted(-kHandleSize, -kHandleSize, kHandleSize, kHandleSize).intersects(area))
+      continue;
+    painter.setPen(frame);
+    painter.drawRect(f);
+    for (const Handle& h : HandlesOf(control))
+      painter.fillRect(h.rect, control == Selected() ? palette().text() : palette().highlight());
+  }
+  if (m_drag == Drag::Band || m_drag == Drag::Place) {
+    painter.setPen(QPen(palette().text().color(), 1, Qt::DotLine));
+    painter.drawRect(m_band.normalized());
+  }
+}
+
+void FormCanvas::BeginDrag(Drag drag, const QPoint& at) {
+  m_drag = drag;
+  m_pressAt = at;
+  m_band = QRect(at, at);
+  m_dragStart.clear();
+  for (TintrailSlider* control : m_selection)
+    m_dragStart.emplace_back(control, control->geometry());
+}
+
+QRect FormCanvas::Resized(const QRect& start, int edges, QPoint delta) const {
+  int left = start.left(), top = start.top();
+  int right = start.left() + start.width(), bottom = start.top() + start.height();
+  if (edges & kLeft) left = std::min(Snapped(left + delta.x()), right - kMinSide);
+  if (edges & kRight) right = std::max(Snapped(right + delta.x()), left + kMinSide);
+  if (edges & kTop) top = std::min(Snapped(top + delta.y()), bottom - kMinSide);
+  if (edges & kBottom) bottom = std::max(Snapped(bottom + delta.y()), top + kMinSide);
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  return QRect(left, top, std::min(right - left, kLargestSide),
+               std::min(bottom - top, kLargestSide));
+}
+
+void FormCanvas::DragTo(const QPoint& at) {
+  const QPoint delta = at - m_pressAt;
+  // Back where it was pressed, nothing moves: a click leaves a control off the grid as it is.
+  if ((m_drag == Drag::Move || m_drag == Drag::Resize) && delta.isNull()) {
+    for (auto& [control, start] : m_dragStart) control->setGeometry(start);
+    update();
+    return;
+  }
+  switch (m_drag) {
+    case Drag::Move: {
+      // The control pressed lands on the grid; the others keep their distance to it.
+      const QRect lead = m_dragStart.front().second;
+      const QPoint step(Snapped(lead.x() + delta.x()) - lead.x(),
+                        Snapped(lead.y() + delta.y()) - lead.y());
+      for (auto& [control, start] : m_dragStart)
+        control->setGeometry(Clamped(start.translated(step)));
+      break;
+    }
+    case Drag::Resize:
+      for (auto& [control, start] : m_dragStart)
+        control->setGeometry(Resized(start, m_resizeEdges, delta));
+      break;
+    case Drag::Band:
+    case Drag::Place: m_band = QRect(m_pressAt, at); break;
+    case Drag::None: return;
+  }
+  update();
+}
+
+void FormCanvas::EndDrag() {
+  const Drag drag = m_drag;
+  m_drag = Drag::None;
+  update();
+  if (drag == Drag::Move || drag == Drag::Resize) {
+    std::vector<GeometryChange> changes;
+    for (auto& [control, start] : m_dragStart)
+      if (control->geometry() != start)
+        changes.push_back({*IndexOf(control), start, control->geometry()});
+    m_dragStart.clear();
+    Grow();
+    if (!changes.empty() && m_onGeometryEdited) m_onGeometryEdited(changes);
+  } else if (drag == Drag::Place) {
+    const QRect band = m_band.normalized();
+    QRect place(Snapped(band.x()), Snapped(band.y()), kNewControlWidth, kNewControlHeight);
+    // A drag of a few pixels is a click: the control gets the default size.
+    if (band.width() > 4 && band.height() > 4)
+      place.setBottomRight(QPoint(Snapped(band.right() + 1) - 1, Snapped(band.bottom() + 1) - 1));
+    SetTool(CanvasTool::Pointer);
+    if (place.width() >= kMinSide && place.height() >= kMinSide && m_onPlace)
+      m_onPlace(Clamped(place));
+  }
 }
 
 // In design mode the controls pass their presses on to the form, which selects and drags.
 void FormCanvas::mousePressEvent(QMouseEvent* event) {
-  if (m_userMode) return;
+  if (m_userMode || event->button() != Qt::LeftButton) return;
+  setFocus(Qt::MouseFocusReason);
   const QPoint p = event->position().toPoint();
-  Select(ControlAt(p));
-  m_dragging = m_selected && event->button() == Qt::LeftButton;
-  if (m_dragging) m_dragOffset = p - m_selected->pos();
+  if (m_tool == CanvasTool::Tintrail) {
+    BeginDrag(Drag::Place, p);
+    return;
+  }
+  const bool adding = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+  if (const auto handle = HandleAt(p); handle && !adding) {
+    m_resizeEdges = handle->edges;
+    BeginDrag(Drag::Resize, p);
+    return;
+  }
+  TintrailSlider* control = ControlAt(p);
+  if (!control) {
+    if (!adding) SetSelection({});
+    BeginDrag(Drag::Band, p);
+    return;
+  }
+  std::vector<TintrailSlider*> selection = m_selection;
+  const auto found = std::ranges::find(selection, control);
+  if (adding && found != selection.end()) {
+    selection.erase(found);
+    SetSelection(std::move(selection));
+    return;
+  }
+  if (found == selection.end()) {
+    if (!adding) selection.clear();
+    selection.push_back(control);
+  } else {
+    // The control pressed leads the drag and the align commands.
+    std::rotate(selection.begin(), found, found + 1);
+  }
+  SetSelection(std::move(selection));
+  BeginDrag(Drag::Move, p);
 }
 
 void FormCanvas::mouseMoveEvent(QMouseEvent* event) {
-  if (!m_dragging || !m_selected) return;
-  const QPoint place = event->position().toPoint() - m_dragOffset;
-  m_selected->move(std::max(0, place.x()), std::max(0, place.y()));
-  update();
+  if (m_drag != Drag::None) DragTo(event->position().toPoint());
 }
 
-void FormCanvas::mouseReleaseEvent(QMouseEvent*) {
-  if (m_dragging && m_selected) Modified();
-  m_dragging = false;
+void FormCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (m_drag == Drag::Band) {
+    const QRect band = m_band.normalized();
+    std::vector<TintrailSlider*> selection = m_selection;
+    for (TintrailSlider* control : m_controls)
+      if (band.intersects(control->geometry()) &&
+          std::ranges::find(selection, control) == selection.end())
+        selection.push_back(control);
+    m_drag = Drag::None;
+    SetSelection(std::move(selection));
+    return;
+  }
+  if (m_drag != Drag::None) DragTo(event->position().toPoint());
+  EndDrag();
 }
 
 void FormCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -114,6 +470,37 @@ void FormCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     Select(control);
     if (m_onOpenProperties) m_onOpenProperties(*control);
   }
+}
+
+void FormCanvas::contextMenuEvent(QContextMenuEvent* event) {
+  if (m_userMode || m_drag != Drag::None) return;
+  TintrailSlider* control = ControlAt(event->pos());
+  if (control && std::ranges::find(m_selection, control) == m_selection.end()) Select(control);
+  if (m_onContextMenu) m_onContextMenu(event->globalPos());
+}
+
+// The arrow keys move the selection a grid step, or one pixel with Ctrl; with Shift they
+// resize it.
+void FormCanvas::keyPressEvent(QKeyEvent* event) {
+  const int step = (event->modifiers() & Qt::ControlModifier) ? 1 : m_gridStep;
+  int dx = 0, dy = 0;
+  switch (event->key()) {
+    case Qt::Key_Left: dx = -step; break;
+    case Qt::Key_Right: dx = step; break;
+    case Qt::Key_Up: dy = -step; break;
+    case Qt::Key_Down: dy = step; break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  const ArrowAction action =
+      (event->modifiers() & Qt::ShiftModifier) ? ArrowAction::Resize : ArrowAction::Move;
+  if (!m_userMode && !m_selection.empty() && m_onArrowKey) m_onArrowKey(action, dx, dy);
+}
+
+// Tab and Shift+Tab select the next and the previous control while the form has the focus.
+bool FormCanvas::focusNextPrevChild(bool next) {
+  if (m_userMode || !hasFocus()) return QWidget::focusNextPrevChild(next);
+  SelectNext(next ? 1 : -1);
+  return true;
 }
 
 }  // namespace tintrail::qt

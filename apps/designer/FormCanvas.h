@@ -1,34 +1,91 @@
 // The form of the designer: several hosted controls, each with its name, place and size. In
-// design mode a press selects a control and drags it; in run mode the controls take the input.
+// design mode a press selects controls (Shift or Ctrl adds to the selection, a drag on the
+// empty form draws a rubber band), a drag moves them and the handles of a selection resize
+// them, snapped to the grid; with the toolbox's tool a click or a drag places a new control. In
+// run mode the controls take the input. The canvas grows with its content.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <QRect>
 #include <QWidget>
 
 #include "OrvoTintrail/TintrailSlider.h"
-#include "control/Tintrail.h"
 #include "apps/io/FormFile.h"
+#include "control/Tintrail.h"
 
 namespace tintrail::qt {
+
+// The place of every control: left and top from 0 to kMaxPlace, so every edge and the extent
+// of the form stay far inside 32 bits.
+inline constexpr int kMaxPlace = 1000000;
+// The size of a control the toolbox places with a click.
+inline constexpr int kNewControlWidth = 320;
+inline constexpr int kNewControlHeight = 240;
+
+// A control's place and size before and after an edit by the mouse or the keys.
+struct GeometryChange {
+  size_t index;
+  QRect before;
+  QRect after;
+};
+
+enum class CanvasTool { Pointer, Tintrail };
+enum class ArrowAction { Move, Resize };
 
 class FormCanvas final : public QWidget {
  public:
   explicit FormCanvas(QWidget* parent = nullptr);
 
-  // Replaces every control with those of the form; each reads its properties from its bag.
-  void Load(const io::Form& form);
+  // Replaces every control with those of the form. All or nothing: when a control's place is
+  // outside the form or its bag does not read, nothing changes and error names the source (a
+  // file), the control and the property.
+  bool Load(const io::Form& form, const std::string& source, std::string& error);
   // Every control's name, place, size and the bag its WriteProperties fills.
   io::Form Save();
+  io::FormControl Entry(size_t index);
+
+  // The edits the undo stack replays, by the index of a control in Controls(). A batch of
+  // them ends with EditsDone, so the form grows and tells of the selection once.
+  TintrailSlider* Insert(size_t index, const io::FormControl& entry);
+  void Remove(size_t index);
+  // Gives the control at index the state of the entry: its name and geometry in place, and
+  // when the properties differ, a control read afresh from the entry's bag.
+  void Restore(size_t index, const io::FormControl& entry);
+  void EditsDone();
+  std::optional<size_t> IndexOf(const TintrailSlider* control) const;
+  // Makes the form reach past its last control and shows the controls near the view; the
+  // edits that move controls call it.
+  void Grow();
+  // The part of the form in view and around it; the controls outside it are hidden until it
+  // comes near them. A null area shows every control.
+  void ShowArea(const QRect& area);
+  // Left and top kept within 0..kMaxPlace.
+  static QRect Clamped(const QRect& rect);
 
   void SetUserMode(bool userMode);
   bool UserMode() const { return m_userMode; }
 
   const std::vector<TintrailSlider*>& Controls() const { return m_controls; }
-  TintrailSlider* Selected() const { return m_selected; }
+  // The selection in the order it was made; its first control leads the align commands.
+  const std::vector<TintrailSlider*>& Selection() const { return m_selection; }
+  TintrailSlider* Selected() const { return m_selection.empty() ? nullptr : m_selection[0]; }
   void Select(TintrailSlider* control);
+  void SetSelection(std::vector<TintrailSlider*> controls);
+  // Tab: the control after the first selected one, in form order, or the first.
+  void SelectNext(int step);
+
+  void SetGridStep(int step);
+  int GridStep() const { return m_gridStep; }
+  void SetSnapToGrid(bool snap) { m_snap = snap; }
+  bool SnapToGrid() const { return m_snap; }
+  void SetGridShown(bool shown);
+  int Snapped(int coordinate) const;
+  void SetTool(CanvasTool tool);
+  CanvasTool Tool() const { return m_tool; }
 
   // A control's Change or Click, and a double click on a control in design mode.
   void OnEvent(std::function<void(TintrailSlider&, std::string_view)> handler) {
@@ -37,8 +94,28 @@ class FormCanvas final : public QWidget {
   void OnOpenProperties(std::function<void(TintrailSlider&)> handler) {
     m_onOpenProperties = std::move(handler);
   }
-  // Any change the form file would keep: a property, a place or a size.
-  void OnModified(std::function<void()> handler) { m_onModified = std::move(handler); }
+  void OnPropertyChanged(std::function<void(TintrailSlider&, std::string_view)> handler) {
+    m_onPropertyChanged = std::move(handler);
+  }
+  void OnSelectionChanged(std::function<void()> handler) {
+    m_onSelectionChanged = std::move(handler);
+  }
+  // A move or resize by the mouse that changed something, after it is done.
+  void OnGeometryEdited(std::function<void(const std::vector<GeometryChange>&)> handler) {
+    m_onGeometryEdited = std::move(handler);
+  }
+  // The toolbox's tool placed a control there.
+  void OnPlace(std::function<void(const QRect&)> handler) { m_onPlace = std::move(handler); }
+  // A right click in design mode, at a global position, after the control under it is
+  // selected.
+  void OnContextMenu(std::function<void(const QPoint&)> handler) {
+    m_onContextMenu = std::move(handler);
+  }
+  // The arrow keys: a move of the selection by the given distance, or with Shift a resize by
+  // it (the right and bottom edges move).
+  void OnArrowKey(std::function<void(ArrowAction, int dx, int dy)> handler) {
+    m_onArrowKey = std::move(handler);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,19 +123,60 @@ class FormCanvas final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
-  TintrailSlider* ControlAt(const QPoint& point) const;
-  void Modified();
+  // What a press began: a move of the selection, a resize by a handle, a rubber band of the
+  // pointer or of the toolbox's tool.
+  enum class Drag { None, Move, Resize, Band, Place };
+  // Handle edges: bit 0 left, 1 right, 2 top, 3 bottom.
+  struct Handle {
+    TintrailSlider* control;
+    int edges;
+    QRect rect;
+  };
 
-  std::vector<TintrailSlider*> m_controls;  // children of this widget
-  TintrailSlider* m_selected = nullptr;
+  TintrailSlider* Make(const io::FormControl& entry);
+  void WhileHidden(const std::function<void()>& change);
+  void ShowNearView();
+  void Discard(TintrailSlider* control);
+  TintrailSlider* ControlAt(const QPoint& point) const;
+  static std::vector<Handle> HandlesOf(TintrailSlider* control);
+  std::optional<Handle> HandleAt(const QPoint& point) const;
+  void BeginDrag(Drag drag, const QPoint& at);
+  void DragTo(const QPoint& at);
+  void EndDrag();
+  QRect Resized(const QRect& start, int edges, QPoint delta) const;
+  void SelectionChanged();
+
+  std::vector<TintrailSlider*> m_controls;  // children of this widget, in form order
+  std::vector<TintrailSlider*> m_selection;
   bool m_userMode = false;
-  bool m_dragging = false;
-  QPoint m_dragOffset;
+  int m_gridStep = 8;
+  bool m_snap = true;
+  bool m_gridShown = true;
+  CanvasTool m_tool = CanvasTool::Pointer;
+  QRect m_shownArea;
+
+  Drag m_drag = Drag::None;
+  QPoint m_pressAt;
+  int m_resizeEdges = 0;
+  std::vector<std::pair<TintrailSlider*, QRect>> m_dragStart;
+  QRect m_band;
+
   std::function<void(TintrailSlider&, std::string_view)> m_onEvent;
   std::function<void(TintrailSlider&)> m_onOpenProperties;
-  std::function<void()> m_onModified;
+  std::function<void(TintrailSlider&, std::string_view)> m_onPropertyChanged;
+  std::function<void()> m_onSelectionChanged;
+  std::function<void(const std::vector<GeometryChange>&)> m_onGeometryEdited;
+  std::function<void(const QRect&)> m_onPlace;
+  std::function<void(ArrowAction, int, int)> m_onArrowKey;
+  std::function<void(const QPoint&)> m_onContextMenu;
 };
+
+// True when the two bags hold the same keys with the same values.
+bool SameBag(const PropertyBag& a, const PropertyBag& b);
 
 }  // namespace tintrail::qt

@@ -58,6 +58,10 @@ bool SaveScreenshots(const QString& dir) {
   canvas.Select(canvas.Controls().at(1));
   Settle();
   saved &= window.grab().save(dir + "/designer.png");
+  canvas.SetSelection({canvas.Controls().at(3), canvas.Controls().at(4)});
+  Settle();
+  saved &= window.grab().save(dir + "/designer-select.png");
+  canvas.Select(canvas.Controls().at(1));
 
   PropertyDialog* dialog = window.MakePropertyDialog();
   dialog->show();

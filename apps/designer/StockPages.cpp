@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "apps/designer/PicturePreview.h"
 #include "apps/qt/MessageBoxes.h"
 #include "apps/qt/QtToolHint.h"
 #include "apps/io/PictureFile.h"
@@ -123,15 +124,12 @@ PictureRef PicturePage::Shown(const std::string& property) const {
 
 void PicturePage::ShowPreview() {
   const PictureRef picture = Shown(m_property->currentText().toStdString());
-  QImage image;
-  if (picture) {
-    const std::vector<uint8_t>& bytes = picture->Source().bytes;
-    image.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
-  }
+  const QImage image = PictureAsDrawn(picture);
   if (image.isNull()) {
     m_preview->setText(picture ? "(ピクチャ)" : "(なし)");
   } else {
-    const QImage fitted = image.scaled(m_preview->size(), Qt::KeepAspectRatio);
+    // Whole pixels repeated or dropped, as the control stretches, never blended.
+    const QImage fitted = image.scaled(m_preview->size(), Qt::KeepAspectRatio, Qt::FastTransformation);
     m_preview->setPixmap(QPixmap::fromImage(fitted));
   }
 }

@@ -1,14 +1,17 @@
 #include "apps/io/FormFile.h"
 
-#include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "apps/io/Files.h"
+#include "apps/io/Limits.h"
 #include "apps/io/PictureFile.h"
+#include "control/PropertyTable.h"
 
 namespace tintrail::io {
 
@@ -23,9 +26,52 @@ constexpr const char* kNaN = "NaN";
 constexpr const char* kInfinity = "Infinity";
 constexpr const char* kMinusInfinity = "-Infinity";
 
+bool IsPersisted(std::string_view key) {
+  const auto& order = PropertyTable::ReadOrder();
+  return std::any_of(order.begin(), order.end(),
+                     [key](const PropertyInfo* p) { return key == p->name; });
+}
+
+// The type names of the form file.
+const char* TypeName(VarType type) {
+  switch (type) {
+    case VarType::I2: return "Integer";
+    case VarType::I4: return "Long";
+    case VarType::Bool: return "Boolean";
+    case VarType::R8: return "Double";
+    case VarType::Str: return "String";
+    case VarType::Picture: return "Picture";
+    case VarType::Empty: break;
+  }
+  return "empty value";
+}
+
+// Why a stored value does not read as its property: "the Double NaN does not fit a Long".
+std::string ConversionFault(const Variant& stored, VarType wanted, HRESULT hr) {
+  std::string what = std::string("the ") + TypeName(stored.Type());
+  Variant text;
+  if (stored.Type() == VarType::R8 && !std::isfinite(stored.AsR8())) {
+    // As the form file spells them.
+    const double d = stored.AsR8();
+    what += std::string(" \"") + (std::isnan(d) ? kNaN : d > 0 ? kInfinity : kMinusInfinity) + "\"";
+  } else if (stored.Type() != VarType::Picture &&
+             SUCCEEDED(ChangeType(stored, VarType::Str, text))) {
+    what += " \"" + text.AsStr() + "\"";
+  }
+  const char* verb = hr == DISP_E_OVERFLOW ? " does not fit a " : " cannot be read as a ";
+  return what + verb + TypeName(wanted);
+}
+
 // The faults of one document, each said once with the place it was found.
 struct Reader {
+  explicit Reader(const ReadLimits& given) : limits(given), pixelsLeft(given.formPixels) {}
+
+  const ReadLimits& limits;
   std::string fault;
+  std::vector<std::string> warnings;
+  // Each distinct picture (format and data) is decoded once; all that hold it share it.
+  QHash<QString, PictureRef> pictures;
+  int64_t pixelsLeft;
 
   bool Fail(const std::string& where, const std::string& what) {
     fault = where + ": " + what;
@@ -53,16 +99,37 @@ struct Reader {
     return true;
   }
 
+  // The smaller of the per-picture limit and what is left for the form's pictures.
+  PixelLimit LimitNow() const {
+    PixelLimit each = PicturePixelLimit(limits);
+    if (each.pixels <= pixelsLeft) return each;
+    return PixelLimit{pixelsLeft, "the " + std::to_string(pixelsLeft) +
+                                      " pixels left of the limit of " +
+                                      std::to_string(limits.formPixels) +
+                                      " pixels for all pictures of a form (" +
+                                      kFormPixelsVariable + ")"};
+  }
+
   bool PictureValue(const QJsonObject& o, const std::string& where, Variant& out) {
-    const std::string format = o.value("format").toString().toStdString();
-    const auto decoded = QByteArray::fromBase64Encoding(o.value("data").toString().toLatin1(),
+    const QString format = o.value("format").toString();
+    const QString data = o.value("data").toString();
+    const QString key = format + ':' + data;
+    if (const auto known = pictures.constFind(key); known != pictures.constEnd()) {
+      out = Variant::Pic(*known);
+      return true;
+    }
+    const auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!o.value("data").isString() || !decoded)
       return Fail(where, "the picture's data is not base64");
     std::string error;
-    PictureRef picture = PictureFromBytes(
-        std::vector<uint8_t>(decoded.decoded.begin(), decoded.decoded.end()), format, error);
+    int64_t pixels = 0;
+    PictureRef picture =
+        DecodePicture(std::vector<uint8_t>(decoded.decoded.begin(), decoded.decoded.end()),
+                      format.toStdString(), LimitNow(), pixels, error);
     if (!picture) return Fail(where, error);
+    pixelsLeft -= pixels;
+    pictures.insert(key, picture);
     out = Variant::Pic(std::move(picture));
     return true;
   }
@@ -115,6 +182,8 @@ struct Reader {
       Variant value;
       const std::string key = it.key().toStdString();
       if (!Value(it.value(), named + ", property " + key, value)) return false;
+      if (!IsPersisted(key))
+        warnings.push_back(named + ", property " + key + ": no such property; ignored");
       out.bag.Set(key, std::move(value));
     }
     return true;
@@ -142,6 +211,12 @@ struct Reader {
   }
 };
 
+// Text for the document; false for bytes that are not UTF-8, which JSON cannot keep as they are.
+bool Utf8(const std::string& text, QString& out) {
+  out = QString::fromStdString(text);
+  return out.toStdString() == text;
+}
+
 QJsonValue RealToJson(double d) {
   if (std::isnan(d)) return kNaN;
   if (std::isinf(d)) return d > 0 ? kInfinity : kMinusInfinity;
@@ -156,12 +231,19 @@ bool ValueToJson(const Variant& v, QJsonObject& out, std::string& error) {
       out = {{"type", "Boolean"}, {"value", v.AsBool() != VARIANT_FALSE}};
       return true;
     case VarType::R8: out = {{"type", "Double"}, {"value", RealToJson(v.AsR8())}}; return true;
-    case VarType::Str:
-      out = {{"type", "String"}, {"value", QString::fromStdString(v.AsStr())}};
+    case VarType::Str: {
+      QString text;
+      if (!Utf8(v.AsStr(), text)) break;
+      out = {{"type", "String"}, {"value", text}};
       return true;
+    }
     case VarType::Picture: {
       PictureSource source;
-      if (!v.AsPic() || !PictureBytes(*v.AsPic(), source, error)) return false;
+      if (!v.AsPic()) {
+        error = "a picture of none cannot be kept; leave the key out";
+        return false;
+      }
+      if (!PictureBytes(*v.AsPic(), source, error)) return false;
       const QByteArray bytes(reinterpret_cast<const char*>(source.bytes.data()),
                              static_cast<qsizetype>(source.bytes.size()));
       out = {{"type", "Picture"},
@@ -169,9 +251,11 @@ bool ValueToJson(const Variant& v, QJsonObject& out, std::string& error) {
              {"data", QString::fromLatin1(bytes.toBase64())}};
       return true;
     }
-    case VarType::Empty: break;
+    case VarType::Empty:
+      error = "an empty value cannot be kept";
+      return false;
   }
-  error = "an empty value cannot be kept";
+  error = "a string that is not UTF-8 cannot be kept";
   return false;
 }
 
@@ -179,38 +263,68 @@ bool ValueToJson(const Variant& v, QJsonObject& out, std::string& error) {
 
 bool ParseForm(const QByteArray& bytes, const std::string& fileName, Form& form,
                std::string& error) {
-  Reader reader;
+  return ParseForm(bytes, fileName, Limits(), form, error);
+}
+
+bool ParseForm(const QByteArray& bytes, const std::string& fileName, const ReadLimits& limits,
+               Form& form, std::string& error) {
+  Reader reader(limits);
   Form read;
   if (!reader.Document(bytes, read)) {
     error = fileName + ": " + reader.fault;
     return false;
   }
+  if (!CheckFormReads(read, fileName, error)) return false;
+  for (const std::string& warning : reader.warnings)
+    read.warnings.push_back(fileName + ": " + warning);
   form = std::move(read);
   return true;
 }
 
 bool LoadForm(const std::string& path, Form& form, std::string& error) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = path + ": cannot be read: " + file.errorString().toStdString();
-    return false;
+  QByteArray bytes;
+  if (!ReadFileBytes(path, Limits().fileBytes, bytes, error)) return false;
+  return ParseForm(bytes, path, form, error);
+}
+
+bool CheckFormReads(const Form& form, const std::string& fileName, std::string& error) {
+  for (size_t i = 0; i < form.controls.size(); ++i) {
+    const FormControl& c = form.controls[i];
+    for (const PropertyInfo* p : PropertyTable::ReadOrder()) {
+      Variant value;
+      const HRESULT hr = c.bag.Read(p->name, p->bagDefault, value);
+      if (SUCCEEDED(hr)) continue;
+      error = fileName + ": control " + std::to_string(i + 1) + " (" + c.name + "), property " +
+              p->name + ": " + ConversionFault(*c.bag.Find(p->name), p->bagDefault.Type(), hr);
+      return false;
+    }
   }
-  return ParseForm(file.readAll(), path, form, error);
+  return true;
 }
 
 bool FormToJson(const Form& form, QByteArray& out, std::string& error) {
   QJsonArray controls;
   for (const FormControl& c : form.controls) {
+    QString name;
+    if (!Utf8(c.name, name)) {
+      error = "the control name \"" + c.name + "\" is not UTF-8";
+      return false;
+    }
     QJsonObject properties;
     for (const std::string& key : c.bag.Keys()) {
       QJsonObject value;
+      QString keyText;
+      if (!Utf8(key, keyText)) {
+        error = c.name + ": the property name \"" + key + "\" is not UTF-8";
+        return false;
+      }
       if (!ValueToJson(*c.bag.Find(key), value, error)) {
         error = c.name + ", property " + key + ": " + error;
         return false;
       }
-      properties.insert(QString::fromStdString(key), value);
+      properties.insert(keyText, value);
     }
-    controls.append(QJsonObject{{"name", QString::fromStdString(c.name)},
+    controls.append(QJsonObject{{"name", name},
                                 {"left", c.left},
                                 {"top", c.top},
                                 {"width", c.width},
@@ -228,13 +342,7 @@ bool SaveForm(const std::string& path, const Form& form, std::string& error) {
     error = path + ": not saved: " + error;
     return false;
   }
-  // QSaveFile writes a new file beside the old one and renames it over on commit.
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    error = path + ": cannot be written: " + file.errorString().toStdString();
-    return false;
-  }
-  return true;
+  return ReplaceFile(path, bytes, error);
 }
 
 }  // namespace tintrail::io

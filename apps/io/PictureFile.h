@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/io/Limits.h"
 #include "platform/picture.h"
 
 namespace tintrail::io {
@@ -16,9 +17,22 @@ namespace tintrail::io {
 // pixels per inch, as the built-in images are. On failure: none, and error says why.
 PictureRef LoadPictureFile(const std::string& path, std::string& error);
 
-// The same from bytes already read; format is "bmp", "ico" or "png".
+// The same from bytes already read; format is "bmp", "ico" or "png". A picture of more pixels
+// than the per-picture limit (Limits()) is refused before it is decoded.
 PictureRef PictureFromBytes(const std::vector<uint8_t>& bytes, std::string_view format,
                             std::string& error);
+
+// The most pixels a decode may give, and how a refusal names that limit.
+struct PixelLimit {
+  int64_t pixels;
+  std::string name;  // "the limit of N pixels per picture (VARIABLE)", say
+};
+// The per-picture limit of the given limits (by default those in force).
+PixelLimit PicturePixelLimit(const ReadLimits& limits = Limits());
+
+// PictureFromBytes under the given limit; pixels is set to the decoded picture's pixels.
+PictureRef DecodePicture(const std::vector<uint8_t>& bytes, std::string_view format,
+                         const PixelLimit& limit, int64_t& pixels, std::string& error);
 
 // What a form file keeps of a picture: the bytes it was made from, or, for a bitmap made in
 // memory, a PNG of its pixels. False with a reason for a picture that cannot be kept.

@@ -1,9 +1,13 @@
 // PNG files of raster pixels through QImage.
 #include "apps/io/Png.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QString>
+
+#include "apps/io/Files.h"
 
 namespace tintrail::io {
 namespace {
@@ -29,11 +33,16 @@ bool WritePng(const gdi::BitmapPixels& pixels, const std::string& path, std::str
     const COLORREF* row = pixels.pixels.data() + static_cast<size_t>(y) * pixels.width;
     for (int x = 0; x < pixels.width; ++x) line[x] = ToQRgb(row[x]);
   }
-  if (!image.save(QString::fromStdString(path), "PNG")) {
-    error = path + ": cannot write the PNG file";
+  // Encoded in memory first, so a failed write leaves the old file as it was.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "PNG");
+  if (!writer.write(image)) {
+    error = path + ": the PNG cannot be made: " + writer.errorString().toStdString();
     return false;
   }
-  return true;
+  return ReplaceFile(path, png, error);
 }
 
 bool WritePng(HBITMAP bitmap, const std::string& path, std::string& error) {

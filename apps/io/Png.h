@@ -8,8 +8,9 @@
 
 namespace tintrail::io {
 
-// Writes the pixels as an opaque 24-bit PNG. False with a reason (naming the file) for an
-// empty image or a file that cannot be written.
+// Writes the pixels as an opaque 24-bit PNG, beside the old file and renamed over it (see
+// ReplaceFile). False with a reason (naming the file) for an empty image or a file that cannot
+// be written.
 bool WritePng(const gdi::BitmapPixels& pixels, const std::string& path, std::string& error);
 
 // The same for a bitmap of the raster, colour or monochrome.

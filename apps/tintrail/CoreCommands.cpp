@@ -55,6 +55,10 @@ bool New(ScriptSession& s, const std::vector<std::string>& args, std::string& er
     error = "new: the size must be two numbers from 0 to 32767";
     return false;
   }
+  if (!CheckClientSize(static_cast<double>(w), static_cast<double>(h), error)) {
+    error = "new: " + error;
+    return false;
+  }
   s.NewControl(static_cast<double>(w), static_cast<double>(h));
   s.Control()->InitProperties();
   PlaceOf(s) = FormPlace{};
@@ -63,8 +67,11 @@ bool New(ScriptSession& s, const std::vector<std::string>& args, std::string& er
 
 bool Load(ScriptSession& s, const std::vector<std::string>& args, std::string& error) {
   if (!NeedArgs(args, 1, 2, "load FORM [NAME]", error)) return false;
+  // The reader refuses a form whose bags do not read whole, so a refused load leaves the
+  // current control as it was.
   io::Form form;
   if (!io::LoadForm(args[0], form, error)) return false;
+  for (const std::string& warning : form.warnings) s.Out() << "warning " << warning << '\n';
   const io::FormControl* chosen = nullptr;
   for (const io::FormControl& c : form.controls) {
     if (args.size() == 1 || c.name == args[1]) {
@@ -105,19 +112,14 @@ bool Save(ScriptSession& s, const std::vector<std::string>& args, std::string& e
   return io::SaveForm(args[0], form, error);
 }
 
-// A put value: none, True or False, an integer (hexadecimal is the 32-bit pattern), a real,
-// or else the path of a picture file.
-bool ParsePutValue(const std::string& text, Variant& value, std::string& error) {
+// A number for a put: an integer (hexadecimal is the 32-bit pattern) or a real.
+bool ParsePutNumber(const std::string& text, Variant& value, std::string& error) {
   long long n = 0;
   double real = 0.0;
-  if (text == "none") {
-    value = Variant::Pic(nullptr);
-  } else if (text == "True" || text == "False") {
-    value = Variant::Bool(text == "True");
-  } else if (ParseNumber(text, n)) {
+  if (ParseNumber(text, n)) {
     const bool hex = text.size() > 2 && (text[1] == 'x' || text[1] == 'X');
     if (hex && n > 0xFFFFFFFFLL) {
-      error = "put: " + text + " is more than 32 bits";
+      error = text + " is more than 32 bits";
       return false;
     }
     // A decimal beyond 32 bits goes on as a real, so the property's conversion reports it.
@@ -128,12 +130,30 @@ bool ParsePutValue(const std::string& text, Variant& value, std::string& error) 
     } else {
       value = fits ? Variant::I4(static_cast<int32_t>(n)) : Variant::R8(static_cast<double>(n));
     }
-  } else if (IsNumericText(text, real)) {
+    return true;
+  }
+  if (IsNumericText(text, real)) {
     value = Variant::R8(real);
-  } else {
+    return true;
+  }
+  error = text + " is not a number (decimal, 0x hexadecimal or a real)";
+  return false;
+}
+
+// A put value by the property's kind: a picture property takes none or a picture file's path;
+// every other takes True, False or a number, and never a path.
+bool ParsePutValue(const PropertyInfo& p, const std::string& text, Variant& value,
+                   std::string& error) {
+  if (text == "none") {
+    value = Variant::Pic(nullptr);
+  } else if (p.kind == PropertyKind::Picture) {
     PictureRef picture = io::LoadPictureFile(text, error);
     if (!picture) return false;
     value = Variant::Pic(std::move(picture));
+  } else if (text == "True" || text == "False") {
+    value = Variant::Bool(text == "True");
+  } else {
+    return ParsePutNumber(text, value, error);
   }
   return true;
 }
@@ -144,11 +164,19 @@ bool Put(ScriptSession& s, const std::vector<std::string>& args, std::string& er
     return false;
   }
   if (!NeedControl(s, error)) return false;
+  const PropertyInfo* p = PropertyTable::Find(args[0]);
+  if (p == nullptr) {
+    error = "put: no property " + args[0];
+    return false;
+  }
   // A picture path may hold spaces.
   std::string text = args[1];
   for (size_t i = 2; i < args.size(); ++i) text += " " + args[i];
   Variant value;
-  if (!ParsePutValue(text, value, error)) return false;
+  if (!ParsePutValue(*p, text, value, error)) {
+    error = "put " + args[0] + ": " + error;
+    return false;
+  }
   const HRESULT hr = s.Control()->PutProperty(args[0], value);
   if (FAILED(hr)) {
     error = "put " + args[0] + ": " + HresultText(hr);

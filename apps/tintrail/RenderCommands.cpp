@@ -1,5 +1,6 @@
 // The drawing side of the command: `tintrail render` and `tintrail gallery`, and the script
 // lines paint, snapshot, layout and size.
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -41,7 +42,14 @@ bool ParseSize(const std::string& w, const std::string& h, double& width, double
   }
   width = static_cast<double>(x);
   height = static_cast<double>(y);
-  return true;
+  return CheckClientSize(width, height, error);
+}
+
+// A client loaded from a form may still be more than the raster draws.
+bool CheckHostSize(RecordingHost& host, const char* command, std::string& error) {
+  if (CheckClientSize(host.ClientWidth(), host.ClientHeight(), error)) return true;
+  error = std::string(command) + ": " + error;
+  return false;
 }
 
 bool Paint(ScriptSession& s, const std::vector<std::string>& args, std::string& error) {
@@ -49,7 +57,7 @@ bool Paint(ScriptSession& s, const std::vector<std::string>& args, std::string& 
     error = "usage: paint";
     return false;
   }
-  if (!NeedControl(s, error)) return false;
+  if (!NeedControl(s, error) || !CheckHostSize(*s.Host(), "paint", error)) return false;
   PaintOnce(*s.Control(), *s.Host());
   return true;
 }
@@ -60,7 +68,8 @@ bool Snapshot(ScriptSession& s, const std::vector<std::string>& args, std::strin
     error = "usage: snapshot FILE.png";
     return false;
   }
-  if (!NeedControl(s, error)) return false;
+  if (!NeedControl(s, error) || !CheckHostSize(*s.Host(), "snapshot", error))
+    return false;
   PaintOnce(*s.Control(), *s.Host());
   return io::WritePng(WindowPixels(*s.Host()), args[0], error);
 }
@@ -118,16 +127,29 @@ struct RenderOptions {
   bool design = false;
 };
 
+constexpr const char* kRenderUsage =
+    "usage: tintrail render FORM --out FILE.png [--size W H] [--control NAME] [--focus] "
+    "[--design]";
+
+// False for arguments that do not make a render command; error says which.
 bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions& o,
                         std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const size_t left = args.size() - i - 1;
-    if (a == "--out" && left >= 1) {
+    if ((a == "--out" || a == "--control") && left < 1) {
+      error = a + " needs a " + (a == "--out" ? "file name" : "control name");
+      return false;
+    }
+    if (a == "--size" && left < 2) {
+      error = "--size needs a width and a height";
+      return false;
+    }
+    if (a == "--out") {
       o.out = args[++i];
-    } else if (a == "--control" && left >= 1) {
+    } else if (a == "--control") {
       o.control = args[++i];
-    } else if (a == "--size" && left >= 2) {
+    } else if (a == "--size") {
       if (!ParseSize(args[i + 1], args[i + 2], o.width, o.height, error)) return false;
       o.sized = true;
       i += 2;
@@ -143,42 +165,105 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions& o,
     }
   }
   if (o.form.empty() || o.out.empty()) {
-    error = "usage: tintrail render FORM --out FILE.png [--size W H] [--control NAME] "
-            "[--focus] [--design]";
+    error = o.form.empty() ? "no form to render" : "no --out FILE.png";
     return false;
   }
   return true;
 }
 
-const io::FormControl* FindControl(const io::Form& form, const RenderOptions& o,
-                                   std::string& error) {
-  for (const io::FormControl& c : form.controls) {
-    if (o.control.empty() || c.name == o.control) return &c;
+// One control of the form painted at the given client size, as a form shows it.
+bool PaintControl(const io::FormControl& c, double width, double height,
+                  const RenderOptions& o, bool focus, gdi::BitmapPixels& out,
+                  std::string& error) {
+  if (!CheckClientSize(width, height, error)) {
+    error = o.form + ": control " + c.name + ": " + error;
+    return false;
   }
-  error = o.control.empty() ? o.form + ": the form holds no control"
-                            : o.form + ": no control named " + o.control;
-  return nullptr;
-}
-
-bool Render(const RenderOptions& o, std::string& error) {
-  io::Form form;
-  if (!io::LoadForm(o.form, form, error)) return false;
-  const io::FormControl* chosen = FindControl(form, o, error);
-  if (chosen == nullptr) return false;
-  RecordingHost host(o.sized ? o.width : chosen->width, o.sized ? o.height : chosen->height);
+  RecordingHost host(width, height);
   host.SetUserMode(!o.design);
   Tintrail control(host);
   control.Initialize();
-  const HRESULT hr = control.ReadProperties(chosen->bag);
-  bool ok = SUCCEEDED(hr);
-  if (!ok) error = o.form + ": the properties of " + chosen->name + " could not be read";
-  if (ok && o.focus) control.GotFocus();
-  if (ok) {
-    PaintOnce(control, host);
-    ok = io::WritePng(WindowPixels(host), o.out, error);
-  }
+  // The form file's reader has checked that every bag reads whole.
+  const HRESULT hr = control.ReadProperties(c.bag);
+  if (SUCCEEDED(hr) && focus) control.GotFocus();
+  if (SUCCEEDED(hr)) PaintOnce(control, host);
+  out = WindowPixels(host);
   control.Terminate();
-  return ok;
+  if (FAILED(hr)) error = o.form + ": the properties of " + c.name + " could not be read";
+  return SUCCEEDED(hr);
+}
+
+// Copies a control's pixels onto the form's at (left, top), clipped to the form.
+void PlaceOnForm(const gdi::BitmapPixels& control, int left, int top,
+                 gdi::BitmapPixels& form) {
+  for (int y = 0; y < control.height; ++y) {
+    const int64_t fy = int64_t{top} + y;
+    if (fy < 0 || fy >= form.height) continue;
+    for (int x = 0; x < control.width; ++x) {
+      const int64_t fx = int64_t{left} + x;
+      if (fx < 0 || fx >= form.width) continue;
+      form.pixels[static_cast<size_t>(fy * form.width + fx)] =
+          control.pixels[static_cast<size_t>(y) * static_cast<size_t>(control.width) +
+                         static_cast<size_t>(x)];
+    }
+  }
+}
+
+// The whole form at its size (the controls' far edges) or the given one: the controls in
+// place, in file order, on the form's button-face background; the first has the focus.
+bool PaintForm(const io::Form& form, const RenderOptions& o, gdi::BitmapPixels& out,
+               std::string& error) {
+  int64_t width = 0;
+  int64_t height = 0;
+  for (const io::FormControl& c : form.controls) {
+    width = std::max(width, int64_t{c.left} + c.width);
+    height = std::max(height, int64_t{c.top} + c.height);
+  }
+  if (o.sized) {
+    width = static_cast<int64_t>(o.width);
+    height = static_cast<int64_t>(o.height);
+  }
+  if (!CheckClientSize(static_cast<double>(width), static_cast<double>(height), error)) {
+    error = o.form + ": the form: " + error;
+    return false;
+  }
+  gdi::BitmapPixels canvas;
+  canvas.width = static_cast<int>(width);
+  canvas.height = static_cast<int>(height);
+  canvas.pixels.assign(static_cast<size_t>(width * height), GetSysColor(COLOR_BTNFACE));
+  for (size_t i = 0; i < form.controls.size(); ++i) {
+    const io::FormControl& c = form.controls[i];
+    gdi::BitmapPixels pixels;
+    if (!PaintControl(c, c.width, c.height, o, o.focus && i == 0, pixels, error)) return false;
+    PlaceOnForm(pixels, c.left, c.top, canvas);
+  }
+  out = std::move(canvas);
+  return true;
+}
+
+bool Render(const RenderOptions& o, std::ostream& err, std::string& error) {
+  io::Form form;
+  if (!io::LoadForm(o.form, form, error)) return false;
+  for (const std::string& warning : form.warnings) err << "tintrail: warning: " << warning << '\n';
+  if (form.controls.empty()) {
+    error = o.form + ": the form holds no control";
+    return false;
+  }
+  gdi::BitmapPixels pixels;
+  if (o.control.empty()) {
+    if (!PaintForm(form, o, pixels, error)) return false;
+  } else {
+    const auto chosen = std::find_if(form.controls.begin(), form.controls.end(),
+                                     [&](const io::FormControl& c) { return c.name == o.control; });
+    if (chosen == form.controls.end()) {
+      error = o.form + ": no control named " + o.control;
+      return false;
+    }
+    if (!PaintControl(*chosen, o.sized ? o.width : chosen->width,
+                      o.sized ? o.height : chosen->height, o, o.focus, pixels, error))
+      return false;
+  }
+  return io::WritePng(pixels, o.out, error);
 }
 
 }  // namespace
@@ -190,45 +275,49 @@ void AddRenderCommands(CommandTable& table) {
   table["size"] = Size;
 }
 
-int RunRender(const std::vector<std::string>& args, std::ostream& out) {
+int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   RenderOptions options;
   std::string error;
-  if (!ParseRenderOptions(args, options, error) || !Render(options, error)) {
-    out << "error " << error << '\n';
-    return 1;
+  if (!ParseRenderOptions(args, options, error)) {
+    err << "tintrail render: " << error << '\n' << kRenderUsage << '\n';
+    return kExitBadArguments;
+  }
+  if (!Render(options, err, error)) {
+    err << "tintrail: " << error << '\n';
+    return kExitFailed;
   }
   out << options.out << '\n';
-  return 0;
+  return kExitSuccess;
 }
 
-int RunGallery(const std::vector<std::string>& args, std::ostream& out) {
+int RunGallery(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 1) {
-    out << "error usage: tintrail gallery DIR\n";
-    return 1;
+    err << "usage: tintrail gallery DIR\n";
+    return kExitBadArguments;
   }
   const std::filesystem::path dir(args[0]);
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
-    out << "error " << dir.string() << ": cannot create the folder: " << ec.message() << '\n';
-    return 1;
+    err << "tintrail: " << dir.string() << ": cannot create the folder: " << ec.message() << '\n';
+    return kExitFailed;
   }
   for (const render::GalleryStyle& style : render::GalleryStyles()) {
     const std::string path = (dir / (style.name + ".png")).string();
     std::string error;
     if (!io::WritePng(render::RenderStyle(style), path, error)) {
-      out << "error " << error << '\n';
-      return 1;
+      err << "tintrail: " << error << '\n';
+      return kExitFailed;
     }
   }
   std::string error;
   if (!io::WritePrimitivesGallery(dir.string(), error)) {
-    out << "error " << error << '\n';
-    return 1;
+    err << "tintrail: " << error << '\n';
+    return kExitFailed;
   }
   out << render::GalleryStyles().size() << " control styles and the raster's primitives sheet in "
       << dir.string() << '\n';
-  return 0;
+  return kExitSuccess;
 }
 
 }  // namespace tintrail

@@ -2,11 +2,16 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "apps/io/Limits.h"
 #include "control/Tintrail.h"
 #include "host/RecordingHost.h"
+#include "platform/raster/gdi_host.h"
+#include "platform/rounding.h"
 
 namespace tintrail {
 
@@ -21,7 +26,8 @@ void ScriptSession::NewControl(double width, double height) {
   m_control.reset();
   m_host.reset();
   m_host = std::make_unique<RecordingHost>(width, height);
-  m_host->SetLineSink([this](const std::string& line) { m_out << line << '\n'; });
+  m_host->SetLineSink([this](const std::string& line) { m_out << line << '\n'; },
+                      RecordingHost::Keeping::SinkOnly);
   m_control = std::make_unique<Tintrail>(*m_host);
   m_control->Initialize();
 }
@@ -44,6 +50,14 @@ bool ParseNumber(const std::string& text, long long& out) {
   return true;
 }
 
+bool CheckClientSize(double width, double height, std::string& error) {
+  if (width * height <= static_cast<double>(gdi::kMaxBitmapPixels)) return true;
+  error = "a client of " + std::to_string(RoundL(width)) + " x " + std::to_string(RoundL(height)) +
+          " pixels is more than the raster draws (" + std::to_string(gdi::kMaxBitmapPixels) +
+          " pixels at most)";
+  return false;
+}
+
 namespace {
 
 std::vector<std::string> Words(const std::string& line) {
@@ -62,33 +76,77 @@ CommandTable AllCommands() {
   return table;
 }
 
+// The lines of a stream, at most limit bytes in all.
+class LimitedLines {
+ public:
+  LimitedLines(std::istream& in, int64_t limit) : m_in(*in.rdbuf()), m_left(limit) {}
+
+  // The next line without its end; false at the end of the stream or past the limit.
+  bool Next(std::string& line) {
+    line.clear();
+    for (int c; (c = m_in.sbumpc()) != std::char_traits<char>::eof();) {
+      if (--m_left < 0) {
+        m_overLimit = true;
+        return false;
+      }
+      if (c == '\n') return true;
+      line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
+  }
+  bool OverLimit() const { return m_overLimit; }
+
+ private:
+  std::streambuf& m_in;
+  int64_t m_left;
+  bool m_overLimit = false;
+};
+
 }  // namespace
 
-int RunScript(const std::string& path, std::ostream& out) {
-  std::ifstream file(path);
-  if (!file) {
-    out << "error cannot open script " << path << '\n';
-    return 1;
-  }
+int RunScriptFrom(std::istream& in, const std::string& name, std::ostream& out,
+                  std::ostream& err) {
   const CommandTable commands = AllCommands();
   ScriptSession session(out);
   bool allRan = true;
-  for (std::string line; std::getline(file, line);) {
+  const int64_t limit = io::Limits().fileBytes;
+  LimitedLines lines(in, limit);
+  for (std::string line; lines.Next(line);) {
     std::vector<std::string> words = Words(line);
     if (words.empty() || words.front().front() == '#') continue;
-    const std::string name = words.front();
+    const std::string command = words.front();
     words.erase(words.begin());
     std::string error;
-    const auto it = commands.find(name);
+    const auto it = commands.find(command);
     if (it == commands.end()) {
-      error = "unknown command " + name;
+      error = "unknown command " + command;
     } else if (it->second(session, words, error)) {
       continue;
     }
     out << "error " << error << '\n';
     allRan = false;
   }
-  return allRan ? 0 : 1;
+  if (lines.OverLimit()) {
+    out.flush();
+    err << "tintrail: " << name << ": the script is "
+        << io::OverLimit(limit, "bytes", io::kFileBytesVariable) << '\n';
+    return kExitFailed;
+  }
+  return allRan ? kExitSuccess : kExitFailed;
+}
+
+int RunScript(const std::string& path, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    err << "tintrail: " << path << ": is a folder, not a script\n";
+    return kExitFailed;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    err << "tintrail: " << path << ": cannot be read: " << std::strerror(errno) << '\n';
+    return kExitFailed;
+  }
+  return RunScriptFrom(file, path, out, err);
 }
 
 }  // namespace tintrail

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <istream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -24,6 +25,7 @@ class ScriptSession {
   Tintrail* Control() { return m_control.get(); }
   RecordingHost* Host() { return m_host.get(); }
   // Replaces the current control with a new one of the given client size, after Initialize.
+  // The host prints what happens and keeps none of it, so a long script runs in bounded memory.
   void NewControl(double width, double height);
 
   // State that command groups keep between lines (an open property page, say).
@@ -57,9 +59,26 @@ Tintrail* NeedControl(ScriptSession& s, std::string& error);
 // Parses a number written in decimal or 0x hexadecimal (the 32-bit pattern).
 bool ParseNumber(const std::string& text, long long& out);
 
-// The subcommands of `tintrail`; each returns the process exit code.
-int RunScript(const std::string& path, std::ostream& out);                 // run SCRIPT
-int RunRender(const std::vector<std::string>& args, std::ostream& out);   // render FORM --out …
-int RunGallery(const std::vector<std::string>& args, std::ostream& out);  // gallery DIR
+// Whether the raster can draw a client of that size (at most its largest bitmap); false with a
+// message saying so.
+bool CheckClientSize(double width, double height, std::string& error);
+
+// The exit codes of the command.
+enum ExitCode : int {
+  kExitSuccess = 0,
+  kExitFailed = 1,        // a script line, a file or a drawing failed
+  kExitBadArguments = 2,  // the command line itself is wrong
+};
+
+// The subcommands of `tintrail`; each returns the process exit code. Results go to out, the
+// command's own errors to err; `run` prints its `error` lines among the events on out.
+int RunScript(const std::string& path, std::ostream& out, std::ostream& err);  // run SCRIPT
+int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunGallery(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Runs the lines of a script already open; name names it in messages. Reading stops with an
+// error past the file size limit, so a script that never ends cannot exhaust memory.
+int RunScriptFrom(std::istream& in, const std::string& name, std::ostream& out,
+                  std::ostream& err);
 
 }  // namespace tintrail

@@ -1,6 +1,7 @@
 // tintrail: renders controls of a form to PNG and replays scripts against one control.
 #include <QCoreApplication>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -8,14 +9,36 @@
 
 namespace {
 
-int Usage() {
-  std::cerr << "usage:\n"
-               "  tintrail run SCRIPT\n"
-               "  tintrail render FORM --out FILE.png [--size W H] [--control NAME] [--focus]"
-               " [--design]\n"
-               "  tintrail gallery DIR\n"
-               "run exits with 1 when a line of the script could not be run.\n";
-  return 2;
+constexpr const char* kUsage =
+    "usage:\n"
+    "  tintrail run SCRIPT\n"
+    "  tintrail render FORM --out FILE.png [--size W H] [--control NAME] [--focus] [--design]\n"
+    "  tintrail gallery DIR\n"
+    "  tintrail --help\n"
+    "Results go to standard output; run prints its error lines there too, among the events.\n"
+    "Exit codes: 0 success, 1 a line of the script or a file failed, 2 bad arguments.\n";
+
+int Usage(std::ostream& out, int code) {
+  out << kUsage;
+  return code;
+}
+
+int Main(int argc, char** argv) {
+  using namespace tintrail;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage(std::cerr, kExitBadArguments);
+  const std::string& command = args.front();
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command == "--help" || command == "-h" || command == "help")
+    return Usage(std::cout, kExitSuccess);
+  if (command == "run" && rest.size() == 1) return RunScript(rest.front(), std::cout, std::cerr);
+  if (command == "render") return RunRender(rest, std::cout, std::cerr);
+  if (command == "gallery") return RunGallery(rest, std::cout, std::cerr);
+  if (command == "run")
+    std::cerr << "tintrail: run takes one script\n";
+  else
+    std::cerr << "tintrail: unknown command " << command << '\n';
+  return Usage(std::cerr, kExitBadArguments);
 }
 
 }  // namespace
@@ -23,12 +46,13 @@ int Usage() {
 int main(int argc, char** argv) {
   // The image readers find their format plugins (ICO among them) through the application.
   QCoreApplication app(argc, argv);
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return Usage();
-  const std::string& command = args.front();
-  const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (command == "run" && rest.size() == 1) return tintrail::RunScript(rest.front(), std::cout);
-  if (command == "render" && !rest.empty()) return tintrail::RunRender(rest, std::cout);
-  if (command == "gallery" && rest.size() == 1) return tintrail::RunGallery(rest, std::cout);
-  return Usage();
+  // The limits keep every file within memory; should memory still run out, the command says
+  // so instead of aborting.
+  try {
+    return Main(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cout.flush();
+    std::cerr << "tintrail: out of memory\n";
+    return tintrail::kExitFailed;
+  }
 }

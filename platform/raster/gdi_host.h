@@ -9,6 +9,10 @@
 
 namespace tintrail::gdi {
 
+// The largest bitmap the raster makes, in pixels (256 MiB of colour pixels). Larger requests,
+// such as 40000 x 40000, give a null handle instead of exhausting memory.
+inline constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
+
 // How many objects of each kind are alive; a paint must leave these as it found them.
 struct ObjectCounts {
   int surfaces = 0;  // memory and window surfaces (the screen surface is not counted)

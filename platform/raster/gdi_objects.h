@@ -28,10 +28,6 @@ constexpr uint32_t kRgbMask = 0x00FFFFFFu;
 constexpr uint8_t kMonoWhite = 0xFF;
 constexpr uint8_t kMonoBlack = 0x00;
 
-// The largest bitmap the raster makes, in pixels (256 MiB of colour pixels). Larger requests,
-// such as 40000 x 40000, give a null handle instead of exhausting memory.
-constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
-
 enum class Kind : uint8_t { Surface = 1, Bitmap = 2, Brush = 3, Pen = 4, Icon = 5 };
 
 // Leaves new elements uninitialised, so that a new bitmap's memory is not cleared in vain when

@@ -45,7 +45,7 @@ LONG_PTR SetParentWindow(WindowRecord& w, LONG_PTR value) {
   // The window keeps its place on the screen; only what it belongs to changes.
   const LONG_PTR previous = reinterpret_cast<LONG_PTR>(w.parent);
   if (parent == w.parent) return previous;
-  w.parent = parent;
+  WindowRegistry::ForThread().SetParent(w, parent);
   NotifyWindowChanged(w.handle);
   return previous;
 }

@@ -48,15 +48,36 @@ WindowRecord* WindowRegistry::Add(HWND parent, const RECT& screenRect, WNDPROC p
   auto record = std::make_unique<WindowRecord>(handle, parent, screenRect, proc);
   WindowRecord* raw = record.get();
   m_windows.emplace(Key(handle), std::move(record));
+  if (parent != nullptr) m_children[Key(parent)].insert(Key(handle));
   return raw;
 }
 
-void WindowRegistry::Remove(HWND hWnd) { m_windows.erase(Key(hWnd)); }
+void WindowRegistry::Remove(HWND hWnd) {
+  const auto it = m_windows.find(Key(hWnd));
+  if (it == m_windows.end()) return;
+  SetParent(*it->second, nullptr);
+  m_children.erase(Key(hWnd));
+  m_windows.erase(it);
+}
+
+void WindowRegistry::SetParent(WindowRecord& w, HWND parent) {
+  if (w.parent != nullptr) {
+    const auto siblings = m_children.find(Key(w.parent));
+    if (siblings != m_children.end()) {
+      siblings->second.erase(Key(w.handle));
+      if (siblings->second.empty()) m_children.erase(siblings);
+    }
+  }
+  w.parent = parent;
+  if (parent != nullptr) m_children[Key(parent)].insert(Key(w.handle));
+}
 
 std::vector<HWND> WindowRegistry::ChildrenOf(HWND hWnd) const {
   std::vector<HWND> children;
-  for (const auto& [key, record] : m_windows)
-    if (record->parent == hWnd) children.push_back(record->handle);
+  const auto it = m_children.find(Key(hWnd));
+  if (it == m_children.end()) return children;
+  children.reserve(it->second.size());
+  for (uintptr_t key : it->second) children.push_back(reinterpret_cast<HWND>(key));
   return children;
 }
 

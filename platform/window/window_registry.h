@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/win32api.h"
@@ -54,12 +55,18 @@ class WindowRegistry {
   // Null when the process has run out of handles.
   WindowRecord* Add(HWND parent, const RECT& screenRect, WNDPROC proc);
   void Remove(HWND hWnd);
+  // Gives the window another parent; the registry keeps each window's children at hand, so
+  // finding them costs the same however many windows there are.
+  void SetParent(WindowRecord& w, HWND parent);
+  // The children in creation order.
   std::vector<HWND> ChildrenOf(HWND hWnd) const;
   // Every live window, in creation order.
   std::vector<HWND> All() const;
 
  private:
   std::map<uintptr_t, std::unique_ptr<WindowRecord>> m_windows;
+  // Handles grow with each new window, so a set of them is in creation order.
+  std::map<uintptr_t, std::set<uintptr_t>> m_children;
 };
 
 // Tells the window's listener its current rectangle and its own visibility flag.

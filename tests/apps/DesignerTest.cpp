@@ -1,7 +1,14 @@
 // The designer: open and save of the form file, design mode and run mode.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDockWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -10,7 +17,13 @@
 #include "QtHostTesting.h"
 #include "apps/designer/DesignerWindow.h"
 #include "apps/designer/PropertyDialog.h"
+#include "apps/designer/PropertyGrid.h"
+#include "apps/designer/Prompts.h"
+#include "apps/designer/RecentFiles.h"
 #include "apps/designer/SampleForm.h"
+#include "apps/designer/Translations.h"
+#include "control/Tintrail.h"
+#include "host/RecordingHost.h"
 
 namespace tintrail::qt {
 namespace {
@@ -33,6 +46,7 @@ class DesignerTest : public ::testing::Test {
 
   QTemporaryDir dir;
   DesignerWindow window;
+  std::string error;
 };
 
 TEST_F(DesignerTest, TheSampleFormShowsSeveralControlsInDifferentStyles) {
@@ -109,6 +123,222 @@ TEST_F(DesignerTest, RunModeHandsTheInputToTheSlidersAndLogsChangeAndClick) {
   const QString log = window.Log().toPlainText();
   EXPECT_TRUE(log.contains("sldDefault: Change (Value = 35)")) << log.toStdString();
   EXPECT_TRUE(log.contains("sldDefault: Click")) << log.toStdString();
+}
+
+// Unsaved changes are asked about before the form goes; the answer decides what happens.
+class SavePromptTest : public DesignerTest {
+ protected:
+  SavePromptTest() {
+    EXPECT_TRUE(window.SaveFile(Path("form.json")));
+    EXPECT_TRUE(io::SaveForm(Path("other.json").toStdString(), io::Form{}, error));
+    SetSavePromptService([this](QWidget*, const QString& text) {
+      asked.push_back(text);
+      return choice;
+    });
+  }
+  ~SavePromptTest() override { SetSavePromptService({}); }
+  void Modify() {
+    window.Canvas().Select(Controls()[0]);
+    ASSERT_TRUE(window.Grid().CommitChoice("TickStyle", 0));
+  }
+  LONG SavedTickStyle() {
+    io::Form saved;
+    EXPECT_TRUE(io::LoadForm(Path("form.json").toStdString(), saved, error)) << error;
+    RecordingHost host(320, 60);
+    Tintrail control(host);
+    control.Initialize();
+    control.ReadProperties(saved.controls.at(0).bag);
+    return control.get_TickStyle();
+  }
+
+  SaveChoice choice = SaveChoice::Cancel;
+  QStringList asked;
+};
+
+TEST_F(SavePromptTest, CloseNewAndOpenAskFirstAndDoAsAnswered) {
+  enum class Leave { Close, New, Recent };
+  struct Case {
+    const char* name;
+    Leave leave;
+    SaveChoice choice;
+    bool goesOn;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"close, save", Leave::Close, SaveChoice::Save, true, true},
+      {"close, discard", Leave::Close, SaveChoice::Discard, true, false},
+      {"close, cancel", Leave::Close, SaveChoice::Cancel, false, false},
+      {"new, discard", Leave::New, SaveChoice::Discard, true, false},
+      {"new, cancel", Leave::New, SaveChoice::Cancel, false, false},
+      {"a recent file, save", Leave::Recent, SaveChoice::Save, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(io::SaveForm(Path("form.json").toStdString(), MakeSampleForm(), error));
+    ASSERT_TRUE(window.OpenFile(Path("form.json")));
+    window.show();
+    Modify();
+    asked.clear();
+    choice = c.choice;
+    bool wentOn = false;
+    switch (c.leave) {
+      case Leave::Close: wentOn = window.close(); break;
+      case Leave::New: wentOn = window.NewForm() && Controls().empty(); break;
+      case Leave::Recent: {
+        RecentFiles().Add(Path("other.json"));
+        auto* recent = window.findChild<QMenu*>("recentFiles");
+        ASSERT_NE(recent, nullptr);
+        emit recent->aboutToShow();
+        recent->actions().at(0)->trigger();
+        wentOn = window.Path() == Path("other.json");
+        break;
+      }
+    }
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("form.json")) << asked[0].toStdString();
+    EXPECT_EQ(wentOn, c.goesOn);
+    EXPECT_EQ(SavedTickStyle(), c.saved ? tsNone : tsLeTo);
+  }
+}
+
+TEST_F(SavePromptTest, AFormWithoutChangesGoesWithoutAsking) {
+  QTest::mouseClick(Controls()[1], Qt::LeftButton, {}, QPoint(10, 10));  // a plain click
+  EXPECT_TRUE(window.close());
+  EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_F(DesignerTest, AFormWhoseBagDoesNotReadIsRefusedWholeNamingFileControlAndProperty) {
+  io::Form bad = MakeSampleForm();
+  bad.controls[2].bag.Set("Max", Variant::Str("abc"));
+  ASSERT_TRUE(io::SaveForm(Path("bad.json").toStdString(), bad, error));
+  const std::vector<TintrailSlider*> shown = Controls();
+  EXPECT_FALSE(window.OpenFile(Path("bad.json")));
+  const QStringList messages = testing::TakeMessages();
+  ASSERT_EQ(messages.size(), 1);
+  for (const char* part : {"bad.json", "sldHatched", "Max"})
+    EXPECT_TRUE(messages[0].contains(part)) << part << ": " << messages[0].toStdString();
+  EXPECT_EQ(Controls(), shown);
+  EXPECT_EQ(Controls()[2]->Control().get_Max(), 1000);
+  // A form handed over without the file's check is refused by the canvas the same way.
+  EXPECT_FALSE(window.ShowForm(bad, Path("bad.json"), error));
+  EXPECT_TRUE(QString::fromStdString(error).contains("Max")) << error;
+  EXPECT_EQ(Controls(), shown);
+}
+
+TEST_F(DesignerTest, PlacesBeyondTheFormAreRefusedAndTheFarthestAddsUpWithoutOverflow) {
+  struct Case {
+    const char* name;
+    int left;
+    int top;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"left near 2^31", 2147483000, 0, false},
+      {"top at the largest Long", 0, 2147483647, false},
+      {"left below zero", -1, 0, false},
+      {"the farthest place", kMaxPlace, kMaxPlace, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    io::Form form = MakeSampleForm();
+    form.controls[0].left = c.left;
+    form.controls[0].top = c.top;
+    EXPECT_EQ(window.ShowForm(form, Path("far.json"), error), c.shown) << error;
+    if (!c.shown) {
+      EXPECT_TRUE(QString::fromStdString(error).contains("位置")) << error;
+    }
+  }
+  EXPECT_EQ(window.Canvas().minimumWidth(), kMaxPlace + 320 + 16);
+  EXPECT_EQ(window.Canvas().minimumHeight(), kMaxPlace + 60 + 16);
+}
+
+TEST_F(DesignerTest, RunModeIsATrialAndDesignModeBringsEveryControlBack) {
+  TintrailSlider& control = *Controls()[1];
+  window.SetRunMode(true);
+  control.setFocus();
+  QTest::keyClick(&control, Qt::Key_Right);
+  QTest::keyClick(&control, Qt::Key_End);
+  EXPECT_EQ(control.Control().get_Value(), 100);
+  // A save meanwhile writes the design, not the trial.
+  ASSERT_TRUE(window.SaveFile(Path("during.json")));
+  window.SetRunMode(false);
+  EXPECT_EQ(Controls()[1]->Control().get_Value(), 65);
+  EXPECT_FALSE(window.Modified());
+  EXPECT_FALSE(window.Action("undo")->isEnabled());
+  io::Form saved;
+  ASSERT_TRUE(io::LoadForm(Path("during.json").toStdString(), saved, error));
+  const Variant* value = saved.controls[1].bag.Find("Value");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->AsI4(), 65);
+}
+
+TEST_F(DesignerTest, UnknownKeysOfAFormAreToldInTheLogAndTheFormStillOpens) {
+  io::Form form = MakeSampleForm();
+  form.controls[0].bag.Set("TickStyel", Variant::I4(2));
+  ASSERT_TRUE(io::SaveForm(Path("typo.json").toStdString(), form, error));
+  ASSERT_TRUE(window.OpenFile(Path("typo.json")));
+  EXPECT_TRUE(window.Log().toPlainText().contains("TickStyel")) << window.Log().toPlainText().toStdString();
+  EXPECT_TRUE(testing::TakeMessages().isEmpty());
+}
+
+TEST_F(DesignerTest, AFileNamedAtStartFailsOverTheWindowOnceItIsUp) {
+  DesignerWindow starting;
+  starting.ShowForm(MakeSampleForm(), QString());
+  starting.OpenWhenShown(Path("missing.json"));
+  EXPECT_TRUE(testing::TakeMessages().isEmpty());  // nothing before the window is shown
+  starting.show();
+  QApplication::processEvents();
+  const QStringList messages = testing::TakeMessages();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("missing.json"));
+  EXPECT_TRUE(starting.isVisible());
+  EXPECT_EQ(starting.Canvas().Controls().size(), MakeSampleForm().controls.size());
+}
+
+TEST_F(DesignerTest, OpenedAndSavedFilesAreRecentNewestFirst) {
+  ASSERT_TRUE(window.SaveFile(Path("a.json")));
+  ASSERT_TRUE(window.SaveFile(Path("b.json")));
+  ASSERT_TRUE(window.OpenFile(Path("a.json")));
+  const QStringList recent = RecentFiles().Paths();
+  ASSERT_GE(recent.size(), 2);
+  EXPECT_EQ(recent[0], Path("a.json"));
+  EXPECT_EQ(recent[1], Path("b.json"));
+}
+
+TEST_F(DesignerTest, TheStandardDialogsSpeakJapaneseAndTheMenusReachEverything) {
+  EXPECT_TRUE(LoadQtTranslations(*QCoreApplication::instance()));
+  QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "キャンセル");
+  EXPECT_EQ(window.Action("saveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  EXPECT_EQ(window.Action("undo")->shortcut(), QKeySequence::keyBindings(QKeySequence::Undo).value(0));
+  window.LogDock().close();
+  EXPECT_FALSE(window.LogDock().isVisible());
+  window.Action("showLog")->trigger();
+  EXPECT_TRUE(window.LogDock().isVisible());
+}
+
+TEST(DesignerProgram, HelpGoesToStandardOutputWithExitZeroAndBadArgumentsExitTwo) {
+  struct Case {
+    const char* name;
+    QStringList args;
+    int exitCode;
+    bool usageOnStdout;
+  };
+  const Case cases[] = {
+      {"--help", {"--help"}, 0, true},
+      {"an unknown option", {"--bogus"}, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QProcess process;
+    process.start(TINTRAIL_BINARY_DIR "/tintrail_designer", c.args);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), c.exitCode);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(out.contains("使い方"), c.usageOnStdout) << out.toStdString();
+    EXPECT_EQ(err.contains("使い方"), !c.usageOnStdout) << err.toStdString();
+  }
 }
 
 }  // namespace

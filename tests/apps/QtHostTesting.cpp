@@ -5,6 +5,8 @@
 #include <memory>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "apps/designer/Fonts.h"
 #include "apps/qt/MessageBoxes.h"
@@ -27,6 +29,9 @@ class QtEnvironment final : public ::testing::Environment {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     m_app = std::make_unique<QApplication>(m_argc, m_argv);
     UseJapaneseFont(*m_app);
+    // The designer keeps its recent files in the user's settings; tests keep theirs apart.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
     SetMessageBoxService([](QWidget*, const QString& text) { Messages().push_back(text); });
   }
   void TearDown() override {
@@ -39,6 +44,7 @@ class QtEnvironment final : public ::testing::Environment {
   char m_name[16] = "test_apps";
   char* m_argv[2] = {m_name, nullptr};
   std::unique_ptr<QApplication> m_app;
+  QTemporaryDir m_settings;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);

@@ -115,10 +115,13 @@ TEST_F(TintrailCommand, RenderPaintsOneControlOfAFormAsPng) {
   EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));  // the border frame
 
   EXPECT_EQ(Run("render " + form + " --out " + png + " --control nobody", code),
-            (std::vector<std::string>{"error " + form + ": no control named nobody"}));
+            (std::vector<std::string>{"tintrail: " + form + ": no control named nobody"}));
   EXPECT_EQ(code, 1);
-  EXPECT_EQ(Run("render " + form, code).size(), 1u);
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(Run("render " + form, code),
+            (std::vector<std::string>{"tintrail render: no --out FILE.png",
+                                      "usage: tintrail render FORM --out FILE.png [--size W H] "
+                                      "[--control NAME] [--focus] [--design]"}));
+  EXPECT_EQ(code, 2);
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ TEST_F(TintrailRun, APictureFileCanBePutAndIsMeasured) {
                          "put PickPicture /no/such.png"});
   ASSERT_EQ(out.size(), 4u);
   EXPECT_EQ(out[2], "BackgroundPicture = bitmap 21 x 11");
-  EXPECT_EQ(out[3].rfind("error /no/such.png: cannot be read", 0), 0u) << out[3];
+  EXPECT_EQ(out[3].rfind("error put PickPicture: /no/such.png: cannot be read", 0), 0u)
+      << out[3];
 }
 
 TEST_F(TintrailRun, SaveAndLoadKeepTheProperties) {

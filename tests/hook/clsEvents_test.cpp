@@ -42,6 +42,29 @@ TEST(RelayObject, RaisesEachMethodsOwnEventWithItsArgumentsUnchanged) {
                      "a: OnSetFocus 100 200"}));
 }
 
+TEST(RelayObject, KeepsTheOrderOfConnectingWhenManyReceiversComeAndGo) {
+  std::vector<std::string> log;
+  std::vector<std::unique_ptr<LoggingSink>> sinks;
+  for (int i = 0; i < 100; ++i)
+    sinks.push_back(std::make_unique<LoggingSink>(std::to_string(i), log));
+  clsEvents events;
+  for (auto& sink : sinks) events.Connect(sink.get());
+  // Far more than a few go, so the receivers are compacted, and some come back last.
+  for (int i = 0; i < 100; ++i)
+    if (i % 3 != 0) events.Disconnect(sinks[static_cast<size_t>(i)].get());
+  events.Connect(sinks[1].get());
+  events.Connect(sinks[0].get());  // already connected: keeps its place
+  events.ChangedMouseHover(W(7));
+  std::vector<std::string> expected;
+  for (int i = 0; i < 100; i += 3) expected.push_back(std::to_string(i) + ": OnMouseHover 7");
+  expected.push_back("1: OnMouseHover 7");
+  EXPECT_EQ(log, expected);
+  log.clear();
+  for (int i = 0; i < 100; i += 3) events.Disconnect(sinks[static_cast<size_t>(i)].get());
+  events.ChangedMouseHover(W(8));
+  EXPECT_EQ(log, (std::vector<std::string>{"1: OnMouseHover 8"}));
+}
+
 TEST(RelayObject, ReachesEveryReceiverOnceAndNoneAfterItDisconnects) {
   std::vector<std::string> log;
   LoggingSink a("a", log);

@@ -65,6 +65,47 @@ TEST_F(Host, ALineSinkHearsEachLineAsItHappens) {
   EXPECT_EQ(host.Lines(), heard);
 }
 
+TEST_F(Host, ASinkOnlyHostPrintsEveryLineAndKeepsNone) {
+  Lines heard;
+  host.SetLineSink([&](const std::string& line) { heard.push_back(line); },
+                   RecordingHost::Keeping::SinkOnly);
+  host.RaiseEvent(1, "Change");
+  host.NotifyPropertyChanged("Value", 0);
+  host.ShowMessageBox("x", MB_ICONERROR);
+  EXPECT_EQ(heard, (Lines{"Change", "notify Value", "msgbox x"}));
+  EXPECT_TRUE(host.Lines().empty());
+  EXPECT_TRUE(host.Notifications().empty());
+  EXPECT_TRUE(host.MessageBoxes().empty());
+}
+
+TEST_F(Host, AWindowAtTheEndOfTheCoordinatesKeepsItsEdgesInRange) {
+  struct Case {
+    const char* name;
+    LONG x, y;
+    double width, height;
+    RECT expected;
+  };
+  const Case cases[] = {
+      {"ordinary", 10, 20, 300, 50, {10, 20, 310, 70}},
+      {"at the far end", INT32_MAX, INT32_MAX, 300, 50,
+       {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}},
+      {"near the far end", INT32_MAX - 100, 0, 300, 50, {INT32_MAX - 100, 0, INT32_MAX, 50}},
+      {"at the near end", INT32_MIN, INT32_MIN, 300, 50,
+       {INT32_MIN, INT32_MIN, INT32_MIN + 300, INT32_MIN + 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.SetWindowScreenPos(c.x, c.y);
+    host.SetClientSize(c.width, c.height);
+    RECT rc{};
+    GetWindowRect(host.Window(), &rc);
+    EXPECT_EQ(rc.left, c.expected.left);
+    EXPECT_EQ(rc.top, c.expected.top);
+    EXPECT_EQ(rc.right, c.expected.right);
+    EXPECT_EQ(rc.bottom, c.expected.bottom);
+  }
+}
+
 // The tool hint of the plain slider: pick (95, 10, 106, 31) in a window at (200, 300).
 TEST(HostWithControl, APressOnThePickShowsTheValueAboveIt) {
   RecordingHost host(200, 40);

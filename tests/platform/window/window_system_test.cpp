@@ -293,6 +293,21 @@ TEST(WindowParent, ZeroDetachesTheWindowWhichKeepsItsPlaceOnTheScreen) {
   EXPECT_EQ(Str(RectOf(child.get())), "(5, 6, 15, 16)") << "and no longer follows the parent";
 }
 
+TEST(WindowParent, AWindowGivenANewParentMovesAndDiesWithItAndNoLongerWithTheOld) {
+  HWND oldParent = win::CreateHostWindow(nullptr, RECT{0, 0, 100, 100}, nullptr);
+  HWND newParent = win::CreateHostWindow(nullptr, RECT{0, 0, 100, 100}, nullptr);
+  HWND child = win::CreateHostWindow(oldParent, RECT{10, 10, 20, 20}, nullptr);
+  SetWindowLongPtrA(child, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(newParent));
+  SetWindowPos(oldParent, HWND_TOP, 50, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(Str(RectOf(child)), "(10, 10, 20, 20)") << "the old parent's move leaves it";
+  SetWindowPos(newParent, HWND_TOP, 5, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(Str(RectOf(child)), "(15, 10, 25, 20)") << "the new parent's move takes it along";
+  win::DestroyHostWindow(oldParent);
+  EXPECT_TRUE(IsWindow(child));
+  win::DestroyHostWindow(newParent);
+  EXPECT_FALSE(IsWindow(child));
+}
+
 TEST(WindowParent, RefusesAnUnknownParentAndAParentCycle) {
   OwnedWindow a(nullptr, RECT{0, 0, 10, 10});
   OwnedWindow b(a.get(), RECT{0, 0, 5, 5});

@@ -1,0 +1,289 @@
+#include "apps/designer/FormEditor.h"
+
+#include <algorithm>
+#include <set>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QRegularExpression>
+
+#include "apps/designer/FormEdits.h"
+#include "control/Tintrail.h"
+#include "host/RecordingHost.h"
+
+namespace tintrail::qt {
+
+namespace {
+
+constexpr const char* kDefaultName = "Tintrail";
+constexpr int kLargestSide = 32767;  // the longest side the form file holds
+
+std::set<QString> Names(const FormCanvas& canvas) {
+  std::set<QString> names;
+  for (const TintrailSlider* control : canvas.Controls()) names.insert(control->objectName());
+  return names;
+}
+
+// The wanted name when it is free, else its stem (without trailing digits) numbered from 1.
+QString FreeIn(const std::set<QString>& taken, const QString& wanted) {
+  if (IsControlName(wanted) && !taken.contains(wanted)) return wanted;
+  QString stem = wanted;
+  while (!stem.isEmpty() && stem.back().isDigit()) stem.chop(1);
+  if (!IsControlName(stem)) stem = kDefaultName;
+  for (int n = 1;; ++n)
+    if (const QString name = stem + QString::number(n); !taken.contains(name)) return name;
+}
+
+// A control as the toolbox places it: InitProperties, then the bag WriteProperties fills.
+io::FormControl NewEntry(const QString& name, const QRect& place) {
+  RecordingHost host(place.width(), place.height());
+  Tintrail control(host);
+  control.Initialize();
+  control.InitProperties();
+  io::FormControl entry{name.toStdString(), place.x(),      place.y(),
+                        place.width(),      place.height(), {}};
+  control.WriteProperties(entry.bag);
+  control.Terminate();
+  return entry;
+}
+
+QRect RectOf(const io::FormControl& e) { return QRect(e.left, e.top, e.width, e.height); }
+
+}  // namespace
+
+bool IsControlName(const QString& name) {
+  static const QRegularExpression pattern("^[A-Za-z][A-Za-z0-9_]*$");
+  return pattern.match(name).hasMatch();
+}
+
+FormEditor::FormEditor(FormCanvas& canvas) : m_canvas(canvas) {}
+
+QString FormEditor::FreeName(const QString& wanted) const {
+  return FreeIn(Names(m_canvas), wanted);
+}
+
+std::vector<size_t> FormEditor::SelectedIndices() const {
+  std::vector<size_t> indices;
+  for (const TintrailSlider* control : m_canvas.Selection())
+    if (const auto index = m_canvas.IndexOf(control)) indices.push_back(*index);
+  return indices;
+}
+
+std::vector<std::pair<size_t, io::FormControl>> FormEditor::Snapshot() {
+  std::vector<std::pair<size_t, io::FormControl>> state;
+  for (size_t index : SelectedIndices()) state.emplace_back(index, m_canvas.Entry(index));
+  return state;
+}
+
+void FormEditor::Commit(const QString& text,
+                        const std::vector<std::pair<size_t, io::FormControl>>& before) {
+  std::vector<RestoreEdit::Change> changes;
+  for (const auto& [index, old] : before) {
+    if (index >= m_canvas.Controls().size()) continue;
+    io::FormControl now = m_canvas.Entry(index);
+    if (now.name == old.name && RectOf(now) == RectOf(old) && SameBag(now.bag, old.bag)) continue;
+    changes.push_back({index, old, std::move(now)});
+  }
+  if (!changes.empty()) m_stack.push(new RestoreEdit(m_canvas, text, std::move(changes)));
+}
+
+void FormEditor::Change(const QString& text, const std::function<void()>& change) {
+  const auto before = Snapshot();
+  change();
+  Commit(text, before);
+}
+
+void FormEditor::AddControl(const QRect& place) {
+  const size_t index = m_canvas.Controls().size();
+  m_stack.push(new InsertEdit(m_canvas, "コントロールの追加", InsertEdit::Direction::Add,
+                              {{index, NewEntry(FreeName(QString(kDefaultName) + "1"), place)}}));
+}
+
+void FormEditor::DeleteSelection() {
+  std::vector<size_t> indices = SelectedIndices();
+  if (indices.empty()) return;
+  std::ranges::sort(indices);
+  std::vector<InsertEdit::Item> items;
+  for (size_t index : indices) items.push_back({index, m_canvas.Entry(index)});
+  m_stack.push(new InsertEdit(m_canvas, "削除", InsertEdit::Direction::Remove, std::move(items)));
+}
+
+QByteArray FormEditor::SelectionAsJson() {
+  std::vector<size_t> indices = SelectedIndices();
+  std::ranges::sort(indices);
+  io::Form form;
+  for (size_t index : indices) form.controls.push_back(m_canvas.Entry(index));
+  QByteArray json;
+  std::string error;
+  io::FormToJson(form, json, error);
+  return json;
+}
+
+void FormEditor::Copy() {
+  if (m_canvas.Selection().empty()) return;
+  const QByteArray json = SelectionAsJson();
+  auto* data = new QMimeData;
+  data->setData(kFormMimeType, json);
+  data->setText(QString::fromUtf8(json));
+  QApplication::clipboard()->setMimeData(data);
+}
+
+void FormEditor::Cut() {
+  Copy();
+  DeleteSelection();
+}
+
+bool FormEditor::Paste() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  if (!data) return false;
+  const QByteArray json =
+      data->hasFormat(kFormMimeType) ? data->data(kFormMimeType) : data->text().toUtf8();
+  io::Form form;
+  std::string error;
+  if (json.isEmpty() || !io::ParseForm(json, "clipboard", form, error) || form.controls.empty())
+    return false;
+  AddForm(form, "貼り付け");
+  return true;
+}
+
+void FormEditor::AddForm(const io::Form& form, const QString& text) {
+  std::set<QString> names = Names(m_canvas);
+  std::set<std::pair<int, int>> places;
+  for (const TintrailSlider* control : m_canvas.Controls())
+    places.insert({control->x(), control->y()});
+  // Moved on together while any of them would lie exactly on a control of the form.
+  QPoint shift;
+  const int step = std::max(m_canvas.GridStep(), 1);
+  const auto covers = [&] {
+    return std::ranges::any_of(form.controls, [&](const io::FormControl& e) {
+      return places.contains({e.left + shift.x(), e.top + shift.y()});
+    });
+  };
+  while (covers() && shift.x() < kMaxPlace) shift += QPoint(step, step);
+  std::vector<InsertEdit::Item> items;
+  size_t index = m_canvas.Controls().size();
+  for (io::FormControl entry : form.controls) {
+    entry.name = FreeIn(names, QString::fromStdString(entry.name)).toStdString();
+    names.insert(QString::fromStdString(entry.name));
+    const QRect place = FormCanvas::Clamped(RectOf(entry).translated(shift));
+    entry.left = place.x();
+    entry.top = place.y();
+    items.push_back({index++, std::move(entry)});
+  }
+  m_stack.push(new InsertEdit(m_canvas, text, InsertEdit::Direction::Add, std::move(items)));
+}
+
+void FormEditor::Duplicate() {
+  io::Form form;
+  std::string error;
+  if (m_canvas.Selection().empty() || !io::ParseForm(SelectionAsJson(), "clipboard", form, error))
+    return;
+  AddForm(form, "複製");
+}
+
+void FormEditor::SetRects(const QString& text,
+                          const std::function<QRect(size_t, const QRect&)>& place) {
+  Change(text, [&] {
+    const std::vector<TintrailSlider*> selection = m_canvas.Selection();
+    for (size_t i = 0; i < selection.size(); ++i)
+      selection[i]->setGeometry(FormCanvas::Clamped(place(i, selection[i]->geometry())));
+    m_canvas.Grow();
+  });
+}
+
+void FormEditor::MoveSelection(int dx, int dy) {
+  SetRects("移動", [&](size_t, const QRect& r) { return r.translated(dx, dy); });
+}
+
+void FormEditor::ResizeSelection(int dw, int dh) {
+  SetRects("サイズ変更", [&](size_t, QRect r) {
+    r.setWidth(std::clamp(r.width() + dw, 1, kLargestSide));
+    r.setHeight(std::clamp(r.height() + dh, 1, kLargestSide));
+    return r;
+  });
+}
+
+void FormEditor::Align(AlignEdge edge) {
+  if (m_canvas.Selection().size() < 2) return;
+  const QRect lead = m_canvas.Selected()->geometry();
+  SetRects("整列", [&](size_t, QRect r) {
+    switch (edge) {
+      case AlignEdge::Left: r.moveLeft(lead.left()); break;
+      case AlignEdge::Center: r.moveLeft(lead.x() + (lead.width() - r.width()) / 2); break;
+      case AlignEdge::Right: r.moveLeft(lead.x() + lead.width() - r.width()); break;
+      case AlignEdge::Top: r.moveTop(lead.top()); break;
+      case AlignEdge::Middle: r.moveTop(lead.y() + (lead.height() - r.height()) / 2); break;
+      case AlignEdge::Bottom: r.moveTop(lead.y() + lead.height() - r.height()); break;
+    }
+    return r;
+  });
+}
+
+void FormEditor::MakeSameSize(SizeMatch match) {
+  if (m_canvas.Selection().size() < 2) return;
+  const QSize lead = m_canvas.Selected()->size();
+  SetRects("同じサイズに", [&](size_t, QRect r) {
+    if (match != SizeMatch::Height) r.setWidth(lead.width());
+    if (match != SizeMatch::Width) r.setHeight(lead.height());
+    return r;
+  });
+}
+
+void FormEditor::RecordGeometry(const std::vector<GeometryChange>& changes) {
+  std::vector<RestoreEdit::Change> edits;
+  bool resized = false;
+  for (const GeometryChange& c : changes) {
+    io::FormControl after = m_canvas.Entry(c.index);
+    io::FormControl before = after;
+    before.left = c.before.x();
+    before.top = c.before.y();
+    before.width = c.before.width();
+    before.height = c.before.height();
+    resized |= c.before.size() != c.after.size();
+    edits.push_back({c.index, std::move(before), std::move(after)});
+  }
+  m_stack.push(new RestoreEdit(m_canvas, resized ? "サイズ変更" : "移動", std::move(edits)));
+}
+
+bool FormEditor::SetProperty(const std::string& name, const Variant& value) {
+  const int depth = m_stack.count();
+  Change("プロパティ " + QString::fromStdString(name) + " の変更", [&] {
+    // The controls may be replaced while the first one shows a message; take them first.
+    const std::vector<TintrailSlider*> selection = m_canvas.Selection();
+    for (TintrailSlider* control : selection) control->Control().PutProperty(name, value);
+  });
+  return m_stack.count() != depth;
+}
+
+bool FormEditor::SetGeometry(GeometryField field, int value) {
+  const int depth = m_stack.count();
+  SetRects("サイズ変更", [&](size_t, QRect r) {
+    switch (field) {
+      case GeometryField::Left: r.moveLeft(value); break;
+      case GeometryField::Top: r.moveTop(value); break;
+      case GeometryField::Width: r.setWidth(value); break;
+      case GeometryField::Height: r.setHeight(value); break;
+    }
+    return r;
+  });
+  return m_stack.count() != depth;
+}
+
+bool FormEditor::Rename(const QString& name, QString& error) {
+  TintrailSlider* control = m_canvas.Selected();
+  if (!control || m_canvas.Selection().size() != 1) return false;
+  if (name == control->objectName()) return false;
+  if (!IsControlName(name)) {
+    error = "名前 \"" + name + "\" は使えません: 英字で始め、英数字と _ だけを使ってください";
+    return false;
+  }
+  if (Names(m_canvas).contains(name)) {
+    error = "名前 \"" + name + "\" はすでに使われています";
+    return false;
+  }
+  Change("名前の変更", [&] { control->setObjectName(name); });
+  return true;
+}
+
+}  // namespace tintrail::qt

@@ -1,0 +1,80 @@
+// Every edit of the form goes through here and onto the undo stack: placing, deleting, the
+// clipboard, moves and resizes, the align and same-size commands, and property changes from the
+// grid and the pages. The stack's clean state is the form's saved state.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+#include <QUndoStack>
+
+#include "apps/designer/FormCanvas.h"
+#include "platform/variant.h"
+
+namespace tintrail::qt {
+
+// The clipboard's format for controls: the form file's JSON document.
+inline constexpr const char* kFormMimeType = "application/x-orvo-tintrail-form";
+
+enum class AlignEdge { Left, Center, Right, Top, Middle, Bottom };
+enum class SizeMatch { Width, Height, Both };
+enum class GeometryField { Left, Top, Width, Height };
+
+class FormEditor {
+ public:
+  explicit FormEditor(FormCanvas& canvas);
+
+  QUndoStack& Stack() { return m_stack; }
+  FormCanvas& Canvas() { return m_canvas; }
+
+  // A new control with the properties of a control placed new, named Tintrail1, Tintrail2, …
+  void AddControl(const QRect& place);
+  void DeleteSelection();
+  // The selected controls as a form file's JSON document, and onto the clipboard.
+  QByteArray SelectionAsJson();
+  void Copy();
+  void Cut();
+  // Adds the controls of the clipboard's form; false when it holds none.
+  bool Paste();
+  // Adds the controls of a form, renamed where a name is taken and moved on by a grid step
+  // while they would cover controls at the same place; they become the selection.
+  void AddForm(const io::Form& form, const QString& text);
+  void Duplicate();
+
+  void MoveSelection(int dx, int dy);
+  // Moves the right and bottom edges; each side stays within 1 to 32767.
+  void ResizeSelection(int dw, int dh);
+  void Align(AlignEdge edge);
+  void MakeSameSize(SizeMatch match);
+  // A move or resize the canvas has made with the mouse.
+  void RecordGeometry(const std::vector<GeometryChange>& changes);
+
+  // Puts the value into the property of every selected control; the controls run their own
+  // checks. True when a control changed.
+  bool SetProperty(const std::string& name, const Variant& value);
+  bool SetGeometry(GeometryField field, int value);
+  // False with a message when the name is not a name or is taken by another control.
+  bool Rename(const QString& name, QString& error);
+
+  // The selected controls' state, before an edit made elsewhere (the pages); Commit then puts
+  // what changed onto the stack.
+  std::vector<std::pair<size_t, io::FormControl>> Snapshot();
+  void Commit(const QString& text, const std::vector<std::pair<size_t, io::FormControl>>& before);
+
+  QString FreeName(const QString& wanted) const;
+
+ private:
+  std::vector<size_t> SelectedIndices() const;
+  void Change(const QString& text, const std::function<void()>& change);
+  void SetRects(const QString& text, const std::function<QRect(size_t, const QRect&)>& place);
+
+  FormCanvas& m_canvas;
+  QUndoStack m_stack;
+};
+
+// A name a control may bear: a letter, then letters, digits or underscores.
+bool IsControlName(const QString& name);
+
+}  // namespace tintrail::qt

@@ -1,0 +1,43 @@
+#include "apps/designer/FormEdits.h"
+
+namespace tintrail::qt {
+
+RestoreEdit::RestoreEdit(FormCanvas& canvas, const QString& text, std::vector<Change> changes)
+    : QUndoCommand(text), m_canvas(canvas), m_changes(std::move(changes)) {}
+
+void RestoreEdit::undo() {
+  for (const Change& c : m_changes) m_canvas.Restore(c.index, c.before);
+  m_canvas.EditsDone();
+}
+
+void RestoreEdit::redo() {
+  if (m_done) {
+    m_done = false;
+    return;
+  }
+  for (const Change& c : m_changes) m_canvas.Restore(c.index, c.after);
+  m_canvas.EditsDone();
+}
+
+InsertEdit::InsertEdit(FormCanvas& canvas, const QString& text, Direction direction,
+                       std::vector<Item> items)
+    : QUndoCommand(text), m_canvas(canvas), m_direction(direction), m_items(std::move(items)) {}
+
+void InsertEdit::Add() {
+  std::vector<TintrailSlider*> added;
+  for (const Item& item : m_items)
+    if (TintrailSlider* control = m_canvas.Insert(item.index, item.entry)) added.push_back(control);
+  m_canvas.Grow();
+  m_canvas.SetSelection(std::move(added));
+}
+
+void InsertEdit::Remove() {
+  for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) m_canvas.Remove(it->index);
+  m_canvas.Grow();
+  m_canvas.SetSelection({});
+}
+
+void InsertEdit::undo() { m_direction == Direction::Add ? Remove() : Add(); }
+void InsertEdit::redo() { m_direction == Direction::Add ? Add() : Remove(); }
+
+}  // namespace tintrail::qt

@@ -1,0 +1,329 @@
+#include "apps/designer/PropertyGrid.h"
+
+#include <cmath>
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+#include "apps/designer/PropertyChoices.h"
+#include "apps/io/PictureFile.h"
+#include "apps/qt/MessageBoxes.h"
+#include "apps/qt/QtToolHint.h"
+#include "pages/CheckText.h"
+#include "platform/host.h"
+#include "platform/variant.h"
+
+namespace tintrail::qt {
+
+namespace {
+
+constexpr const char* kNotNumeric = "数値を入力して下さい";
+constexpr const char* kNone = "(なし)";
+constexpr const char* kFromFile = "ファイルから...";
+constexpr const char* kOtherColor = "その他の色...";
+constexpr int kLargestSide = 32767;
+constexpr double kScreenPpi = 96.0;
+
+QString RangeMessage(long long lo, long long hi) {
+  return QString("%1 ～ %2 の数値を設定してください").arg(lo).arg(hi);
+}
+
+QString ColorText(OLE_COLOR color) {
+  return "0x" + QString("%1").arg(static_cast<uint32_t>(color), 8, 16, QChar('0')).toUpper();
+}
+
+QString PictureText(const PictureRef& picture) {
+  if (!picture) return kNone;
+  const auto px = [](LONG himetric) {
+    return static_cast<long long>(std::lround(HimetricToPixels(himetric, kScreenPpi)));
+  };
+  const QString type = picture->Type() == PICTYPE_ICON ? "アイコン" : "ビットマップ";
+  return QString("(%1 %2 × %3)").arg(type).arg(px(picture->Width())).arg(px(picture->Height()));
+}
+
+QIcon Swatch(const QColor& color) {
+  QPixmap pixmap(12, 12);
+  pixmap.fill(color);
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+// The in-place editors: a line for text rows, a drop-down for the others. A drop-down commits
+// the moment an entry is chosen; a line commits when it is left or Enter is pressed.
+class PropertyGrid::Delegate final : public QStyledItemDelegate {
+ public:
+  explicit Delegate(PropertyGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    const QString property = m_grid.PropertyAt(index.row());
+    switch (m_grid.KindOf(index.row())) {
+      case RowKind::Choice:
+      case RowKind::Color:
+      case RowKind::Picture: return DropDown(parent, index.row(), property);
+      case RowKind::ReadOnly: return nullptr;
+      default: return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+      line->setText(m_grid.Text(m_grid.PropertyAt(index.row())));
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+      m_grid.CommitText(m_grid.PropertyAt(index.row()), line->text());
+  }
+
+ private:
+  QWidget* DropDown(QWidget* parent, int row, const QString& property) const {
+    auto* box = new QComboBox(parent);
+    const RowKind kind = m_grid.KindOf(row);
+    box->addItems(kind == RowKind::Picture ? QStringList{kNone, kFromFile}
+                                           : m_grid.Choices(property));
+    box->setCurrentIndex(box->findText(m_grid.Text(property)));
+    auto* self = const_cast<Delegate*>(this);
+    QObject::connect(box, &QComboBox::activated, box, [self, box, kind, property](int i) {
+      PropertyGrid& grid = self->m_grid;
+      if (kind == RowKind::Choice) {
+        grid.CommitChoice(property, i);
+      } else if (kind == RowKind::Color && i < kSystemColorCount) {
+        grid.CommitChoice(property, i);
+      } else if (kind == RowKind::Color) {
+        const QColor color = QColorDialog::getColor(Qt::white, &grid);
+        if (color.isValid()) grid.CommitColor(property, color);
+      } else if (i == 0) {
+        grid.CommitPicture(property, QString());
+      } else {
+        const QString path = QFileDialog::getOpenFileName(&grid, QString(), QString(),
+                                                          "ピクチャ (*.bmp *.ico *.png)");
+        if (!path.isEmpty()) grid.CommitPicture(property, path);
+      }
+      emit self->closeEditor(box);
+    });
+    return box;
+  }
+
+  PropertyGrid& m_grid;
+};
+
+PropertyGrid::PropertyGrid(FormEditor& editor, QWidget* parent)
+    : QTableWidget(parent), m_editor(editor) {
+  setObjectName("propertyGrid");
+  setColumnCount(2);
+  setHorizontalHeaderLabels({"プロパティ", "値"});
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  horizontalHeader()->setStretchLastSection(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::AllEditTriggers);
+  setItemDelegateForColumn(1, new Delegate(*this));
+  BuildRows();
+  resizeColumnToContents(0);
+  Refresh();
+}
+
+void PropertyGrid::BuildRows() {
+  m_rows.push_back({"(名前)", RowKind::Name, nullptr, GeometryField::Left});
+  m_rows.push_back({"Left", RowKind::Geometry, nullptr, GeometryField::Left});
+  m_rows.push_back({"Top", RowKind::Geometry, nullptr, GeometryField::Top});
+  m_rows.push_back({"Width", RowKind::Geometry, nullptr, GeometryField::Width});
+  m_rows.push_back({"Height", RowKind::Geometry, nullptr, GeometryField::Height});
+  for (const PropertyInfo& info : PropertyTable::All()) {
+    RowKind kind = RowKind::Number;
+    switch (info.kind) {
+      case PropertyKind::Color: kind = RowKind::Color; break;
+      case PropertyKind::Boolean: kind = RowKind::Choice; break;
+      case PropertyKind::Double: kind = RowKind::Real; break;
+      case PropertyKind::Picture: kind = RowKind::Picture; break;
+      case PropertyKind::Handle: kind = RowKind::ReadOnly; break;
+      default: kind = EnumMembers(info.name) ? RowKind::Choice : RowKind::Number; break;
+    }
+    m_rows.push_back({QString::fromLatin1(info.name), kind, &info, GeometryField::Left});
+  }
+  setRowCount(static_cast<int>(m_rows.size()));
+  for (size_t i = 0; i < m_rows.size(); ++i) {
+    auto* name = new QTableWidgetItem(m_rows[i].name);
+    name->setFlags(Qt::ItemIsEnabled);
+    setItem(static_cast<int>(i), 0, name);
+    auto* value = new QTableWidgetItem;
+    value->setFlags(m_rows[i].kind == RowKind::ReadOnly
+                        ? Qt::ItemIsEnabled
+                        : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    setItem(static_cast<int>(i), 1, value);
+  }
+}
+
+int PropertyGrid::RowOf(const QString& property) const {
+  for (size_t i = 0; i < m_rows.size(); ++i)
+    if (m_rows[i].name == property) return static_cast<int>(i);
+  return -1;
+}
+
+QString PropertyGrid::PropertyAt(int row) const { return m_rows.at(static_cast<size_t>(row)).name; }
+
+const PropertyGrid::Row* PropertyGrid::Find(const QString& property) const {
+  const int row = RowOf(property);
+  return row < 0 ? nullptr : &m_rows[static_cast<size_t>(row)];
+}
+
+QString PropertyGrid::ValueText(const Row& row, TintrailSlider& control) const {
+  switch (row.kind) {
+    case RowKind::Name: return control.objectName();
+    case RowKind::Geometry:
+      switch (row.field) {
+        case GeometryField::Left: return QString::number(control.x());
+        case GeometryField::Top: return QString::number(control.y());
+        case GeometryField::Width: return QString::number(control.width());
+        case GeometryField::Height: return QString::number(control.height());
+      }
+      break;
+    default: break;
+  }
+  const Variant value = row.info->get(control.Control());
+  switch (row.info->kind) {
+    case PropertyKind::Boolean: return value.AsBool() ? "True" : "False";
+    case PropertyKind::Double: return QString::fromStdString(RealText(value.AsR8()));
+    case PropertyKind::Picture: return PictureText(value.AsPic());
+    case PropertyKind::Color: return ColorText(static_cast<OLE_COLOR>(value.AsI4()));
+    default: break;
+  }
+  if (const auto* members = EnumMembers(row.info->name))
+    for (const EnumMember& m : *members)
+      if (m.value == value.AsI4()) return QString("%1 - %2").arg(m.value).arg(m.name);
+  return QString::number(value.AsI4());
+}
+
+void PropertyGrid::Refresh() {
+  const std::vector<TintrailSlider*>& selection = m_editor.Canvas().Selection();
+  setEnabled(!selection.empty() && !m_editor.Canvas().UserMode());
+  for (size_t i = 0; i < m_rows.size(); ++i) {
+    QString text;
+    for (size_t s = 0; s < selection.size(); ++s) {
+      const QString one = ValueText(m_rows[i], *selection[s]);
+      if (s == 0)
+        text = one;
+      else if (one != text) {
+        text.clear();
+        break;
+      }
+    }
+    QTableWidgetItem* value = item(static_cast<int>(i), 1);
+    // The name is a control's own; several controls show none and offer none to edit.
+    if (m_rows[i].kind == RowKind::Name) {
+      if (selection.size() > 1) text.clear();
+      value->setFlags(selection.size() == 1 ? value->flags() | Qt::ItemIsEditable
+                                            : value->flags() & ~Qt::ItemIsEditable);
+    }
+    value->setText(text);
+    if (m_rows[i].kind == RowKind::Color)
+      value->setIcon(text.isEmpty() ? QIcon() : Swatch(ToQColor(text.mid(2).toUInt(nullptr, 16))));
+  }
+}
+
+QString PropertyGrid::Text(const QString& property) const {
+  const int row = RowOf(property);
+  return row < 0 ? QString() : item(row, 1)->text();
+}
+
+QStringList PropertyGrid::Choices(const QString& property) const {
+  const Row* row = Find(property);
+  QStringList choices;
+  if (!row || !row->info) return choices;
+  if (row->kind == RowKind::Color) {
+    for (int n = 0; n < kSystemColorCount; ++n) choices << SystemColorName(n);
+    choices << kOtherColor;
+  } else if (row->info->kind == PropertyKind::Boolean) {
+    choices << "True"
+            << "False";
+  } else if (const auto* members = EnumMembers(row->info->name)) {
+    for (const EnumMember& m : *members) choices << QString("%1 - %2").arg(m.value).arg(m.name);
+  }
+  return choices;
+}
+
+bool PropertyGrid::Put(const Row& row, const Variant& value) {
+  const bool changed = m_editor.SetProperty(row.info->name, value);
+  Refresh();
+  return changed;
+}
+
+bool PropertyGrid::CommitText(const QString& property, const QString& text) {
+  const Row* row = Find(property);
+  if (!row || m_committing || text == Text(property)) return false;
+  m_committing = true;
+  bool changed = false;
+  if (row->kind == RowKind::Name) {
+    QString error;
+    changed = m_editor.Rename(text.trimmed(), error);
+    if (!error.isEmpty()) ShowErrorBox(this, error);
+    Refresh();
+  } else {
+    double number = 0.0;
+    Variant whole;
+    const bool numeric = IsNumericText(text.toStdString(), number);
+    const bool fits = numeric && SUCCEEDED(ChangeType(Variant::R8(number), VarType::I4, whole));
+    if (!numeric) {
+      ShowErrorBox(this, kNotNumeric);
+    } else if (row->kind == RowKind::Real) {
+      changed = Put(*row, Variant::R8(number));
+    } else if (row->kind == RowKind::Geometry) {
+      const bool place = row->field == GeometryField::Left || row->field == GeometryField::Top;
+      const int lo = place ? 0 : 1;
+      const int hi = place ? kMaxPlace : kLargestSide;
+      if (!fits || whole.AsI4() < lo || whole.AsI4() > hi)
+        ShowErrorBox(this, RangeMessage(lo, hi));
+      else
+        changed = m_editor.SetGeometry(row->field, whole.AsI4());
+    } else if (!fits) {
+      ShowErrorBox(this, RangeMessage(INT32_MIN, INT32_MAX));
+    } else {
+      changed = Put(*row, whole);
+    }
+    Refresh();
+  }
+  m_committing = false;
+  return changed;
+}
+
+bool PropertyGrid::CommitChoice(const QString& property, int index) {
+  const Row* row = Find(property);
+  if (!row || !row->info || index < 0) return false;
+  if (row->kind == RowKind::Color && index < kSystemColorCount)
+    return Put(*row, Variant::I4(static_cast<int32_t>(0x80000000u + static_cast<uint32_t>(index))));
+  if (row->info->kind == PropertyKind::Boolean) return Put(*row, Variant::Bool(index == 0));
+  const auto* members = EnumMembers(row->info->name);
+  if (!members || static_cast<size_t>(index) >= members->size()) return false;
+  return Put(*row, Variant::I4((*members)[static_cast<size_t>(index)].value));
+}
+
+bool PropertyGrid::CommitColor(const QString& property, const QColor& color) {
+  const Row* row = Find(property);
+  if (!row || row->kind != RowKind::Color) return false;
+  return Put(*row,
+             Variant::I4(static_cast<int32_t>(RGB(color.red(), color.green(), color.blue()))));
+}
+
+bool PropertyGrid::CommitPicture(const QString& property, const QString& path) {
+  const Row* row = Find(property);
+  if (!row || row->kind != RowKind::Picture) return false;
+  PictureRef picture;
+  if (!path.isEmpty()) {
+    std::string error;
+    picture = io::LoadPictureFile(path.toStdString(), error);
+    if (!picture) {
+      ShowErrorBox(this, QString::fromStdString(error));
+      return false;
+    }
+  }
+  return Put(*row, Variant::Pic(std::move(picture)));
+}
+
+}  // namespace tintrail::qt

@@ -1,0 +1,66 @@
+// The property grid beside the form: every property of the selected controls, name, place and
+// size included, edited in place. Enumerations and Booleans drop down their value names,
+// colours offer the system colours and a chooser, pictures a file or none; numbers pass the
+// grid's number check, then the control's own. After every edit the grid shows what the
+// controls hold, so a refused value leaves the old one in view. With several controls
+// selected a value shows where they agree, and an edit goes to each of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QStringList>
+#include <QTableWidget>
+
+#include "apps/designer/FormEditor.h"
+#include "control/PropertyTable.h"
+
+namespace tintrail::qt {
+
+class PropertyGrid final : public QTableWidget {
+ public:
+  // How a row is shown and edited.
+  enum class RowKind { Name, Geometry, Number, Real, Choice, Color, Picture, ReadOnly };
+
+  explicit PropertyGrid(FormEditor& editor, QWidget* parent = nullptr);
+
+  // Fills the values from the selection.
+  void Refresh();
+
+  int RowOf(const QString& property) const;
+  QString PropertyAt(int row) const;
+  RowKind KindOf(int row) const { return m_rows.at(static_cast<size_t>(row)).kind; }
+  // The value column's text: empty where the selected controls disagree.
+  QString Text(const QString& property) const;
+  // The drop-down entries of a choice or colour row; for colours the system colours, then
+  // the chooser's entry.
+  QStringList Choices(const QString& property) const;
+
+  // The edits, as the in-place editors make them. Each returns whether a control changed.
+  bool CommitText(const QString& property, const QString& text);
+  bool CommitChoice(const QString& property, int index);
+  bool CommitColor(const QString& property, const QColor& color);
+  // An empty path puts none.
+  bool CommitPicture(const QString& property, const QString& path);
+
+ private:
+  struct Row {
+    QString name;
+    RowKind kind;
+    const PropertyInfo* info;  // null for the name and the geometry rows
+    GeometryField field;
+  };
+  class Delegate;
+
+  void BuildRows();
+  QString ValueText(const Row& row, TintrailSlider& control) const;
+  const Row* Find(const QString& property) const;
+  bool Put(const Row& row, const Variant& value);
+
+  FormEditor& m_editor;
+  std::vector<Row> m_rows;
+  bool m_committing = false;  // a message box may take the focus from the editor mid-commit
+};
+
+}  // namespace tintrail::qt

@@ -1,0 +1,151 @@
+// Opening a large form in the designer, as a ratio to a baseline measured in the same run:
+//   - the designer window showing a form of N controls (each a hosted control read from its
+//     bag, hooked and shown), and closing it, against making and showing N plain widgets on a
+//     scrolled form.
+// Run with QT_QPA_PLATFORM=offscreen where there is no display.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QWidget>
+
+#include "apps/designer/DesignerWindow.h"
+#include "apps/designer/SampleForm.h"
+
+namespace tintrail::qt {
+namespace {
+
+// A form of n copies of the sample's second control, laid out in rows.
+io::Form LargeForm(int n) {
+  const io::FormControl model = MakeSampleForm().controls.at(1);
+  io::Form form;
+  form.controls.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    io::FormControl entry = model;
+    entry.name = "Tintrail" + std::to_string(i + 1);
+    entry.left = (i % 100) * 330;
+    entry.top = (i / 100) * 80;
+    form.controls.push_back(std::move(entry));
+  }
+  return form;
+}
+
+void BM_BaselinePlainWidgets(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scroll = std::make_unique<QScrollArea>();
+    scroll->resize(1000, 640);
+    auto* form = new QWidget;
+    scroll->setWidget(form);
+    scroll->show();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    // Hidden while its children are added, as the designer's form is (see FormCanvas::Load).
+    form->hide();
+    for (int i = 0; i < n; ++i) {
+      auto* w = new QWidget(form);
+      w->setGeometry((i % 100) * 330, (i / 100) * 80, 320, 70);
+      w->show();
+    }
+    form->setMinimumSize(33000, n / 100 * 80 + 80);
+    form->show();
+    QApplication::processEvents();
+    state.PauseTiming();
+    scroll.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+// Opening: the form read into the window and shown; closing: the window with its form gone.
+void BM_OpenForm(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const io::Form form = LargeForm(n);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<DesignerWindow>();
+    window->show();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    std::string error;
+    if (!window->ShowForm(form, QString(), error)) state.SkipWithError(error.c_str());
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_CloseForm(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const io::Form form = LargeForm(n);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<DesignerWindow>();
+    window->show();
+    std::string error;
+    if (!window->ShowForm(form, QString(), error)) state.SkipWithError(error.c_str());
+    QApplication::processEvents();
+    state.ResumeTiming();
+    window.reset();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+constexpr int kSizes[] = {1000, 10000, 100000};
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int n : kSizes) b->Arg(n);
+  b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+BENCHMARK(BM_BaselinePlainWidgets)->Apply(Sizes);
+BENCHMARK(BM_OpenForm)->Apply(Sizes);
+BENCHMARK(BM_CloseForm)->Apply(Sizes);
+
+// Prints, after the table, each size's time as a ratio to the plain widgets of the same size.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (int n : kSizes)
+      for (const char* measured : {"BM_OpenForm", "BM_CloseForm"}) {
+        // Through a buffer: GCC 12 warns wrongly (-Wrestrict) on a chain of string additions.
+        char m[96];
+        char b[96];
+        std::snprintf(m, sizeof m, "%s/%d/iterations:1", measured, n);
+        std::snprintf(b, sizeof b, "BM_BaselinePlainWidgets/%d/iterations:1", n);
+        if (m_times.count(m) && m_times.count(b) && m_times[b] > 0)
+          std::printf("%s / %s = %.1f\n", m, b, m_times[m] / m_times[b]);
+      }
+  }
+
+ private:
+  std::map<std::string, double> m_times;
+};
+
+}  // namespace
+}  // namespace tintrail::qt
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  tintrail::qt::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,343 @@
+// Editing a form in the designer: every edit undoes and redoes to the exact form, the clipboard
+// carries controls between windows, selection by band and modifier clicks, the grid's snapping,
+// the align and same-size commands, the keys of design mode and a canvas that grows.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "QtHostTesting.h"
+#include "apps/designer/DesignerWindow.h"
+#include "apps/designer/PropertyDialog.h"
+#include "apps/designer/PropertyGrid.h"
+#include "apps/designer/SampleForm.h"
+#include "apps/designer/StockPages.h"
+#include "pages/PropertyPage.h"
+
+namespace tintrail::qt {
+namespace {
+
+QByteArray Json(const io::Form& form) {
+  QByteArray json;
+  std::string error;
+  EXPECT_TRUE(io::FormToJson(form, json, error)) << error;
+  return json;
+}
+
+class FormEditingTest : public ::testing::Test {
+ public:
+  FormEditingTest() {
+    window.ShowForm(MakeSampleForm(), QString());
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    testing::TakeMessages();
+  }
+  FormCanvas& Canvas() { return window.Canvas(); }
+  TintrailSlider& Control(size_t i) { return *Canvas().Controls().at(i); }
+  QPoint Center(size_t i) { return Control(i).geometry().center(); }
+  void Drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers mods = {}) {
+    QTest::mousePress(&Canvas(), Qt::LeftButton, mods, from);
+    QTest::mouseMove(&Canvas(), (from + to) / 2);
+    QTest::mouseMove(&Canvas(), to);
+    QTest::mouseRelease(&Canvas(), Qt::LeftButton, mods, to);
+  }
+  void Trigger(const char* action) {
+    QAction* a = window.Action(action);
+    ASSERT_NE(a, nullptr) << action;
+    ASSERT_TRUE(a->isEnabled()) << action;
+    a->trigger();
+  }
+
+  DesignerWindow window;
+};
+
+TEST_F(FormEditingTest, EveryEditMarksTheFormAndUndoesAndRedoesToTheExactForm) {
+  struct Case {
+    const char* name;
+    std::function<void(FormEditingTest&)> edit;
+  };
+  const Case cases[] = {
+      {"move by the mouse",
+       [](FormEditingTest& t) { t.Drag(t.Center(0), t.Center(0) + QPoint(40, 300)); }},
+      {"resize by the bottom right handle",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(1));
+         const QRect r = t.Control(1).geometry();
+         t.Drag(r.bottomRight() + QPoint(3, 3), r.bottomRight() + QPoint(60, 100));
+       }},
+      {"place with the toolbox",
+       [](FormEditingTest& t) {
+         t.Trigger("tintrailTool");
+         QTest::mouseClick(&t.Canvas(), Qt::LeftButton, {}, QPoint(600, 300));
+       }},
+      {"delete",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(2));
+         t.Trigger("delete");
+       }},
+      {"cut",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(0));
+         t.Trigger("cut");
+       }},
+      {"paste",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(3));
+         t.Trigger("copy");
+         t.Trigger("paste");
+       }},
+      {"duplicate",
+       [](FormEditingTest& t) {
+         t.Canvas().SetSelection({&t.Control(0), &t.Control(1)});
+         t.Trigger("duplicate");
+       }},
+      {"property from the grid",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(1));
+         EXPECT_TRUE(t.window.Grid().CommitChoice("Orientation", 1));
+       }},
+      {"name from the grid",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(1));
+         EXPECT_TRUE(t.window.Grid().CommitText("(名前)", "sldRenamed"));
+       }},
+      {"size from the grid",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(1));
+         EXPECT_TRUE(t.window.Grid().CommitText("Height", "200"));
+       }},
+      {"apply of a page",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(0));
+         std::unique_ptr<PropertyDialog> dialog(t.window.MakePropertyDialog());
+         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+         dialog->Colors().ChooseColor(QColor(10, 200, 30));
+         dialog->ApplyButton().click();
+       }},
+      {"align left",
+       [](FormEditingTest& t) {
+         t.Canvas().SetSelection({&t.Control(3), &t.Control(0)});
+         t.Trigger("alignLeft");
+       }},
+      {"same size",
+       [](FormEditingTest& t) {
+         t.Canvas().SetSelection({&t.Control(3), &t.Control(0)});
+         t.Trigger("sameSize");
+       }},
+      {"arrow key",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(2));
+         t.Canvas().setFocus();
+         QTest::keyClick(&t.Canvas(), Qt::Key_Down);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.ShowForm(MakeSampleForm(), QString());
+    const QByteArray before = Json(Canvas().Save());
+    c.edit(*this);
+    const QByteArray after = Json(Canvas().Save());
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(window.Modified());
+    EXPECT_TRUE(window.windowTitle().contains(" *"));
+    Trigger("undo");
+    EXPECT_EQ(Json(Canvas().Save()), before);
+    EXPECT_FALSE(window.Modified());
+    Trigger("redo");
+    EXPECT_EQ(Json(Canvas().Save()), after);
+    EXPECT_TRUE(testing::TakeMessages().isEmpty());
+  }
+}
+
+TEST_F(FormEditingTest, APlainClickOrARefusedValueLeavesTheFormUnmodified) {
+  QTest::mouseClick(&Control(1), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(Canvas().Selected(), &Control(1));
+  EXPECT_FALSE(window.Modified()) << window.Editor().Stack().undoText().toStdString();
+  EXPECT_FALSE(window.Grid().CommitText("TickFrequency", "0"));  // the control refuses it
+  EXPECT_EQ(testing::TakeMessages().size(), 1);
+  EXPECT_FALSE(window.Modified());
+  EXPECT_FALSE(window.windowTitle().contains(" *"));
+}
+
+TEST_F(FormEditingTest, ControlsCopiedInOneWindowPasteIntoAnother) {
+  Canvas().SetSelection({&Control(1), &Control(3)});
+  Trigger("copy");
+  DesignerWindow other;
+  other.ShowForm(io::Form{}, QString());
+  other.Action("paste")->trigger();
+  ASSERT_EQ(other.Canvas().Controls().size(), 2u);
+  const io::Form pasted = other.Canvas().Save();
+  const io::Form source = MakeSampleForm();
+  for (size_t i = 0; i < 2; ++i) {
+    const io::FormControl& want = source.controls[i == 0 ? 1 : 3];
+    EXPECT_EQ(pasted.controls[i].name, want.name);
+    EXPECT_EQ(pasted.controls[i].left, want.left);
+    EXPECT_TRUE(SameBag(pasted.controls[i].bag, want.bag));
+  }
+  // A second paste gets names of its own and is moved on, so it covers nothing.
+  other.Action("paste")->trigger();
+  ASSERT_EQ(other.Canvas().Controls().size(), 4u);
+  EXPECT_EQ(other.Canvas().Controls()[2]->objectName(), "sldSunken1");
+  EXPECT_EQ(other.Canvas().Controls()[2]->pos(), QPoint(16 + 8, 92 + 8));
+  EXPECT_EQ(other.Canvas().Selection().size(), 2u);
+}
+
+TEST_F(FormEditingTest, TheBandAndModifierClicksMakeAMultipleSelection) {
+  // From the empty form below the three horizontal sliders up over them.
+  Drag(QPoint(8, 260), QPoint(30, 40));
+  EXPECT_EQ(Canvas().Selection(),
+            (std::vector<TintrailSlider*>{&Control(0), &Control(1), &Control(2)}));
+  QTest::mouseClick(&Control(1), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+  EXPECT_EQ(Canvas().Selection(), (std::vector<TintrailSlider*>{&Control(0), &Control(2)}));
+  QTest::mouseClick(&Control(4), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+  EXPECT_EQ(Canvas().Selection().size(), 3u);
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, QPoint(700, 500));
+  EXPECT_TRUE(Canvas().Selection().empty());
+}
+
+TEST_F(FormEditingTest, MovesSnapToTheGridUnlessSnappingIsOff) {
+  struct Case {
+    const char* name;
+    bool snap;
+    int step;
+    QPoint by;
+    QPoint expected;
+  };
+  // sldVertical starts at (352, 16).
+  const Case cases[] = {
+      {"default grid of 8", true, 8, QPoint(13, 5), QPoint(368, 24)},
+      {"grid of 10", true, 10, QPoint(13, 5), QPoint(370, 20)},
+      {"snapping off", false, 8, QPoint(13, 5), QPoint(365, 21)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.ShowForm(MakeSampleForm(), QString());
+    Canvas().SetSnapToGrid(c.snap);
+    Canvas().SetGridStep(c.step);
+    Drag(Center(3), Center(3) + c.by);
+    EXPECT_EQ(Control(3).pos(), c.expected);
+  }
+}
+
+TEST_F(FormEditingTest, AlignAndSameSizeFollowTheFirstSelectedControl) {
+  struct Case {
+    const char* action;
+    QRect expected;  // of sldDefault (16, 16, 320 x 60), aligned to sldVertical (352, 16, 80 x 232)
+  };
+  const Case cases[] = {
+      {"alignLeft", QRect(352, 16, 320, 60)},   {"alignRight", QRect(112, 16, 320, 60)},
+      {"alignCenter", QRect(232, 16, 320, 60)}, {"alignTop", QRect(16, 16, 320, 60)},
+      {"alignBottom", QRect(16, 188, 320, 60)}, {"alignMiddle", QRect(16, 102, 320, 60)},
+      {"sameWidth", QRect(16, 16, 80, 60)},     {"sameHeight", QRect(16, 16, 320, 232)},
+      {"sameSize", QRect(16, 16, 80, 232)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    window.ShowForm(MakeSampleForm(), QString());
+    Canvas().SetSelection({&Control(3), &Control(0)});
+    Trigger(c.action);
+    EXPECT_EQ(Control(0).geometry(), c.expected);
+    EXPECT_EQ(Control(3).geometry(), QRect(352, 16, 80, 232));
+  }
+}
+
+TEST_F(FormEditingTest, ArrowKeysMoveOrWithShiftResizeByAStepOrAPixelAndTabSelectsTheNext) {
+  Canvas().Select(&Control(0));
+  Canvas().setFocus();
+  QTest::keyClick(&Canvas(), Qt::Key_Right);
+  EXPECT_EQ(Control(0).pos(), QPoint(24, 16));
+  QTest::keyClick(&Canvas(), Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(Control(0).pos(), QPoint(24, 15));
+  QTest::keyClick(&Canvas(), Qt::Key_Up);
+  EXPECT_EQ(Control(0).pos(), QPoint(24, 7));
+  QTest::keyClick(&Canvas(), Qt::Key_Up);  // stops at the form's edge
+  EXPECT_EQ(Control(0).pos(), QPoint(24, 0));
+  QTest::keyClick(&Canvas(), Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(&Canvas(), Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(Control(0).geometry(), QRect(24, 0, 328, 59));  // Shift resizes
+  QTest::keyClick(&Canvas(), Qt::Key_Tab);
+  EXPECT_EQ(Canvas().Selected(), &Control(1));
+  QTest::keyClick(&Canvas(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(&Canvas(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Canvas().Selected(), &Control(4));  // round from the first to the last
+}
+
+TEST_F(FormEditingTest, TheToolboxPlacesTheDefaultSizeOnAClickAndTheDraggedSizeOnADrag) {
+  Trigger("tintrailTool");
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, QPoint(603, 301));
+  ASSERT_EQ(Canvas().Controls().size(), 6u);
+  EXPECT_EQ(Control(5).geometry(), QRect(600, 304, 320, 240));
+  EXPECT_EQ(Control(5).objectName(), "Tintrail1");
+  EXPECT_EQ(Canvas().Selected(), &Control(5));
+  EXPECT_EQ(Control(5).Control().get_Max(), 100);  // the values of a control placed new
+  EXPECT_TRUE(window.Action("pointerTool")->isChecked());
+  Trigger("tintrailTool");
+  Drag(QPoint(18, 270), QPoint(180, 330));
+  ASSERT_EQ(Canvas().Controls().size(), 7u);
+  EXPECT_EQ(Control(6).geometry(), QRect(16, 272, 168, 56));
+  EXPECT_EQ(Control(6).objectName(), "Tintrail2");
+}
+
+TEST_F(FormEditingTest, TheCanvasGrowsWithItsContentAndScrollsToIt) {
+  Canvas().Select(&Control(0));
+  EXPECT_TRUE(window.Grid().CommitText("Top", "3000"));
+  QApplication::processEvents();
+  EXPECT_GE(Canvas().minimumHeight(), 3000 + 60);
+  EXPECT_GE(window.Scroll().verticalScrollBar()->maximum(),
+            3000 + 60 - window.Scroll().viewport()->height());
+  // The far edge of the form stays a sum without overflow.
+  EXPECT_TRUE(window.Grid().CommitText("Left", QString::number(kMaxPlace)));
+  EXPECT_EQ(Canvas().minimumWidth(), kMaxPlace + 320 + 16);
+  EXPECT_FALSE(window.Grid().CommitText("Left", QString::number(kMaxPlace + 1)));
+  EXPECT_EQ(testing::TakeMessages().size(), 1);
+}
+
+TEST_F(FormEditingTest, ADisabledControlIsStillSelectedAndMovedInDesignMode) {
+  Canvas().Select(&Control(2));
+  ASSERT_TRUE(window.Grid().CommitChoice("Enabled", 1));
+  EXPECT_FALSE(Control(2).isEnabled());
+  Canvas().Select(nullptr);
+  Drag(Center(2), Center(2) + QPoint(0, 40));
+  EXPECT_EQ(Canvas().Selected(), &Control(2));
+  EXPECT_EQ(Control(2).pos(), QPoint(16, 216));
+}
+
+TEST_F(FormEditingTest, ARightClickSelectsTheControlAndOffersTheEditCommands) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, Center(2), Canvas().mapToGlobal(Center(2)));
+  QApplication::sendEvent(&Canvas(), &event);
+  EXPECT_EQ(Canvas().Selected(), &Control(2));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->actions().contains(window.Action("delete")));
+  window.Action("delete")->trigger();
+  menu->close();
+  EXPECT_EQ(Canvas().Controls().size(), 4u);
+}
+
+TEST_F(FormEditingTest, ControlsFarFromTheViewWaitHiddenUntilAScrollBringsThemNear) {
+  Canvas().Select(&Control(4));
+  ASSERT_TRUE(window.Grid().CommitText("Top", "20000"));
+  QApplication::processEvents();
+  EXPECT_TRUE(Control(4).isHidden());
+  EXPECT_FALSE(Control(0).isHidden());
+  window.Scroll().verticalScrollBar()->setValue(window.Scroll().verticalScrollBar()->maximum());
+  EXPECT_FALSE(Control(4).isHidden());
+  EXPECT_TRUE(Control(0).isHidden());
+  // Tab to it brings the view back: the view follows the selection.
+  Canvas().setFocus();
+  QTest::keyClick(&Canvas(), Qt::Key_Tab);
+  ASSERT_EQ(Canvas().Selected(), &Control(0));
+  EXPECT_FALSE(Control(0).isHidden());
+  // Hidden or not, a control is saved as it is.
+  EXPECT_EQ(Canvas().Save().controls.size(), 5u);
+}
+
+}  // namespace
+}  // namespace tintrail::qt

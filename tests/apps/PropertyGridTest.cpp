@@ -1,0 +1,185 @@
+// The property grid: every property listed and edited in place, the control's own checks and
+// messages, several controls at once, and in step with the pages and with undo.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "QtHostTesting.h"
+#include "apps/designer/DesignerWindow.h"
+#include "apps/designer/PageWidget.h"
+#include "apps/designer/PropertyDialog.h"
+#include "apps/designer/PropertyGrid.h"
+#include "apps/designer/SampleForm.h"
+#include "control/PropertyTable.h"
+
+namespace tintrail::qt {
+namespace {
+
+class PropertyGridTest : public ::testing::Test {
+ protected:
+  PropertyGridTest() {
+    window.ShowForm(MakeSampleForm(), QString());
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Canvas().Select(&Control(1));  // sldSunken
+    testing::TakeMessages();
+  }
+  TintrailSlider& Control(size_t i) { return *window.Canvas().Controls().at(i); }
+  PropertyGrid& Grid() { return window.Grid(); }
+
+  DesignerWindow window;
+};
+
+TEST_F(PropertyGridTest, ListsNamePlaceSizeAndEveryPropertyOfTheControl) {
+  for (const char* row : {"(名前)", "Left", "Top", "Width", "Height"})
+    EXPECT_GE(Grid().RowOf(row), 0);
+  for (const PropertyInfo& info : PropertyTable::All())
+    EXPECT_GE(Grid().RowOf(QString::fromLatin1(info.name)), 0) << info.name;
+  EXPECT_EQ(Grid().rowCount(), 5 + 41);
+  EXPECT_EQ(Grid().Text("(名前)"), "sldSunken");
+  EXPECT_EQ(Grid().Text("Top"), "92");
+  EXPECT_EQ(Grid().Text("TickStyle"), "3 - tsBoth");
+  EXPECT_EQ(Grid().Text("MousePointer"), "0 - mpDefault");
+  EXPECT_EQ(Grid().Text("ToolHint"), "True");
+  EXPECT_EQ(Grid().Text("PickZoom"), "1");
+  EXPECT_EQ(Grid().Text("PickPicture"), "(なし)");
+  EXPECT_EQ(Grid().Text("PickDefaultColor"), "0x00E6AA78");
+}
+
+TEST_F(PropertyGridTest, EnumerationsAndBooleansDropDownTheirValueNames) {
+  EXPECT_EQ(Grid().Choices("TickStyle"),
+            (QStringList{"0 - tsNone", "1 - tsLeTo", "2 - tsRiBo", "3 - tsBoth"}));
+  EXPECT_EQ(Grid().Choices("MousePointer").size(), 16);
+  EXPECT_EQ(Grid().Choices("FocusRect"), (QStringList{"True", "False"}));
+  EXPECT_TRUE(Grid().CommitChoice("TickStyle", 0));
+  EXPECT_EQ(Control(1).Control().get_TickStyle(), tsNone);
+  EXPECT_TRUE(Grid().CommitChoice("MousePointer", 2));
+  EXPECT_EQ(Control(1).mousePointer(), mpCrosshair);
+  EXPECT_TRUE(Grid().CommitChoice("FocusRect", 1));
+  EXPECT_EQ(Control(1).Control().get_FocusRect(), VARIANT_FALSE);
+  EXPECT_EQ(Grid().Text("FocusRect"), "False");
+}
+
+TEST_F(PropertyGridTest, ARefusedValueIsToldOnceAndTheGridShowsWhatTheControlHolds) {
+  struct Case {
+    const char* name;
+    const char* property;
+    const char* text;
+    const char* message;  // a part of the one message
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"outside the control's range", "TickFrequency", "0", "1\u3000\uFF5E\u3000100000", "5"},
+      {"not a number", "TickFrequency", "abc", "数値を入力して下さい", "5"},
+      {"beyond 32 bits", "Value", "1e12", "2147483647", "65"},
+      {"a real outside the zoom's range", "PickZoom", "9", "5", "1"},
+      {"a size of nothing", "Width", "0", "32767", "320"},
+      {"a name taken", "(名前)", "sldDefault", "すでに使われています", "sldSunken"},
+      {"not a name", "(名前)", "1st", "使えません", "sldSunken"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(Grid().CommitText(c.property, c.text));
+    const QStringList messages = testing::TakeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.message))) << messages[0].toStdString();
+    EXPECT_EQ(Grid().Text(c.property), c.shown);
+  }
+  EXPECT_FALSE(window.Modified());
+}
+
+TEST_F(PropertyGridTest, NumbersRoundAsTheControlRoundsThem) {
+  EXPECT_TRUE(Grid().CommitText("Value", "40.5"));  // ties to even
+  EXPECT_EQ(Control(1).Control().get_Value(), 40);
+  EXPECT_TRUE(Grid().CommitText("PickZoom", "1.5"));
+  EXPECT_EQ(Control(1).Control().get_PickZoom(), 1.5);
+}
+
+TEST_F(PropertyGridTest, ColoursOfferTheSystemColoursAndAnyOther) {
+  const QStringList choices = Grid().Choices("BackgroundColor");
+  ASSERT_EQ(choices.size(), 26);
+  EXPECT_EQ(choices[15], "ボタンの表面");
+  ASSERT_TRUE(Grid().CommitChoice("BackgroundColor", 13));  // the highlight
+  EXPECT_EQ(Control(1).Control().get_BackgroundColor(), GetSysColor(13));
+  ASSERT_TRUE(Grid().CommitColor("BackgroundColor", QColor(1, 2, 3)));
+  EXPECT_EQ(Control(1).Control().get_BackgroundColor(), RGB(1, 2, 3));
+  EXPECT_EQ(Grid().Text("BackgroundColor"), "0x00030201");
+}
+
+TEST_F(PropertyGridTest, PicturesComeFromAFileOrNone) {
+  const QString bmp = TINTRAIL_SOURCE_DIR "/res/IDB_LEFT.bmp";
+  ASSERT_TRUE(Grid().CommitPicture("PickPicture", bmp));
+  EXPECT_NE(Control(1).Control().get_PickPicture(), nullptr);
+  EXPECT_TRUE(Grid().Text("PickPicture").startsWith("(ビットマップ"))
+      << Grid().Text("PickPicture").toStdString();
+  ASSERT_TRUE(Grid().CommitPicture("PickPicture", QString()));
+  EXPECT_EQ(Control(1).Control().get_PickPicture(), nullptr);
+  EXPECT_FALSE(Grid().CommitPicture("PickPicture", TINTRAIL_SOURCE_DIR "/README.md"));
+  EXPECT_EQ(testing::TakeMessages().size(), 1);
+}
+
+TEST_F(PropertyGridTest, SeveralControlsShowWhereTheyAgreeAndAnEditGoesToEach) {
+  window.Canvas().SetSelection({&Control(1), &Control(2)});
+  EXPECT_EQ(Grid().Text("(名前)"), "");
+  EXPECT_EQ(Grid().Text("Width"), "320");
+  EXPECT_EQ(Grid().Text("TickStyle"), "");  // tsBoth and tsRiBo
+  ASSERT_TRUE(Grid().CommitChoice("TickStyle", 1));
+  EXPECT_EQ(Control(1).Control().get_TickStyle(), tsLeTo);
+  EXPECT_EQ(Control(2).Control().get_TickStyle(), tsLeTo);
+  EXPECT_EQ(Grid().Text("TickStyle"), "1 - tsLeTo");
+  window.Action("undo")->trigger();  // one step for both
+  EXPECT_EQ(Control(1).Control().get_TickStyle(), tsBoth);
+  EXPECT_EQ(Control(2).Control().get_TickStyle(), tsRiBo);
+}
+
+TEST_F(PropertyGridTest, StaysInStepWithThePagesAndWithUndo) {
+  std::unique_ptr<PropertyDialog> dialog(window.MakePropertyDialog());
+  dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+  dialog->show();
+  ASSERT_TRUE(Grid().CommitText("TickFrequency", "20"));
+  dialog->Tabs().setCurrentIndex(2);
+  auto* frequency = dynamic_cast<QLineEdit*>(dialog->OwnPage(3).FieldWidget("txtTickFrequency"));
+  ASSERT_NE(frequency, nullptr);
+  frequency->setFocus();
+  frequency->selectAll();
+  QTest::keyClicks(frequency, "25");
+  dialog->ApplyButton().click();
+  EXPECT_EQ(Grid().Text("TickFrequency"), "25");
+  window.Action("undo")->trigger();  // the page's apply
+  EXPECT_EQ(Grid().Text("TickFrequency"), "20");
+  window.Action("undo")->trigger();  // the grid's edit
+  EXPECT_EQ(Grid().Text("TickFrequency"), "5");
+  EXPECT_FALSE(window.Modified());
+}
+
+TEST_F(PropertyGridTest, TheInPlaceEditorsCommitWhatTheUserEnters) {
+  // Moving to a value opens its editor, as a property grid does.
+  const int row = Grid().RowOf("LeftMargin");
+  Grid().setCurrentCell(row, 1);
+  auto* line = Grid().viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), "10");
+  line->selectAll();
+  QTest::keyClicks(line, "25");
+  QTest::keyClick(line, Qt::Key_Return);
+  QApplication::processEvents();  // the view commits Enter from its queue
+  EXPECT_EQ(Control(1).Control().get_LeftMargin(), 25);
+
+  const int orientation = Grid().RowOf("Orientation");
+  Grid().setCurrentCell(orientation, 1);
+  auto* box = Grid().viewport()->findChild<QComboBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->currentText(), "0 - otHorizontal");
+  box->setCurrentIndex(1);
+  emit box->activated(1);
+  EXPECT_EQ(Control(1).Control().get_Orientation(), otVertical);
+  EXPECT_TRUE(window.Modified());
+}
+
+}  // namespace
+}  // namespace tintrail::qt
