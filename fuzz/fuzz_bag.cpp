@@ -3,11 +3,10 @@
 // or crash afterwards.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cmath>
-#include <limits>
 
 #include "control/PropertyTable.h"
 #include "control/Tintrail.h"
+#include "fuzz/FuzzEdges.h"
 #include "host/RecordingHost.h"
 #include "res/Resources.h"
 
@@ -15,24 +14,12 @@ namespace {
 
 using namespace tintrail;
 
-// Doubles that hostile bags hold, besides arbitrary bit patterns.
-double EdgeReal(FuzzedDataProvider& in) {
-  static constexpr double kEdges[] = {0.0, -0.0, 0.1, 0.5, 1.5, 2.5, -0.5, 5.0, 1e308, -1e308,
-                                      2147483647.5, -2147483648.5, 32767.5, 1e-320};
-  switch (in.ConsumeIntegralInRange(0, 3)) {
-    case 0: return std::numeric_limits<double>::quiet_NaN();
-    case 1: return in.ConsumeBool() ? HUGE_VAL : -HUGE_VAL;
-    case 2: return kEdges[in.ConsumeIntegralInRange<size_t>(0, std::size(kEdges) - 1)];
-    default: return in.ConsumeFloatingPoint<double>();
-  }
-}
-
 Variant FuzzedValue(FuzzedDataProvider& in) {
   switch (in.ConsumeIntegralInRange(0, 6)) {
     case 0: return Variant::I2(in.ConsumeIntegral<int16_t>());
     case 1: return Variant::I4(in.ConsumeIntegral<int32_t>());
     case 2: return Variant::Bool(in.ConsumeBool());
-    case 3: return Variant::R8(EdgeReal(in));
+    case 3: return Variant::R8(fuzz::EdgeReal(in));
     case 4: return Variant::Str(in.ConsumeRandomLengthString(24));
     case 5: return Variant::Pic(in.ConsumeBool() ? res::LoadBitmapPicture("IDB_TOP") : nullptr);
     default: return Variant();
