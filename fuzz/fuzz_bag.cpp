@@ -3,7 +3,6 @@
 // or crash afterwards.
 #include <fuzzer/FuzzedDataProvider.h>
 
-
 #include "control/PropertyTable.h"
 #include "control/Tintrail.h"
 #include "fuzz/FuzzEdges.h"
