@@ -100,7 +100,9 @@ RecordingHost::~RecordingHost() {
 void RecordingHost::NotifyPropertyChanged(std::string_view name, DISPID dispid) {
   m_notifications.push_back(Notification{std::string(name), dispid});
   m_dirty = true;
-  Record("notify " + std::string(name));
+  std::string line = "notify ";
+  line += name;
+  Record(std::move(line));
 }
 
 void RecordingHost::RaiseEvent(DISPID, std::string_view name) { Record(std::string(name)); }
