@@ -1,7 +1,9 @@
 #include "host/RecordingHost.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/rounding.h"
 #include "res/Resources.h"
@@ -19,9 +21,17 @@ size_t CodePoints(const std::string& utf8) {
   return n;
 }
 
+// The number and a space after it.
+void AppendNumber(std::string& line, LONG value) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  line.append(digits, end);
+  line += ' ';
+}
+
 }  // namespace
 
-RecordingToolHint::RecordingToolHint(HWND control, std::function<void(const std::string&)> record)
+RecordingToolHint::RecordingToolHint(HWND control, std::function<void(std::string)> record)
     : m_record(std::move(record)) {
   RECT origin{};
   GetWindowRect(control, &origin);
@@ -59,10 +69,14 @@ void RecordingToolHint::OnWindowChanged(HWND, const RECT& screenRect, bool visib
   if (visible) {
     if (m_showingByFlag) return;
     m_shown = true;
-    m_record("hint show " + std::to_string(screenRect.left) + " " +
-             std::to_string(screenRect.top) + " " +
-             std::to_string(screenRect.right - screenRect.left) + " " +
-             std::to_string(screenRect.bottom - screenRect.top) + " " + m_caption);
+    // Written on every move of a held pick, so the line is made in one buffer.
+    std::string line = "hint show ";
+    line.reserve(line.size() + 4 * 12 + m_caption.size());
+    for (const LONG v : {screenRect.left, screenRect.top, screenRect.right - screenRect.left,
+                         screenRect.bottom - screenRect.top})
+      AppendNumber(line, v);
+    line += m_caption;
+    m_record(std::move(line));
   } else if (m_shown) {
     m_shown = false;
     m_record("hint hide");
@@ -74,7 +88,7 @@ RecordingHost::RecordingHost(double clientWidth, double clientHeight)
   m_window = win::CreateHostWindow(nullptr, WindowRect(), nullptr);
   m_dc = GetDC(m_window);
   m_hint = std::make_unique<RecordingToolHint>(
-      m_window, [this](const std::string& line) { Record(line); });
+      m_window, [this](std::string line) { Record(std::move(line)); });
   win::SetWindowListener(m_window, this);
 }
 
@@ -89,7 +103,9 @@ void RecordingHost::NotifyPropertyChanged(std::string_view name, DISPID dispid) 
   if (m_keeping == Keeping::Records)
     m_notifications.push_back(Notification{std::string(name), dispid});
   m_dirty = true;
-  Record("notify " + std::string(name));
+  std::string line = "notify ";
+  line += name;
+  Record(std::move(line));
 }
 
 void RecordingHost::RaiseEvent(DISPID, std::string_view name) { Record(std::string(name)); }
@@ -139,8 +155,15 @@ void RecordingHost::ClearRecords() {
   m_dirty = false;
 }
 
-void RecordingHost::Record(const std::string& line) {
-  if (m_keeping == Keeping::Records) m_lines.push_back(line);
+// The line is kept before the sink hears it: what the sink's handler records comes after it.
+void RecordingHost::Record(std::string line) {
+  if (m_keeping == Keeping::Records) {
+    if (!m_sink) {
+      m_lines.push_back(std::move(line));
+      return;
+    }
+    m_lines.push_back(line);
+  }
   if (m_sink) m_sink(line);
 }
 

@@ -21,7 +21,7 @@ class RecordingToolHint final : public ToolHintWindow, private win::WindowListen
   static constexpr double kCellWidth = 6.0;
   static constexpr double kCellHeight = 12.0;
 
-  RecordingToolHint(HWND control, std::function<void(const std::string&)> record);
+  RecordingToolHint(HWND control, std::function<void(std::string)> record);
   ~RecordingToolHint() override;
   RecordingToolHint(const RecordingToolHint&) = delete;
   RecordingToolHint& operator=(const RecordingToolHint&) = delete;
@@ -48,7 +48,7 @@ class RecordingToolHint final : public ToolHintWindow, private win::WindowListen
                        HWND parent) override;
 
   HWND m_box = nullptr;
-  std::function<void(const std::string&)> m_record;
+  std::function<void(std::string)> m_record;
   COLORREF m_backColor = 0;
   COLORREF m_textColor = 0;
   std::string m_caption;
@@ -128,7 +128,7 @@ class RecordingHost final : public ControlHost, private win::WindowListener {
   RecordingToolHint& Hint() { return *m_hint; }
 
  private:
-  void Record(const std::string& line);
+  void Record(std::string line);
   void OnInvalidate(HWND hWnd, BOOL bErase) override;
   RECT WindowRect() const;
 

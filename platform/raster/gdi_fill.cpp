@@ -58,51 +58,91 @@ void ApplyPatternRow(T* out, LONG left, LONG right, LONG originX, const PatternR
   }
 }
 
-// An opaque row: the eight pixels of one period, taken from the row's first phase on, stored
-// over and over.
+// An opaque row repeats every eight pixels: a block of whole periods, taken from the row's
+// first phase on, is stored over and over.
 template <class T>
-void StorePeriodRow(T* out, LONG left, LONG right, LONG originX, const PatternRow<T>& row) {
-  T period[8];
-  for (int i = 0; i < 8; ++i) period[i] = row.value[Mod8(left + i - originX)];
-  T* p = out + left;
-  const size_t n = static_cast<size_t>(right - left);
-  size_t x = 0;
-  for (; x + 8 <= n; x += 8) std::memcpy(p + x, period, sizeof period);
-  for (; x < n; ++x) p[x] = period[x % 8];
+struct PeriodBlock {
+  static constexpr size_t kPixels = 64 / sizeof(T);  // whole periods in one cache line
+  T pixels[kPixels];
+};
+
+template <class T>
+PeriodBlock<T> MakePeriodBlock(LONG left, LONG originX, const PatternRow<T>& row) {
+  PeriodBlock<T> block{};
+  for (size_t i = 0; i < PeriodBlock<T>::kPixels; ++i)
+    block.pixels[i] = row.value[Mod8(left + static_cast<LONG>(i) - originX)];
+  return block;
 }
 
-// An opaque pattern repeats every eight rows, so rows past the first eight are copies of the
-// first eight, which stay in the cache: row by row, or, where the rows span the bitmap and so
-// lie end to end, eight rows at a time.
+template <class T>
+void StorePeriodRow(T* out, size_t count, const PeriodBlock<T>& block) {
+  constexpr size_t kStep = PeriodBlock<T>::kPixels;
+  size_t x = 0;
+  for (; x + kStep <= count; x += kStep) std::memcpy(out + x, block.pixels, sizeof block.pixels);
+  std::memcpy(out + x, block.pixels, (count - x) * sizeof(T));
+}
+
+// The pixels an opaque pattern is copied from at a time, small enough to stay in the
+// first-level cache.
+constexpr size_t kPatternSourceBytes = 16 * 1024;
+
+// Makes out[have, count) of a periodic run whose period starts at from, from at most `chunk`
+// pixels at a time (a multiple of the period); where from is out, only pixels made are copied.
+template <class T>
+void ExtendPeriodic(T* out, const T* from, size_t have, size_t count, size_t chunk) {
+  while (have < count) {
+    size_t n = std::min(chunk, count - have);
+    if (from == out) n = std::min(n, have);
+    std::memcpy(out + have, from, n * sizeof(T));
+    have += n;
+  }
+}
+
+// An opaque pattern repeats every eight rows and every eight pixels: the first eight rows
+// store the start of their row from a block of whole periods, and every row is then copied on
+// from the start of the row of its phase, in pieces that stay in the first-level cache. Narrow
+// rows spanning the bitmap lie end to end and are copied eight rows at a time from the first
+// eight.
+template <class T>
+void FillOpaquePattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], POINT origin,
+                       T line, T gap) {
+  constexpr size_t kSource = kPatternSourceBytes / 8 / sizeof(T);  // pixels of one row
+  const size_t width = static_cast<size_t>(rc.right - rc.left);
+  const size_t rows = static_cast<size_t>(rc.bottom - rc.top);
+  const size_t made = std::min<size_t>(8, rows);
+  const size_t start = std::min(width, kSource);
+  for (size_t i = 0; i < made; ++i) {
+    const LONG y = rc.top + static_cast<LONG>(i);
+    const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line, gap, true);
+    StorePeriodRow(bitmap.RowOf<T>(static_cast<int>(y)) + rc.left, start,
+                   MakePeriodBlock(rc.left, origin.x, row));
+  }
+  T* first = bitmap.RowOf<T>(static_cast<int>(rc.top)) + rc.left;
+  const size_t period = made * width;
+  if (width == static_cast<size_t>(bitmap.width) && width <= kSource) {
+    ExtendPeriodic(first, first, period, rows * width, period);
+    return;
+  }
+  const auto rowAt = [&](size_t i) {
+    return bitmap.RowOf<T>(static_cast<int>(rc.top + static_cast<LONG>(i))) + rc.left;
+  };
+  for (size_t i = 0; i < rows; ++i) {
+    T* out = rowAt(i);
+    ExtendPeriodic(out, i < 8 ? out : rowAt(i % 8), i < 8 ? start : 0, width, kSource);
+  }
+}
+
+// A pattern with its gaps kept (transparent) is applied row by row.
 template <class T>
 void FillPattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], POINT origin, T line,
                  T gap, bool opaque) {
-  const LONG rows = rc.bottom - rc.top;
-  const LONG made = opaque ? std::min<LONG>(rc.bottom, rc.top + 8) : rc.bottom;  // row by row
-  for (LONG y = rc.top; y < made; ++y) {
-    T* out = bitmap.RowOf<T>(static_cast<int>(y));
-    const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line, gap, opaque);
-    if (opaque) {
-      StorePeriodRow(out, rc.left, rc.right, origin.x, row);
-    } else {
-      ApplyPatternRow(out, rc.left, rc.right, origin.x, row);
-    }
-  }
-  if (!opaque || rows <= 8) return;
-  const size_t width = static_cast<size_t>(rc.right - rc.left);
-  T* first = bitmap.RowOf<T>(static_cast<int>(rc.top)) + rc.left;
-  if (width == static_cast<size_t>(bitmap.width)) {
-    for (LONG done = 8; done < rows; done += 8) {
-      const LONG n = std::min<LONG>(8, rows - done);
-      std::memcpy(first + static_cast<size_t>(done) * width, first,
-                  static_cast<size_t>(n) * width * sizeof(T));
-    }
+  if (opaque) {
+    FillOpaquePattern(bitmap, rc, pattern, origin, line, gap);
     return;
   }
-  for (LONG y = rc.top + 8; y < rc.bottom; ++y) {
-    const int from = static_cast<int>(rc.top + (y - rc.top) % 8);
-    std::memcpy(bitmap.RowOf<T>(static_cast<int>(y)) + rc.left, bitmap.RowOf<T>(from) + rc.left,
-                width * sizeof(T));
+  for (LONG y = rc.top; y < rc.bottom; ++y) {
+    const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line, gap, false);
+    ApplyPatternRow(bitmap.RowOf<T>(static_cast<int>(y)), rc.left, rc.right, origin.x, row);
   }
 }
 

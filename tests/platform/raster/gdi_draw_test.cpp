@@ -198,6 +198,40 @@ TEST(GdiHatch, EveryWidthAndPlacementMatchesThePatternPixelByPixel) {
   }
 }
 
+// Opaque rows far wider than the few hundred pixels a fill makes at a time, spanning the
+// bitmap or a part of it: the pattern holds to each row's last pixel, and nothing around the
+// rectangle is written.
+TEST(GdiHatch, WideOpaqueRowsKeepThePatternToTheirLastPixel) {
+  struct Case {
+    const char* name;
+    int width;
+    RECT rc;
+  };
+  const Case cases[] = {
+      {"spanning, a little more than one piece", 700, {0, 0, 700, 19}},
+      {"spanning, several pieces and a part", 1700, {0, 2, 1700, 13}},
+      {"a part, from an odd column and row", 1300, {5, 3, 1291, 21}},
+      {"fewer rows than the pattern", 1100, {7, 1, 1099, 6}},
+  };
+  constexpr int kHeight = 24;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(c.width, kHeight);
+    HBRUSH brush = MakeBrush(BS_HATCHED, kInk, HS_DIAGCROSS);
+    SetBkColor(canvas.dc(), kPaper);
+    FillRect(canvas.dc(), &c.rc, brush);
+    DeleteObject(brush);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const bool inside = x >= c.rc.left && x < c.rc.right && y >= c.rc.top && y < c.rc.bottom;
+        const COLORREF want = !inside                           ? kSentinel
+                              : IsHatchLine(HS_DIAGCROSS, x, y) ? kInk
+                                                                : kPaper;
+        ASSERT_EQ(GetPixel(canvas.dc(), x, y), want) << x << ", " << y;
+      }
+  }
+}
+
 TEST(GdiDither, SolidBrushesOnMonochromeAreDitheredAndBlackAndWhiteStayPure) {
   struct Case {
     const char* name;
