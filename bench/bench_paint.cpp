@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,10 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "model/Enums.h"
+#include "bench/InTurn.h"
 #include "control/Tintrail.h"
 #include "geometry/AxisMap.h"
 #include "host/RecordingHost.h"
+#include "model/Enums.h"
 #include "render/GdiOwners.h"
 
 namespace tintrail {
@@ -109,33 +109,7 @@ class Drag {
   bool m_right = false;
 };
 
-// Times the operation and its baseline in turn, iteration by iteration, so that both see the
-// same machine; the iteration time is the operation's, and the counter "ratio" is the total
-// time of the operation over that of the baseline. `between` runs untimed before each turn.
-template <class Op, class Base, class Between>
-void Measure(benchmark::State& state, Op&& op, Base&& base, Between&& between) {
-  using Clock = std::chrono::steady_clock;
-  double opTime = 0, baseTime = 0;
-  for (auto _ : state) {
-    between();
-    const auto t0 = Clock::now();
-    base();
-    benchmark::ClobberMemory();
-    const auto t1 = Clock::now();
-    op();
-    benchmark::ClobberMemory();
-    const auto t2 = Clock::now();
-    baseTime += std::chrono::duration<double>(t1 - t0).count();
-    opTime += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-  }
-  state.counters["ratio"] = baseTime > 0 ? opTime / baseTime : 0;
-}
-
-template <class Op, class Base>
-void Measure(benchmark::State& state, Op&& op, Base&& base) {
-  Measure(state, op, base, [] {});
-}
+using bench::Measure;
 
 Size SizeOf(const benchmark::State& state) {
   return Size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};

@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bench/InTurn.h"
 #include "platform/raster/gdi_host.h"
 #include "render/GdiOwners.h"
 
@@ -51,31 +51,15 @@ class Baseline {
 
 enum class Kind { Memset, Memcpy };
 
-// Times the operation and its baseline in turn, iteration by iteration, so that both see the
-// same machine; the iteration time is the operation's, and the counter "ratio" is the total
-// time of the operation over that of the baseline.
+// The operation against memset or memcpy of as many bytes as its surface holds.
 template <class Op>
 void Measure(benchmark::State& state, Kind kind, Op&& op) {
-  using Clock = std::chrono::steady_clock;
   Baseline baseline(Bytes(state));
-  double opTime = 0, baseTime = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    if (kind == Kind::Memset) {
-      baseline.Memset();
-    } else {
-      baseline.Memcpy();
-    }
-    benchmark::ClobberMemory();
-    const auto t1 = Clock::now();
-    op();
-    benchmark::ClobberMemory();
-    const auto t2 = Clock::now();
-    baseTime += std::chrono::duration<double>(t1 - t0).count();
-    opTime += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+  if (kind == Kind::Memset) {
+    tintrail::bench::Measure(state, op, [&] { baseline.Memset(); });
+  } else {
+    tintrail::bench::Measure(state, op, [&] { baseline.Memcpy(); });
   }
-  state.counters["ratio"] = baseTime > 0 ? opTime / baseTime : 0;
 }
 
 void Fill(benchmark::State& state, const LOGBRUSH& lb) {
