@@ -49,7 +49,7 @@ void Tintrail::Paint() {
     DrawCenterLine(dc);
     DrawTicks(dc);
     const render::BkModeSetting transparent(dc, TRANSPARENT);
-    DrawPick(dc);
+    DrawPick(dc, rcClient);
   }
   // One transfer to the window.
   BitBlt(window, 0, 0, rcClient.right, rcClient.bottom, buffer.dc(), 0, 0, SRCCOPY);
@@ -94,10 +94,11 @@ std::string Tintrail::GetDefaultPickResourceName() const {
   return render::DefaultPickResourceName(Orientation, TickStyle, PickDefaultStyle);
 }
 
-void Tintrail::DrawPick(HDC dc) {
+void Tintrail::DrawPick(HDC dc, const RECT& rcClient) {
   COLORREF mask = PickPictureMaskColor;
-  // The pick buffer starts as the pixels the pick will cover; a pick without area has none.
-  const render::PickDrawing pick(dc, m_rcPick);
+  // The pick buffer starts as the pixels the pick will cover inside the client; a pick without
+  // area has none.
+  const render::PickDrawing pick(dc, m_rcPick, rcClient);
   // The image. The built-in one is reloaded whatever the pick's size: a pick of no area (after
   // a bag read that stopped before the image was loaded, say) gets its size from this image at
   // the next layout.

@@ -162,7 +162,7 @@ class Tintrail final : public AutomationObject, private clsEventsSink {
   void DrawBackground(HDC dc, const RECT& rcClient);
   void DrawCenterLine(HDC dc);
   void DrawTicks(HDC dc);
-  void DrawPick(HDC dc);
+  void DrawPick(HDC dc, const RECT& rcClient);
   std::string GetDefaultPickResourceName() const;
   void ReplacePickColor(HDC dc, COLORREF newColor, COLORREF oldColor);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 
 #include "apps/tintrail/Script.h"
 #include "control/PropertyTable.h"
@@ -67,23 +68,39 @@ void RemoveFolder() {
 }
 
 // Lines that would make a client of more than 200 pixels a side (a bare `new` makes 320 x 240)
-// are left out, so one run stays short; the sizes the raster refuses are tested on their own.
+// or wait more than a minute are left out, so one run stays short: a wait with the button held
+// pages and repaints once every 300 ms of it, as a held button does, so a wait of the clock's
+// whole range is millions of paints. The sizes the raster refuses are tested on their own.
 bool SmallEnough(const std::string& line) {
+  constexpr long long kLargestSide = 200;
+  constexpr long long kLongestWait = 60000;
   std::istringstream words(line);
   std::string command;
   words >> command;
-  if (command != "new" && command != "size") return true;
+  if (command != "new" && command != "size" && command != "wait") return true;
   if (command == "new" && (words >> std::ws).eof()) return false;
+  const long long largest = command == "wait" ? kLongestWait : kLargestSide;
   for (std::string w; words >> w;) {
     long long n = 0;
-    if (tintrail::ParseNumber(w, n) && n > 200) return false;
+    if (tintrail::ParseNumber(w, n) && n > largest) return false;
   }
   return true;
 }
 
+// A process that only supervises workers (-jobs, -fork) runs no scripts; it stays in the folder
+// it was started in, where its workers' logs are written.
+bool Supervises(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("-jobs=") || arg.starts_with("-fork=")) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  if (Supervises(*argc, *argv)) return 0;
   // Scripts save and snapshot; they do so in a folder of their own, with small files only.
   // A memory file system where there is one, so the saves' syncs cost nothing.
   const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")

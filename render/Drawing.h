@@ -61,9 +61,11 @@ void DrawTicks(HDC dc, const Ticks& ticks);
 // the constructor fills the pick buffer with the pixels of dc the pick will cover; Draw
 // stretches the image to the pick's size and transfers it to dc with every pixel of the mask
 // colour left transparent. A pick without area makes no buffer and draws nothing.
+// The buffer holds only the part of the pick inside rcVisible (dc's extent): a pick zoomed far
+// beyond the client costs what the client shows, with the same pixels there.
 class PickDrawing {
  public:
-  PickDrawing(HDC dc, const RECT& rcPick);
+  PickDrawing(HDC dc, const RECT& rcPick, const RECT& rcVisible);
   PickDrawing(const PickDrawing&) = delete;
   PickDrawing& operator=(const PickDrawing&) = delete;
 
@@ -73,6 +75,7 @@ class PickDrawing {
  private:
   HDC m_dc;
   RECT m_rcPick;
+  RECT m_rcShown;  // the part of the pick the buffer holds
   LONG m_w;
   LONG m_h;
   BitmapSurface m_buffer;

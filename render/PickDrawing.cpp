@@ -1,4 +1,6 @@
 // The pick: the choice of the built-in image, its recolouring, and the masked drawing.
+#include <algorithm>
+
 #include "geometry/mduComRect.h"
 #include "model/Enums.h"
 #include "render/Drawing.h"
@@ -31,23 +33,37 @@ std::string DefaultPickResourceName(LONG orientation, LONG tickStyle, LONG pickD
   return kPickNames[orientation != otHorizontal][tickStyle][pickDefaultStyle != pdLeftTop];
 }
 
+namespace {
+
+// The pick's part inside rcVisible; no area when they do not meet.
+RECT Shown(const RECT& rcPick, const RECT& rcVisible) {
+  return RectMake(std::max(rcPick.left, rcVisible.left), std::max(rcPick.top, rcVisible.top),
+                  std::min(rcPick.right, rcVisible.right),
+                  std::min(rcPick.bottom, rcVisible.bottom));
+}
+
+}  // namespace
+
 // The pick buffer starts as the pixels the pick will cover.
-PickDrawing::PickDrawing(HDC dc, const RECT& rcPick)
+PickDrawing::PickDrawing(HDC dc, const RECT& rcPick, const RECT& rcVisible)
     : m_dc(dc),
       m_rcPick(rcPick),
-      m_w(RectWidth(rcPick)),
-      m_h(RectHeight(rcPick)),
+      m_rcShown(Shown(rcPick, rcVisible)),
+      m_w(RectWidth(m_rcShown)),
+      m_h(RectHeight(m_rcShown)),
       m_buffer(HasArea() ? BitmapSurface::Compatible(dc, m_w, m_h) : BitmapSurface::None()) {
-  if (HasArea()) BitBlt(m_buffer.dc(), 0, 0, m_w, m_h, dc, rcPick.left, rcPick.top, SRCCOPY);
+  if (HasArea()) BitBlt(m_buffer.dc(), 0, 0, m_w, m_h, dc, m_rcShown.left, m_rcShown.top, SRCCOPY);
 }
 
 void PickDrawing::Draw(const Image& image, COLORREF mask) const {
   if (!HasArea()) return;
-  // Stretched to the pick's size: this is where PickZoom takes effect.
-  const RECT rcDest = RectMake(0, 0, m_w, m_h);
+  // Stretched to the pick's whole size, placed so that the buffer shows its visible part: this
+  // is where PickZoom takes effect.
+  const RECT rcDest = RectMake(m_rcPick.left - m_rcShown.left, m_rcPick.top - m_rcShown.top,
+                               m_rcPick.right - m_rcShown.left, m_rcPick.bottom - m_rcShown.top);
   DrawPicture(m_buffer.dc(), image, rcDest, RectMake(0, 0, image.size.cx, image.size.cy));
   // Pixels of exactly the mask colour leave dc as it is.
-  MaskedTransfer(m_dc, m_rcPick.left, m_rcPick.top, m_buffer.dc(), m_w, m_h, mask);
+  MaskedTransfer(m_dc, m_rcShown.left, m_rcShown.top, m_buffer.dc(), m_w, m_h, mask);
   // The owner releases the pick buffer; MaskedTransfer released M, N and C.
 }
 

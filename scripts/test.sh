@@ -37,5 +37,5 @@ TINTRAIL_BUILD_JOBS=$jobs TINTRAIL_FUZZ_WORKERS=$fuzz_workers bash scripts/fuzz.
 # ran to its end counts as one passed test.
 total=$(grep -oE 'tests failed out of [0-9]+' "$reports" | awk '{n += $NF} END {print n + 0}')
 skipped=$(grep -cE '^[[:space:]]+[0-9]+ - .*\(Skipped\)$' "$reports" || true)
-fuzzed=$(grep -cE '^fuzz_[a-z]+: stat::number_of_executed_units' "$reports" || true)
+fuzzed=$(grep -cE '^fuzz_[a-z]+: [0-9]+ executions' "$reports" || true)
 echo "test.sh: $((total - skipped + fuzzed)) passed, 0 failed, $skipped skipped"

@@ -439,7 +439,7 @@ TEST_F(BareSurface, MaskedPickTransferWritesTheTargetTwiceAndKeepsTheRestOfIt) {
   const uint64_t before = gdi::TransfersInto(surface.dc());
   const gdi::ObjectCounts objects = gdi::LiveObjects();
   {
-    const render::PickDrawing pick(surface.dc(), RECT{20, 5, 31, 26});
+    const render::PickDrawing pick(surface.dc(), RECT{20, 5, 31, 26}, RECT{0, 0, 60, 40});
     pick.Draw({image, p.control.GetPictureSize(image)}, kBlue);
   }
   // The colour mask (SRCAND) and the image (SRCPAINT); the pick buffer reads dc only.
@@ -450,6 +450,47 @@ TEST_F(BareSurface, MaskedPickTransferWritesTheTargetTwiceAndKeepsTheRestOfIt) {
   EXPECT_EQ(At(25, 15), kFace);       // the face
   EXPECT_EQ(At(19, 15), kGreen);      // left of the pick
   EXPECT_EQ(At(31, 15), kGreen);      // right of it
+}
+
+// Only the pick's part inside the surface is buffered; what shows there is the image stretched
+// to the whole pick, wherever the pick lies and however large it is.
+TEST_F(BareSurface, APickBeyondTheSurfaceShowsItsVisiblePartAtItsWholeSize) {
+  p.control.Paint();
+  const PictureRef picture = p.control.State().m_picDefaultPick;
+  const render::Image image{picture, p.control.GetPictureSize(picture)};
+  render::BitmapSurface reference = render::BitmapSurface::Compatible(p.host.WindowDC(), 60, 40);
+  struct Case {
+    const char* name;
+    RECT pick;
+  };
+  const Case cases[] = {
+      {"inside", {20, 5, 31, 26}},
+      {"past the left and top", {-7, -9, 15, 33}},
+      {"past the right and bottom", {41, 22, 74, 85}},
+      {"over the whole surface", {-30, -50, 80, 160}},
+      {"beyond the raster's largest bitmap", {-5000, -9000, 6000, 12000}},
+      {"outside", {70, 5, 81, 26}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mduComFunction::FillRectColor(surface.dc(), {0, 0, 60, 40}, kGreen);
+    mduComFunction::FillRectColor(reference.dc(), {0, 0, 60, 40}, kGreen);
+    render::DrawPicture(reference.dc(), image, c.pick, {0, 0, image.size.cx, image.size.cy});
+    const gdi::ObjectCounts objects = gdi::LiveObjects();
+    {
+      const render::PickDrawing pick(surface.dc(), c.pick, RECT{0, 0, 60, 40});
+      pick.Draw(image, kBlue);
+    }
+    EXPECT_EQ(gdi::LiveObjects(), objects);
+    int differing = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 60; ++x) {
+        const COLORREF stretched = GetPixel(reference.dc(), x, y);
+        differing += At(x, y) != (stretched == kBlue ? kGreen : stretched);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST(Background, AnIconPictureIsDrawnThroughItsOwnCanvasAndDeletesIt) {
