@@ -72,18 +72,56 @@ constexpr T FullOf() {
   }
 }
 
-// dst[i] = rop(dst[i], convert(src[i])) over one row. A plain copy is the C library's, which
-// is faster than any loop the compiler makes of it. The two rows never overlap (a transfer
+// Whether applying the operation twice to a pixel, with the same source pixel, gives what
+// applying it once gives: every operation but the exclusive or.
+template <RopCode R>
+constexpr bool kRepeatable = R != RopCode::Invert;
+
+// Sixteen bytes of pixels of one format, as one vector of the compiler's.
+template <class T>
+struct Vector16;
+template <>
+struct Vector16<uint8_t> {
+  typedef uint8_t Type __attribute__((vector_size(16)));
+};
+template <>
+struct Vector16<uint32_t> {
+  typedef uint32_t Type __attribute__((vector_size(16)));
+};
+
+template <RopCode R, class T>
+[[gnu::always_inline]] inline void BlendVector(T* __restrict dst, const T* __restrict src) {
+  using V = typename Vector16<T>::Type;
+  V d, s;
+  std::memcpy(&d, dst, sizeof d);
+  std::memcpy(&s, src, sizeof s);
+  const V r = Rop<R>::Apply(d, s, V{} + FullOf<T>());
+  std::memcpy(dst, &r, sizeof r);
+}
+
+// dst[i] = rop(dst[i], convert(src[i])) over one row. The two rows never overlap (a transfer
 // within one bitmap reads a copy), which lets the compiler use vector instructions throughout.
+// A plain copy is the C library's, which is faster than any loop the compiler makes of it. A
+// repeatable operation within one format goes in whole vectors, the last one ending at the end
+// of the span and so redoing some pixels of the one before: a short span (the pick's rows are
+// a few pixels) then has no loop of single pixels at its end.
 template <RopCode R, class D, class S, class Convert>
 [[gnu::always_inline]] inline void BlendSpan(D* __restrict dst, const S* __restrict src, size_t n,
                                               Convert convert) {
-  if constexpr (R == RopCode::Copy && std::is_same_v<D, S> && std::is_same_v<Convert, SameFormat>) {
+  constexpr bool sameFormat = std::is_same_v<D, S> && std::is_same_v<Convert, SameFormat>;
+  constexpr size_t lanes = 16 / sizeof(D);
+  if constexpr (R == RopCode::Copy && sameFormat) {
     std::memmove(dst, src, n * sizeof(D));
-  } else {
-    constexpr D full = FullOf<D>();
-    for (size_t i = 0; i < n; ++i) dst[i] = Rop<R>::Apply(dst[i], convert(src[i]), full);
+    return;
+  } else if constexpr (kRepeatable<R> && sameFormat) {
+    if (n >= lanes) {
+      for (size_t i = 0; i + lanes < n; i += lanes) BlendVector<R>(dst + i, src + i);
+      BlendVector<R>(dst + n - lanes, src + n - lanes);
+      return;
+    }
   }
+  constexpr D full = FullOf<D>();
+  for (size_t i = 0; i < n; ++i) dst[i] = Rop<R>::Apply(dst[i], convert(src[i]), full);
 }
 
 // One row. Kept out of line: inlined into the many instantiations of one transfer, the loops
