@@ -82,7 +82,11 @@ class EdgeLines {
       const Run& h = m_runs[i];
       if (h.vertical) continue;
       T* row = m_bitmap.RowOf<T>(static_cast<int>(h.across));
-      std::fill(row + h.lo, row + h.hi + 1, static_cast<T>(h.value));
+      if constexpr (sizeof(T) == 4) {
+        FillRow32(row + h.lo, static_cast<size_t>(h.hi - h.lo + 1), h.value);
+      } else {
+        std::fill(row + h.lo, row + h.hi + 1, static_cast<T>(h.value));
+      }
       for (int j = i + 1; j < m_count; ++j) {
         const Run& v = m_runs[j];
         if (v.vertical && v.lo <= h.across && h.across <= v.hi && h.lo <= v.across &&

@@ -216,14 +216,15 @@ class Pool {
     return s->handle == handle ? &s->object : nullptr;
   }
 
-  // Ends the object of a live handle, handing it to the caller.
-  T Take(uintptr_t handle) {
+  // Ends the object of a live handle. An object that owns memory gives it back; the plain
+  // ones stay as they are until the slot's next object overwrites them.
+  void Free(uintptr_t handle) {
     const uint32_t slot = static_cast<uint32_t>((handle >> kKindBits) & kSlotMask);
     Slot& s = At(slot);
     ++s.generation;
     s.handle = kFreeHandle;
     m_free.push_back(slot);
-    return std::exchange(s.object, T{});
+    if constexpr (!std::is_trivially_destructible_v<T>) s.object = T{};
   }
 
   template <class F>
@@ -348,7 +349,7 @@ class Registry {
         if (Bitmap* gone = Find<Bitmap>(handle)) {
           m_store.Keep(std::move(gone->colour));
           m_store.Keep(std::move(gone->bits));
-          m_bitmaps.Take(handle);
+          m_bitmaps.Free(handle);
         }
         break;
       case Kind::Brush: RemoveFrom<Brush>(handle); break;
@@ -372,7 +373,7 @@ class Registry {
  private:
   template <class T>
   void RemoveFrom(uintptr_t handle) {
-    if (Find<T>(handle) != nullptr) PoolOf<T>().Take(handle);
+    if (Find<T>(handle) != nullptr) PoolOf<T>().Free(handle);
   }
 
   template <class T>
