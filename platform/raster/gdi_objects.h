@@ -202,6 +202,24 @@ class Pool {
     return s.handle;
   }
 
+  // Makes an object in a free slot in place: make(object) gets the slot's object as a new
+  // default one and returns whether it made it. Returns its handle, or 0 when it failed.
+  template <class Make>
+  uintptr_t AddMade(Make&& make) {
+    if (m_free.empty()) Grow();
+    const uint32_t slot = m_free.back();
+    Slot& s = At(slot);
+    if (!make(s.object)) {
+      s.object = T{};
+      return 0;
+    }
+    m_free.pop_back();
+    ++s.generation;
+    s.handle = (uintptr_t{s.generation} << 32) | (uintptr_t{slot} << kKindBits) |
+               static_cast<uintptr_t>(KindOf<T>());
+    return s.handle;
+  }
+
   // The object of a live handle of this kind, or null.
   T* Find(uintptr_t handle) {
     const uint32_t slot = static_cast<uint32_t>((handle >> kKindBits) & kSlotMask);
@@ -336,6 +354,11 @@ class Registry {
     return PoolOf<std::remove_cvref_t<V>>().Add(std::forward<V>(object));
   }
 
+  template <class T, class Make>
+  uintptr_t AddMade(Make&& make) {
+    return PoolOf<T>().AddMade(std::forward<Make>(make));
+  }
+
   template <class T>
   T* Find(uintptr_t handle) {
     return PoolOf<T>().Find(handle);
@@ -409,6 +432,11 @@ inline Icon* FindIcon(HICON icon) { return TheRegistry().Find<Icon>(Number(icon)
 
 HDC AddSurface(const Surface& surface);
 HBITMAP AddBitmap(Bitmap&& bitmap);
+// A new bitmap made in its slot by make(bitmap) (see Pool::AddMade); null when make fails.
+template <class Make>
+HBITMAP AddMadeBitmap(Make&& make) {
+  return reinterpret_cast<HBITMAP>(TheRegistry().AddMade<Bitmap>(std::forward<Make>(make)));
+}
 HBRUSH AddBrush(const Brush& brush);
 HPEN AddPen(const Pen& pen);
 HICON AddIcon(Icon&& icon);
