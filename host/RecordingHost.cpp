@@ -21,12 +21,11 @@ size_t CodePoints(const std::string& utf8) {
   return n;
 }
 
-// The number and a space after it.
-void AppendNumber(std::string& line, LONG value) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  line.append(digits, end);
-  line += ' ';
+// The number and a space after it, written at out; returns the end.
+char* PutNumber(char* out, char* limit, LONG value) {
+  out = std::to_chars(out, limit, value).ptr;
+  *out++ = ' ';
+  return out;
 }
 
 }  // namespace
@@ -69,13 +68,18 @@ void RecordingToolHint::OnWindowChanged(HWND, const RECT& screenRect, bool visib
   if (visible) {
     if (m_showingByFlag) return;
     m_shown = true;
-    // Written on every move of a held pick, so the line is made in one buffer.
-    std::string line = "hint show ";
-    line.reserve(line.size() + 4 * 12 + m_caption.size());
+    // Written on every move of a held pick, so the words and numbers are put together on the
+    // stack and the line is made from them at once.
+    static constexpr std::string_view kShow = "hint show ";
+    char head[kShow.size() + 4 * 12];
+    char* const limit = head + sizeof head;
+    char* end = std::copy(kShow.begin(), kShow.end(), head);
     for (const LONG v : {screenRect.left, screenRect.top, screenRect.right - screenRect.left,
                          screenRect.bottom - screenRect.top})
-      AppendNumber(line, v);
-    line += m_caption;
+      end = PutNumber(end, limit, v);
+    std::string line;
+    line.reserve(static_cast<size_t>(end - head) + m_caption.size());
+    line.append(head, end).append(m_caption);
     m_record(std::move(line));
   } else if (m_shown) {
     m_shown = false;

@@ -31,9 +31,7 @@ void LoadColourBits(Bitmap& bitmap, const BYTE* bits) {
 int Magnitude(int v) { return v == INT32_MIN ? 0 : (v < 0 ? -v : v); }
 
 HBITMAP MakeBitmap(int width, int height, bool mono) {
-  Bitmap bitmap;
-  if (!AllocateBitmap(bitmap, width, height, mono)) return nullptr;
-  return AddBitmap(std::move(bitmap));
+  return AddMadeBitmap([&](Bitmap& bitmap) { return AllocateBitmap(bitmap, width, height, mono); });
 }
 
 }  // namespace
@@ -59,18 +57,20 @@ HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCoun
                             const void* lpBits) {
   if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32)) return nullptr;
   if (nWidth == 0 || nHeight == 0) return TheStock().bitmap;
-  Bitmap bitmap;
-  if (!AllocateBitmap(bitmap, Magnitude(nWidth), Magnitude(nHeight), nBitCount == 1)) return nullptr;
-  if (lpBits != nullptr) {
-    bitmap.Prepare(true);
-    const auto* bits = static_cast<const BYTE*>(lpBits);
-    if (bitmap.mono) {
-      LoadMonoBits(bitmap, bits);
-    } else {
-      LoadColourBits(bitmap, bits);
+  const int width = Magnitude(nWidth), height = Magnitude(nHeight);
+  return AddMadeBitmap([&](Bitmap& bitmap) {
+    if (!AllocateBitmap(bitmap, width, height, nBitCount == 1)) return false;
+    if (lpBits != nullptr) {
+      bitmap.Prepare(true);
+      const auto* bits = static_cast<const BYTE*>(lpBits);
+      if (bitmap.mono) {
+        LoadMonoBits(bitmap, bits);
+      } else {
+        LoadColourBits(bitmap, bits);
+      }
     }
-  }
-  return AddBitmap(std::move(bitmap));
+    return true;
+  });
 }
 
 HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {

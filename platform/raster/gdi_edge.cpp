@@ -33,9 +33,9 @@ Ring InnerRing(UINT edge) {
   return Ring{-1, -1};
 }
 
-// The lines of one edge, kept and then drawn row by row. Pixels of different rows never meet,
-// so drawing each row's pixels in the order of the lines gives what drawing the lines one after
-// the other gives, in one pass down the bitmap instead of one per vertical line.
+// The lines of one edge, kept and then drawn: the vertical ones in one pass down the bitmap
+// instead of one pass per line, then the horizontal ones row by row. Every pixel ends with the
+// value of the last line through it, which is what drawing the lines one after the other gives.
 class EdgeLines {
  public:
   explicit EdgeLines(Bitmap& bitmap) : m_bitmap(bitmap) {}
@@ -72,18 +72,40 @@ class EdgeLines {
     int64_t lo, hi;  // the pixels along it, inside the bitmap
     uint32_t value;
   };
-  int64_t FirstRow(const Run& r) const { return r.vertical ? r.lo : r.across; }
-  int64_t LastRow(const Run& r) const { return r.vertical ? r.hi : r.across; }
 
-  // The rows split into bands at every run's first row and after its last: within a band the
-  // same runs cross every row, and a band holding a horizontal run is that one row.
+  // Each horizontal run is drawn over the vertical ones and is followed by the pixels on its
+  // row of the vertical runs that come after it.
   template <class T>
   void DrawAs() {
+    DrawVerticals<T>();
+    for (int i = 0; i < m_count; ++i) {
+      const Run& h = m_runs[i];
+      if (h.vertical) continue;
+      T* row = m_bitmap.RowOf<T>(static_cast<int>(h.across));
+      if constexpr (sizeof(T) == 4) {
+        FillRow32(row + h.lo, static_cast<size_t>(h.hi - h.lo + 1), h.value);
+      } else {
+        std::fill(row + h.lo, row + h.hi + 1, static_cast<T>(h.value));
+      }
+      for (int j = i + 1; j < m_count; ++j) {
+        const Run& v = m_runs[j];
+        if (v.vertical && v.lo <= h.across && h.across <= v.hi && h.lo <= v.across &&
+            v.across <= h.hi)
+          row[v.across] = static_cast<T>(v.value);
+      }
+    }
+  }
+
+  // The rows split into bands at every vertical run's first row and after its last: within a
+  // band the same vertical runs cross every row.
+  template <class T>
+  void DrawVerticals() {
     int64_t bounds[2 * kMaxRuns];
     int n = 0;
     for (int i = 0; i < m_count; ++i) {
-      n = InsertBound(bounds, n, FirstRow(m_runs[i]));
-      n = InsertBound(bounds, n, LastRow(m_runs[i]) + 1);
+      if (!m_runs[i].vertical) continue;
+      n = InsertBound(bounds, n, m_runs[i].lo);
+      n = InsertBound(bounds, n, m_runs[i].hi + 1);
     }
     for (int k = 0; k + 1 < n; ++k) DrawBand<T>(bounds[k], bounds[k + 1]);
   }
@@ -104,27 +126,13 @@ class EdgeLines {
     int count = 0;
     for (int i = 0; i < m_count; ++i) {
       const Run& r = m_runs[i];
-      if (FirstRow(r) <= top && LastRow(r) >= bottom - 1) active[count++] = &r;
+      if (r.vertical && r.lo <= top && r.hi >= bottom - 1) active[count++] = &r;
     }
-    if (bottom - top == 1) {
-      T* row = m_bitmap.RowOf<T>(static_cast<int>(top));
-      for (int i = 0; i < count; ++i) {
-        const Run& r = *active[i];
-        std::fill(row + (r.vertical ? r.across : r.lo), row + (r.vertical ? r.across : r.hi) + 1,
-                  static_cast<T>(r.value));
-      }
-      return;
-    }
-    // Only vertical runs cross a band of several rows: one pixel of each per row.
     switch (count) {
       case 1: StoreColumns<T, 1>(top, bottom, active); break;
       case 2: StoreColumns<T, 2>(top, bottom, active); break;
       case 3: StoreColumns<T, 3>(top, bottom, active); break;
       case 4: StoreColumns<T, 4>(top, bottom, active); break;
-      case 5: StoreColumns<T, 5>(top, bottom, active); break;
-      case 6: StoreColumns<T, 6>(top, bottom, active); break;
-      case 7: StoreColumns<T, 7>(top, bottom, active); break;
-      case 8: StoreColumns<T, 8>(top, bottom, active); break;
       default: break;
     }
   }

@@ -19,16 +19,6 @@ constexpr uint8_t kHatches[6][8] = {
     {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // HS_DIAGCROSS
 };
 
-// One row of a solid colour. On x86-64 the string store writes whole cache lines without
-// reading them first, as the C library's memset does; a loop of vector stores cannot.
-void FillRow32(uint32_t* row, size_t count, uint32_t value) {
-#if defined(__x86_64__) && defined(__GNUC__)
-  asm volatile("rep stosl" : "+D"(row), "+c"(count) : "a"(value) : "memory");
-#else
-  std::fill_n(row, count, value);
-#endif
-}
-
 int Mod8(LONG v) { return static_cast<int>(v & 7); }
 
 // One row of a pattern fill: value and keep-mask per phase, so the loop has no branch.

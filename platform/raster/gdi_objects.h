@@ -156,9 +156,10 @@ struct Surface {
   uint64_t transfers = 0;
 };
 
-// A handle is (generation << 32) | (slot << 3) | kind: the kind bits let a wrong-kind handle fail
-// at once, the slot indexes the table of its kind (no hashing), and the slot's generation,
-// raised whenever its object goes, makes a stale handle fail although its slot has been reused.
+// A handle is (generation << 32) | (slot << 3) | kind: the kind bits make a handle of one kind
+// differ from every handle of another, the slot indexes the table of its kind (no hashing), and
+// the slot's generation, raised whenever its object goes, makes a stale handle fail although its
+// slot has been reused.
 static_assert(sizeof(uintptr_t) == 8, "handles carry a 32-bit generation above the slot");
 constexpr uintptr_t kKindBits = 3;
 constexpr uintptr_t kKindMask = (uintptr_t{1} << kKindBits) - 1;
@@ -177,72 +178,114 @@ constexpr Kind KindOf<Pen>() { return Kind::Pen; }
 template <>
 constexpr Kind KindOf<Icon>() { return Kind::Icon; }
 
-// The slots of one kind of object. Slots come in chunks that never move, so an object keeps
-// its address while others are added, and a slot's object is reused in place: once a slot
-// exists, making an object in it allocates nothing. A slot's generation is odd while it holds
-// an object and even while it is free; it rises by one when the object is made and when it
-// goes, so a handle (carrying the odd generation of its object) is found by one comparison,
-// and a handle of a deleted object never matches again.
+// The slots of one kind of object. A slot's object is reused in place: once a slot exists,
+// making an object in it allocates nothing. The first chunk of slots lies in the pool itself,
+// so that finding an object in it reads no pointer first; further chunks are allocated and
+// never move, so an object keeps its address while others are added. A slot's generation is
+// odd while it holds an object and even while it is free; it rises by one when the object is
+// made and when it goes, so a handle of a deleted object never matches again. A live slot keeps
+// its whole handle (generation, slot and kind), so a handle is found by one comparison.
 template <class T>
 class Pool {
  public:
-  // Puts object into a free slot; returns the slot and its generation.
+  // Puts object into a free slot; returns its handle.
   template <class V>
-  std::pair<uint32_t, uint32_t> Add(V&& object) {
+  uintptr_t Add(V&& object) {
     if (m_free.empty()) Grow();
     const uint32_t slot = m_free.back();
     m_free.pop_back();
     Slot& s = At(slot);
     s.object = std::forward<V>(object);
     ++s.generation;
-    return {slot, s.generation};
+    s.handle = (uintptr_t{s.generation} << 32) | (uintptr_t{slot} << kKindBits) |
+               static_cast<uintptr_t>(KindOf<T>());
+    return s.handle;
   }
 
-  T* Find(uint32_t slot, uint32_t generation) {
-    if (slot >= m_count) return nullptr;
+  // Makes an object in a free slot in place: make(object) gets the slot's object as a new
+  // default one and returns whether it made it. Returns its handle, or 0 when it failed.
+  template <class Make>
+  uintptr_t AddMade(Make&& make) {
+    if (m_free.empty()) Grow();
+    const uint32_t slot = m_free.back();
     Slot& s = At(slot);
-    return s.generation == generation && (generation & 1u) != 0 ? &s.object : nullptr;
+    if (!make(s.object)) {
+      s.object = T{};
+      return 0;
+    }
+    m_free.pop_back();
+    ++s.generation;
+    s.handle = (uintptr_t{s.generation} << 32) | (uintptr_t{slot} << kKindBits) |
+               static_cast<uintptr_t>(KindOf<T>());
+    return s.handle;
   }
 
-  // Ends the object of a live slot, handing it to the caller.
-  T Take(uint32_t slot) {
+  // The object of a live handle of this kind, or null.
+  T* Find(uintptr_t handle) {
+    const uint32_t slot = static_cast<uint32_t>((handle >> kKindBits) & kSlotMask);
+    Slot* s;
+    if (slot < kChunkSlots) {
+      s = &m_first[slot];
+    } else if (slot < m_count) {
+      s = &(*m_chunks[(slot >> kChunkBits) - 1])[slot & kChunkMask];
+    } else {
+      return nullptr;
+    }
+    return s->handle == handle ? &s->object : nullptr;
+  }
+
+  // Ends the object of a live handle. An object that owns memory gives it back; the plain
+  // ones stay as they are until the slot's next object overwrites them.
+  void Free(uintptr_t handle) {
+    const uint32_t slot = static_cast<uint32_t>((handle >> kKindBits) & kSlotMask);
     Slot& s = At(slot);
     ++s.generation;
+    s.handle = kFreeHandle;
     m_free.push_back(slot);
-    return std::exchange(s.object, T{});
+    if constexpr (!std::is_trivially_destructible_v<T>) s.object = T{};
   }
 
   template <class F>
   void ForEachLive(F&& f) const {
     for (uint32_t slot = 0; slot < m_count; ++slot) {
-      const Slot& s = (*m_chunks[slot >> kChunkBits])[slot & kChunkMask];
+      const Slot& s = slot < kChunkSlots
+                          ? m_first[slot]
+                          : (*m_chunks[(slot >> kChunkBits) - 1])[slot & kChunkMask];
       if ((s.generation & 1u) != 0) f(s.object);
     }
   }
 
  private:
   static constexpr uint32_t kChunkBits = 6;
-  static constexpr uint32_t kChunkMask = (1u << kChunkBits) - 1;
+  static constexpr uint32_t kChunkSlots = 1u << kChunkBits;
+  static constexpr uint32_t kChunkMask = kChunkSlots - 1;
+  // No handle has all kind bits set, so a free slot matches none, the null handle included.
+  static constexpr uintptr_t kFreeHandle = ~uintptr_t{0};
   struct Slot {
     uint32_t generation = 0;
+    uintptr_t handle = kFreeHandle;
     T object{};
   };
-  using Chunk = std::array<Slot, size_t{1} << kChunkBits>;
+  using Chunk = std::array<Slot, kChunkSlots>;
 
-  Slot& At(uint32_t slot) { return (*m_chunks[slot >> kChunkBits])[slot & kChunkMask]; }
+  Slot& At(uint32_t slot) {
+    return slot < kChunkSlots ? m_first[slot]
+                              : (*m_chunks[(slot >> kChunkBits) - 1])[slot & kChunkMask];
+  }
 
-  // A new chunk of free slots; the free list gets room for all slots at once, so that freeing
-  // a slot never allocates.
+  // A new chunk of free slots (the first is the pool's own); the free list gets room for all
+  // slots at once, so that freeing a slot never allocates.
   void Grow() {
-    m_chunks.push_back(std::make_unique<Chunk>());
+    if (m_count > 0) m_chunks.push_back(std::make_unique<Chunk>());
     const uint32_t first = m_count;
-    m_count += static_cast<uint32_t>(std::tuple_size_v<Chunk>);
+    m_count += kChunkSlots;
     m_free.reserve(m_count);
     for (uint32_t slot = m_count; slot-- > first;) m_free.push_back(slot);
   }
 
-  std::vector<std::unique_ptr<Chunk>> m_chunks;
-  uint32_t m_count = 0;  // slots in all chunks
+  Chunk m_first{};
+  std::vector<std::unique_ptr<Chunk>> m_chunks;  // the slots from kChunkSlots on
+  uint32_t m_count = 0;  // slots in use or free
   std::vector<uint32_t> m_free;  // the lowest free slot last
 };
 
@@ -308,16 +351,17 @@ class Registry {
  public:
   template <class V>
   uintptr_t Add(V&& object) {
-    using T = std::remove_cvref_t<V>;
-    const auto [slot, generation] = PoolOf<T>().Add(std::forward<V>(object));
-    return (uintptr_t{generation} << 32) | (uintptr_t{slot} << kKindBits) |
-           static_cast<uintptr_t>(KindOf<T>());
+    return PoolOf<std::remove_cvref_t<V>>().Add(std::forward<V>(object));
+  }
+
+  template <class T, class Make>
+  uintptr_t AddMade(Make&& make) {
+    return PoolOf<T>().AddMade(std::forward<Make>(make));
   }
 
   template <class T>
   T* Find(uintptr_t handle) {
-    if ((handle & kKindMask) != static_cast<uintptr_t>(KindOf<T>())) return nullptr;
-    return PoolOf<T>().Find(SlotOf(handle), static_cast<uint32_t>(handle >> 32));
+    return PoolOf<T>().Find(handle);
   }
 
   // Ends the object of a live handle of any kind; a bitmap's pixel storage is kept for reuse.
@@ -328,7 +372,7 @@ class Registry {
         if (Bitmap* gone = Find<Bitmap>(handle)) {
           m_store.Keep(std::move(gone->colour));
           m_store.Keep(std::move(gone->bits));
-          m_bitmaps.Take(SlotOf(handle));
+          m_bitmaps.Free(handle);
         }
         break;
       case Kind::Brush: RemoveFrom<Brush>(handle); break;
@@ -350,13 +394,9 @@ class Registry {
   }
 
  private:
-  static uint32_t SlotOf(uintptr_t handle) {
-    return static_cast<uint32_t>((handle >> kKindBits) & kSlotMask);
-  }
-
   template <class T>
   void RemoveFrom(uintptr_t handle) {
-    if (Find<T>(handle) != nullptr) PoolOf<T>().Take(SlotOf(handle));
+    if (Find<T>(handle) != nullptr) PoolOf<T>().Free(handle);
   }
 
   template <class T>
@@ -392,6 +432,11 @@ inline Icon* FindIcon(HICON icon) { return TheRegistry().Find<Icon>(Number(icon)
 
 HDC AddSurface(const Surface& surface);
 HBITMAP AddBitmap(Bitmap&& bitmap);
+// A new bitmap made in its slot by make(bitmap) (see Pool::AddMade); null when make fails.
+template <class Make>
+HBITMAP AddMadeBitmap(Make&& make) {
+  return reinterpret_cast<HBITMAP>(TheRegistry().AddMade<Bitmap>(std::forward<Make>(make)));
+}
 HBRUSH AddBrush(const Brush& brush);
 HPEN AddPen(const Pen& pen);
 HICON AddIcon(Icon&& icon);

@@ -8,6 +8,16 @@
 
 namespace tintrail::gdi::detail {
 
+// One row of a solid colour. On x86-64 the string store writes whole cache lines without
+// reading them first, as the C library's memset does; a loop of vector stores cannot.
+inline void FillRow32(uint32_t* row, size_t count, uint32_t value) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  asm volatile("rep stosl" : "+D"(row), "+c"(count) : "a"(value) : "memory");
+#else
+  std::fill_n(row, count, value);
+#endif
+}
+
 // The part of rc inside the bitmap; empty (right <= left or bottom <= top) when none is.
 RECT ClipToBitmap(const RECT& rc, const Bitmap& bitmap);
 

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/raster/gdi_objects.h"
 
 namespace tintrail::gdi::detail {
@@ -72,18 +76,114 @@ constexpr T FullOf() {
   }
 }
 
-// dst[i] = rop(dst[i], convert(src[i])) over one row. A plain copy is the C library's, which
-// is faster than any loop the compiler makes of it. The two rows never overlap (a transfer
+// Whether applying the operation twice to a pixel, with the same source pixel, gives what
+// applying it once gives: every operation but the exclusive or.
+template <RopCode R>
+constexpr bool kRepeatable = R != RopCode::Invert;
+
+// Sixteen bytes of pixels of one format, as one vector of the compiler's.
+template <class T>
+struct Vector16;
+template <>
+struct Vector16<uint8_t> {
+  typedef uint8_t Type __attribute__((vector_size(16)));
+};
+template <>
+struct Vector16<uint32_t> {
+  typedef uint32_t Type __attribute__((vector_size(16)));
+};
+
+template <RopCode R, class T>
+[[gnu::always_inline]] inline void BlendVector(T* __restrict dst, const T* __restrict src) {
+  using V = typename Vector16<T>::Type;
+  V d, s;
+  std::memcpy(&d, dst, sizeof d);
+  std::memcpy(&s, src, sizeof s);
+  const V r = Rop<R>::Apply(d, s, V{} + FullOf<T>());
+  std::memcpy(dst, &r, sizeof r);
+}
+
+#if defined(__SSE2__)
+// Sixteen pixels converted between the formats at once. Monochrome pixels are 0x00 or 0xFF, so
+// the masks of the conversions are the pixels themselves, widened or narrowed.
+template <RopCode R>
+inline __m128i ApplyVector(__m128i d, __m128i s, __m128i full) {
+  if constexpr (R == RopCode::Copy) return s;
+  if constexpr (R == RopCode::NotCopy) return _mm_andnot_si128(s, full);
+  if constexpr (R == RopCode::And) return _mm_and_si128(d, s);
+  if constexpr (R == RopCode::Paint) return _mm_or_si128(d, s);
+  if constexpr (R == RopCode::Invert) return _mm_xor_si128(d, s);
+}
+
+template <RopCode R>
+[[gnu::always_inline]] inline void BlendConverted(uint8_t* dst, const uint32_t* src,
+                                                  ColourToMono convert) {
+  const __m128i key = _mm_set1_epi32(static_cast<int>(convert.bk));
+  const auto white = [&](int i) {
+    return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src) + i), key);
+  };
+  // All ones where the pixel is the key; packing with saturation keeps all ones and zero.
+  const __m128i s = _mm_packs_epi16(_mm_packs_epi32(white(0), white(1)),
+                                    _mm_packs_epi32(white(2), white(3)));
+  __m128i* out = reinterpret_cast<__m128i*>(dst);
+  _mm_storeu_si128(out, ApplyVector<R>(_mm_loadu_si128(out), s, _mm_set1_epi8(-1)));
+}
+
+template <RopCode R>
+[[gnu::always_inline]] inline void BlendConverted(uint32_t* dst, const uint8_t* src,
+                                                  MonoToColour convert) {
+  const __m128i one = _mm_set1_epi8(1);
+  const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  // All ones for a white pixel, as 0 - (bit 1 of the pixel) gives it.
+  const __m128i white8 = _mm_cmpeq_epi8(_mm_and_si128(bits, one), one);
+  const __m128i white16[2] = {_mm_unpacklo_epi8(white8, white8), _mm_unpackhi_epi8(white8, white8)};
+  const __m128i bk = _mm_set1_epi32(static_cast<int>(convert.bk));
+  const __m128i text = _mm_set1_epi32(static_cast<int>(convert.text));
+  const __m128i full = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  __m128i* out = reinterpret_cast<__m128i*>(dst);
+  for (int i = 0; i < 4; ++i) {
+    const __m128i w = i % 2 == 0 ? _mm_unpacklo_epi16(white16[i / 2], white16[i / 2])
+                                 : _mm_unpackhi_epi16(white16[i / 2], white16[i / 2]);
+    const __m128i s = _mm_or_si128(_mm_and_si128(w, bk), _mm_andnot_si128(w, text));
+    _mm_storeu_si128(out + i, ApplyVector<R>(_mm_loadu_si128(out + i), s, full));
+  }
+}
+#endif
+
+// dst[i] = rop(dst[i], convert(src[i])) over one row. The two rows never overlap (a transfer
 // within one bitmap reads a copy), which lets the compiler use vector instructions throughout.
+// A plain copy is the C library's, which is faster than any loop the compiler makes of it. A
+// repeatable operation goes in whole vectors (sixteen pixels when it converts between the
+// formats), the last one ending at the end of the span and so redoing some pixels of the one
+// before: a short span (the pick's rows are a few pixels) then has no loop of single pixels at
+// its end.
 template <RopCode R, class D, class S, class Convert>
 [[gnu::always_inline]] inline void BlendSpan(D* __restrict dst, const S* __restrict src, size_t n,
                                               Convert convert) {
-  if constexpr (R == RopCode::Copy && std::is_same_v<D, S> && std::is_same_v<Convert, SameFormat>) {
+  constexpr bool sameFormat = std::is_same_v<D, S> && std::is_same_v<Convert, SameFormat>;
+  constexpr size_t lanes = 16 / sizeof(D);
+  if constexpr (R == RopCode::Copy && sameFormat) {
     std::memmove(dst, src, n * sizeof(D));
-  } else {
-    constexpr D full = FullOf<D>();
-    for (size_t i = 0; i < n; ++i) dst[i] = Rop<R>::Apply(dst[i], convert(src[i]), full);
+    return;
+  } else if constexpr (kRepeatable<R> && sameFormat) {
+    if (n >= lanes) {
+      for (size_t i = 0; i + lanes < n; i += lanes) BlendVector<R>(dst + i, src + i);
+      BlendVector<R>(dst + n - lanes, src + n - lanes);
+      return;
+    }
   }
+#if defined(__SSE2__)
+  if constexpr (kRepeatable<R> && !sameFormat) {
+    constexpr size_t block = 16;
+    if (n >= block) {
+      for (size_t i = 0; i + block < n; i += block) BlendConverted<R>(dst + i, src + i, convert);
+      BlendConverted<R>(dst + n - block, src + n - block, convert);
+      return;
+    }
+  }
+#endif
+  constexpr D full = FullOf<D>();
+  for (size_t i = 0; i < n; ++i) dst[i] = Rop<R>::Apply(dst[i], convert(src[i]), full);
 }
 
 // One row. Kept out of line: inlined into the many instantiations of one transfer, the loops

@@ -89,11 +89,15 @@ HDC WINAPI CreateCompatibleDC(HDC hdc) {
 BOOL WINAPI DeleteDC(HDC hdc) {
   Surface* surface = FindSurface(hdc);
   if (surface == nullptr || surface->screen) return FALSE;
-  const Surface gone = *surface;
+  const HBITMAP bitmap = surface->bitmap;
+  Bitmap* const target = surface->target;
+  const HBRUSH brush = surface->brush;
+  const HPEN pen = surface->pen;
+  Pen* const penObject = surface->penObject;
   Remove(hdc);
-  LetGo(gone.bitmap, gone.target);
-  ReleaseBrush(gone.brush);
-  Release(gone.pen, gone.penObject);
+  LetGo(bitmap, target);
+  ReleaseBrush(brush);
+  Release(pen, penObject);
   return TRUE;
 }
 

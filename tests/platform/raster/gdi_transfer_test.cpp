@@ -44,19 +44,21 @@ struct Scene {
 };
 
 // Sizes and offsets biased to the edges: 1-pixel bitmaps, extents reaching past either end.
-Scene RandomScene(std::mt19937& rng) {
+// Rows up to `widest` pixels: wide enough, past 16, for the loops' whole vectors of either
+// format and the short pieces after them.
+Scene RandomScene(std::mt19937& rng, int widest) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   auto colour = [&] { return kPalette[pick(0, 7)]; };
   Scene s{};
-  s.dstW = pick(0, 3) == 0 ? 1 : pick(1, 13);
+  s.dstW = pick(0, 3) == 0 ? 1 : pick(1, widest);
   s.dstH = pick(0, 3) == 0 ? 1 : pick(1, 9);
-  s.srcW = pick(1, 13);
+  s.srcW = pick(1, widest);
   s.srcH = pick(1, 9);
   s.dstMono = pick(0, 1);
   s.srcMono = pick(0, 1);
   s.x = pick(-4, s.dstW + 1);
   s.y = pick(-4, s.dstH + 1);
-  s.cx = pick(-3, 15);
+  s.cx = pick(-3, widest + 2);
   s.cy = pick(-3, 11);
   s.sx = pick(-4, s.srcW);
   s.sy = pick(-4, s.srcH);
@@ -104,9 +106,9 @@ const char* Format(bool mono) { return mono ? "mono" : "colour"; }
 TEST(GdiTransfer, EveryOperationAndFormatPairMatchesItsPixelByPixelReference) {
   // TINTRAIL_VERBOSE_SEED=n prints the inputs of that one seed.
   const char* verbose = std::getenv("TINTRAIL_VERBOSE_SEED");
-  for (unsigned seed = 1; seed <= 400; ++seed) {
+  for (unsigned seed = 1; seed <= 800; ++seed) {
     std::mt19937 rng(seed);
-    const Scene s = RandomScene(rng);
+    const Scene s = RandomScene(rng, seed <= 400 ? 13 : 40);
     const RopCase& rop = kRops[seed % 5];
     if (verbose != nullptr && std::strtoul(verbose, nullptr, 10) == seed)
       std::printf("seed %u: %s %s->%s dst %dx%d src %dx%d at (%d,%d) %dx%d from (%d,%d)\n", seed,
