@@ -30,7 +30,7 @@ char* PutNumber(char* out, char* limit, LONG value) {
 
 }  // namespace
 
-RecordingToolHint::RecordingToolHint(HWND control, std::function<void(std::string)> record)
+RecordingToolHint::RecordingToolHint(HWND control, LineWriter record)
     : m_record(std::move(record)) {
   RECT origin{};
   GetWindowRect(control, &origin);
@@ -68,22 +68,18 @@ void RecordingToolHint::OnWindowChanged(HWND, const RECT& screenRect, bool visib
   if (visible) {
     if (m_showingByFlag) return;
     m_shown = true;
-    // Written on every move of a held pick, so the words and numbers are put together on the
-    // stack and the line is made from them at once.
-    static constexpr std::string_view kShow = "hint show ";
-    char head[kShow.size() + 4 * 12];
-    char* const limit = head + sizeof head;
-    char* end = std::copy(kShow.begin(), kShow.end(), head);
+    // Written on every move of a held pick, so the numbers are put together on the stack.
+    char numbers[4 * 12];
+    char* const limit = numbers + sizeof numbers;
+    char* end = numbers;
     for (const LONG v : {screenRect.left, screenRect.top, screenRect.right - screenRect.left,
                          screenRect.bottom - screenRect.top})
       end = PutNumber(end, limit, v);
-    std::string line;
-    line.reserve(static_cast<size_t>(end - head) + m_caption.size());
-    line.append(head, end).append(m_caption);
-    m_record(std::move(line));
+    m_record({"hint show ", std::string_view(numbers, static_cast<size_t>(end - numbers)),
+              m_caption});
   } else if (m_shown) {
     m_shown = false;
-    m_record("hint hide");
+    m_record({"hint hide"});
   }
 }
 
@@ -92,7 +88,7 @@ RecordingHost::RecordingHost(double clientWidth, double clientHeight)
   m_window = win::CreateHostWindow(nullptr, WindowRect(), nullptr);
   m_dc = GetDC(m_window);
   m_hint = std::make_unique<RecordingToolHint>(
-      m_window, [this](std::string line) { Record(std::move(line)); });
+      m_window, [this](std::initializer_list<std::string_view> parts) { Record(parts); });
   win::SetWindowListener(m_window, this);
 }
 
@@ -107,17 +103,15 @@ void RecordingHost::NotifyPropertyChanged(std::string_view name, DISPID dispid) 
   if (m_keeping == Keeping::Records)
     m_notifications.push_back(Notification{std::string(name), dispid});
   m_dirty = true;
-  std::string line = "notify ";
-  line += name;
-  Record(std::move(line));
+  Record({"notify ", name});
 }
 
-void RecordingHost::RaiseEvent(DISPID, std::string_view name) { Record(std::string(name)); }
+void RecordingHost::RaiseEvent(DISPID, std::string_view name) { Record({name}); }
 
 void RecordingHost::ShowMessageBox(std::string_view utf8Text, UINT style) {
   if (m_keeping == Keeping::Records)
     m_messageBoxes.push_back(MessageBoxRecord{std::string(utf8Text), style, kLibraryTitle});
-  Record("msgbox " + std::string(utf8Text));
+  Record({"msgbox ", utf8Text});
 }
 
 PictureRef RecordingHost::LoadResPicture(std::string_view name) {
@@ -146,13 +140,26 @@ void RecordingHost::SetPixelsPerInch(double x, double y) {
   m_ppiY = y;
 }
 
+const std::vector<std::string>& RecordingHost::Lines() const {
+  for (size_t i = m_lines.size(); i < m_ends.size(); ++i) {
+    const size_t start = i == 0 ? 0 : m_ends[i - 1];
+    m_lines.emplace_back(m_text, start, m_ends[i] - start);
+  }
+  return m_lines;
+}
+
 std::vector<std::string> RecordingHost::TakeLines() {
+  Lines();
   std::vector<std::string> lines;
   lines.swap(m_lines);
+  m_text.clear();
+  m_ends.clear();
   return lines;
 }
 
 void RecordingHost::ClearRecords() {
+  m_text.clear();
+  m_ends.clear();
   m_lines.clear();
   m_notifications.clear();
   m_messageBoxes.clear();
@@ -160,18 +167,19 @@ void RecordingHost::ClearRecords() {
 }
 
 // The line is kept before the sink hears it: what the sink's handler records comes after it.
-void RecordingHost::Record(std::string line) {
+void RecordingHost::Record(std::initializer_list<std::string_view> parts) {
+  const size_t start = m_text.size();
+  for (const std::string_view part : parts) m_text.append(part);
+  const std::string line = m_sink ? m_text.substr(start) : std::string();
   if (m_keeping == Keeping::Records) {
-    if (!m_sink) {
-      m_lines.push_back(std::move(line));
-      return;
-    }
-    m_lines.push_back(line);
+    m_ends.push_back(m_text.size());
+  } else {
+    m_text.resize(start);
   }
   if (m_sink) m_sink(line);
 }
 
-void RecordingHost::OnInvalidate(HWND, BOOL) { Record("redraw"); }
+void RecordingHost::OnInvalidate(HWND, BOOL) { Record({"redraw"}); }
 
 // The far edges saturate at the end of the coordinate range, so a window placed near it keeps
 // a size instead of wrapping around.

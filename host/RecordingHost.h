@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host.h"
@@ -18,10 +20,12 @@ namespace tintrail {
 // "hint hide" when it turns from shown to hidden.
 class RecordingToolHint final : public ToolHintWindow, private win::WindowListener {
  public:
+  // Writes one line made of the parts, in order.
+  using LineWriter = std::function<void(std::initializer_list<std::string_view>)>;
   static constexpr double kCellWidth = 6.0;
   static constexpr double kCellHeight = 12.0;
 
-  RecordingToolHint(HWND control, std::function<void(std::string)> record);
+  RecordingToolHint(HWND control, LineWriter record);
   ~RecordingToolHint() override;
   RecordingToolHint(const RecordingToolHint&) = delete;
   RecordingToolHint& operator=(const RecordingToolHint&) = delete;
@@ -48,7 +52,7 @@ class RecordingToolHint final : public ToolHintWindow, private win::WindowListen
                        HWND parent) override;
 
   HWND m_box = nullptr;
-  std::function<void(std::string)> m_record;
+  LineWriter m_record;
   COLORREF m_backColor = 0;
   COLORREF m_textColor = 0;
   std::string m_caption;
@@ -104,7 +108,7 @@ class RecordingHost final : public ControlHost, private win::WindowListener {
 
   // ---- What happened, in order ----
   // "Change", "Click", "notify NAME", "msgbox TEXT", "redraw", "hint show …", "hint hide".
-  const std::vector<std::string>& Lines() const { return m_lines; }
+  const std::vector<std::string>& Lines() const;
   // The lines so far, which are then forgotten.
   std::vector<std::string> TakeLines();
 
@@ -128,7 +132,7 @@ class RecordingHost final : public ControlHost, private win::WindowListener {
   RecordingToolHint& Hint() { return *m_hint; }
 
  private:
-  void Record(std::string line);
+  void Record(std::initializer_list<std::string_view> parts);
   void OnInvalidate(HWND hWnd, BOOL bErase) override;
   RECT WindowRect() const;
 
@@ -147,7 +151,11 @@ class RecordingHost final : public ControlHost, private win::WindowListener {
   bool m_dirty = false;
   LineSink m_sink;
   Keeping m_keeping = Keeping::Records;
-  std::vector<std::string> m_lines;
+  // The lines are kept end to end in one text, with where each ends, and made into strings
+  // only when asked for: a held pick writes several lines on every move.
+  std::string m_text;
+  std::vector<size_t> m_ends;
+  mutable std::vector<std::string> m_lines;  // the first lines of m_text, as strings
   std::vector<Notification> m_notifications;
   std::vector<MessageBoxRecord> m_messageBoxes;
 };
