@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <limits>
+#include <utility>
 
 
 namespace tintrail::win::detail {
@@ -38,8 +39,17 @@ WindowRegistry& WindowRegistry::ForThread() {
 }
 
 WindowRecord* WindowRegistry::Find(HWND hWnd) {
-  auto it = m_windows.find(Key(hWnd));
-  return it == m_windows.end() ? nullptr : it->second.get();
+  const uintptr_t key = Key(hWnd);
+  if (m_recent[0].key == key) return m_recent[0].record;
+  if (m_recent[1].key == key) {
+    std::swap(m_recent[0], m_recent[1]);
+    return m_recent[0].record;
+  }
+  auto it = m_windows.find(key);
+  if (it == m_windows.end()) return nullptr;
+  m_recent[1] = m_recent[0];
+  m_recent[0] = Found{key, it->second.get()};
+  return m_recent[0].record;
 }
 
 WindowRecord* WindowRegistry::Add(HWND parent, const RECT& screenRect, WNDPROC proc) {
@@ -55,6 +65,8 @@ WindowRecord* WindowRegistry::Add(HWND parent, const RECT& screenRect, WNDPROC p
 void WindowRegistry::Remove(HWND hWnd) {
   const auto it = m_windows.find(Key(hWnd));
   if (it == m_windows.end()) return;
+  for (Found& f : m_recent)
+    if (f.key == Key(hWnd)) f = Found{};
   SetParent(*it->second, nullptr);
   m_children.erase(Key(hWnd));
   m_windows.erase(it);

@@ -64,6 +64,13 @@ class WindowRegistry {
   std::vector<HWND> All() const;
 
  private:
+  // The two windows found last: a control works with its own window and its hint's, so most
+  // lookups need no search. A removed window leaves them at once.
+  struct Found {
+    uintptr_t key = 0;
+    WindowRecord* record = nullptr;
+  };
+  Found m_recent[2];
   std::map<uintptr_t, std::unique_ptr<WindowRecord>> m_windows;
   // Handles grow with each new window, so a set of them is in creation order.
   std::map<uintptr_t, std::set<uintptr_t>> m_children;
