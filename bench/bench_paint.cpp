@@ -260,8 +260,12 @@ int RunCountMode(const CountMode& mode) {
     Bound bound(scene.host, mode.size);
     for (int i = 0; i < mode.count; ++i) bound.Run();
   } else if (mode.what == "drag") {
+    // As in the timed run, the host's log is dropped after every step.
     Drag drag(scene.control);
-    for (int i = 0; i < mode.count; ++i) drag.Step();
+    for (int i = 0; i < mode.count; ++i) {
+      drag.Step();
+      scene.host.ClearRecords();
+    }
   } else {
     std::fprintf(stderr, "unknown --instructions=%s\n", mode.what.c_str());
     return 2;
