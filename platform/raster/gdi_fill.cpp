@@ -1,5 +1,6 @@
 // Brushes and the fills drawn with them: FillRect and FrameRect.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/raster/gdi_host.h"
@@ -190,7 +191,61 @@ bool IsOrdered(const RECT& rc) { return rc.left < rc.right && rc.top < rc.bottom
 
 }  // namespace
 
+#if defined(__x86_64__) && defined(__GNUC__)
+namespace {
+
+// Up to three pixels, in two stores of two pixels that overlap for three.
+void FillTinyRow32(uint32_t* row, size_t count, uint32_t value) {
+  if (count == 1) {
+    row[0] = value;
+  } else if (count > 1) {
+    const uint64_t pair = uint64_t{value} << 32 | value;
+    std::memcpy(row, &pair, sizeof pair);
+    std::memcpy(row + count - 2, &pair, sizeof pair);
+  }
+}
+
+// Two vectors a step, then the last two ending at the row's end, over the pixels before them.
+template <class V>
+[[gnu::always_inline]] inline void StoreVectors(uint32_t* row, size_t count, V v) {
+  constexpr size_t lanes = sizeof(V) / sizeof(uint32_t);
+  uint32_t* const end = row + count;
+  if (count <= 2 * lanes) {
+    std::memcpy(row, &v, sizeof v);
+    std::memcpy(end - lanes, &v, sizeof v);
+    return;
+  }
+  for (; end - row > static_cast<std::ptrdiff_t>(2 * lanes); row += 2 * lanes) {
+    std::memcpy(row, &v, sizeof v);
+    std::memcpy(row + lanes, &v, sizeof v);
+  }
+  std::memcpy(end - 2 * lanes, &v, sizeof v);
+  std::memcpy(end - lanes, &v, sizeof v);
+}
+
+using Vector4 = uint32_t __attribute__((vector_size(16)));
+using Vector8 = uint32_t __attribute__((vector_size(32)));
+
+[[gnu::target("avx2")]] void FillShortRow32Avx2(uint32_t* row, size_t count, uint32_t value) {
+  StoreVectors(row, count, Vector8{} + value);
+}
+
+}  // namespace
+#endif
+
 namespace tintrail::gdi::detail {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+void FillShortRow32(uint32_t* row, size_t count, uint32_t value) {
+  if (count < 4) {
+    FillTinyRow32(row, count, value);
+  } else if (count < 16 || !__builtin_cpu_supports("avx2")) {
+    StoreVectors(row, count, Vector4{} + value);
+  } else {
+    FillShortRow32Avx2(row, count, value);
+  }
+}
+#endif
 
 RECT ClipToBitmap(const RECT& rc, const Bitmap& bitmap) {
   return RECT{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0),

@@ -8,10 +8,24 @@
 
 namespace tintrail::gdi::detail {
 
-// One row of a solid colour. On x86-64 the string store writes whole cache lines without
-// reading them first, as the C library's memset does; a loop of vector stores cannot.
+#if defined(__x86_64__) && defined(__GNUC__)
+// Rows shorter than this many pixels are stored with vector stores, the last ones ending at the
+// row's end: the string store's start-up costs more than such a row's pixels.
+constexpr size_t kShortRowPixels = 256;
+
+// One row of fewer than kShortRowPixels pixels; 32-byte stores where the processor has them.
+void FillShortRow32(uint32_t* row, size_t count, uint32_t value);
+#endif
+
+// One row of a solid colour. On x86-64 a long row is the string store, which writes whole cache
+// lines without reading them first, as the C library's memset does; a loop of vector stores
+// cannot.
 inline void FillRow32(uint32_t* row, size_t count, uint32_t value) {
 #if defined(__x86_64__) && defined(__GNUC__)
+  if (count < kShortRowPixels) {
+    FillShortRow32(row, count, value);
+    return;
+  }
   asm volatile("rep stosl" : "+D"(row), "+c"(count) : "a"(value) : "memory");
 #else
   std::fill_n(row, count, value);

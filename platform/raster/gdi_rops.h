@@ -76,11 +76,6 @@ constexpr T FullOf() {
   }
 }
 
-// Whether applying the operation twice to a pixel, with the same source pixel, gives what
-// applying it once gives: every operation but the exclusive or.
-template <RopCode R>
-constexpr bool kRepeatable = R != RopCode::Invert;
-
 // Sixteen bytes of pixels of one format, as one vector of the compiler's.
 template <class T>
 struct Vector16;
@@ -93,14 +88,19 @@ struct Vector16<uint32_t> {
   typedef uint32_t Type __attribute__((vector_size(16)));
 };
 
+// The result of one vector of pixels, stored apart from its computation (see BlendSpan).
 template <RopCode R, class T>
-[[gnu::always_inline]] inline void BlendVector(T* __restrict dst, const T* __restrict src) {
+[[gnu::always_inline]] inline typename Vector16<T>::Type BlendVector(const T* dst, const T* src) {
   using V = typename Vector16<T>::Type;
   V d, s;
   std::memcpy(&d, dst, sizeof d);
   std::memcpy(&s, src, sizeof s);
-  const V r = Rop<R>::Apply(d, s, V{} + FullOf<T>());
-  std::memcpy(dst, &r, sizeof r);
+  return Rop<R>::Apply(d, s, V{} + FullOf<T>());
+}
+
+template <class T, class V>
+[[gnu::always_inline]] inline void StoreVector(T* dst, const V& v) {
+  std::memcpy(dst, &v, sizeof v);
 }
 
 #if defined(__SSE2__)
@@ -115,9 +115,23 @@ inline __m128i ApplyVector(__m128i d, __m128i s, __m128i full) {
   if constexpr (R == RopCode::Invert) return _mm_xor_si128(d, s);
 }
 
+// The sixteen destination pixels of one converted block, as the vectors they are stored from.
+template <class D>
+struct Block16 {
+  static constexpr int kVectors = static_cast<int>(sizeof(D));
+  __m128i v[kVectors];
+};
+
+template <class D>
+[[gnu::always_inline]] inline void StoreBlock(D* dst, const Block16<D>& block) {
+  __m128i* out = reinterpret_cast<__m128i*>(dst);
+  for (int i = 0; i < Block16<D>::kVectors; ++i) _mm_storeu_si128(out + i, block.v[i]);
+}
+
 template <RopCode R>
-[[gnu::always_inline]] inline void BlendConverted(uint8_t* dst, const uint32_t* src,
-                                                  ColourToMono convert) {
+[[gnu::always_inline]] inline Block16<uint8_t> BlendConverted(const uint8_t* dst,
+                                                              const uint32_t* src,
+                                                              ColourToMono convert) {
   const __m128i key = _mm_set1_epi32(static_cast<int>(convert.bk));
   const auto white = [&](int i) {
     return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src) + i), key);
@@ -125,13 +139,14 @@ template <RopCode R>
   // All ones where the pixel is the key; packing with saturation keeps all ones and zero.
   const __m128i s = _mm_packs_epi16(_mm_packs_epi32(white(0), white(1)),
                                     _mm_packs_epi32(white(2), white(3)));
-  __m128i* out = reinterpret_cast<__m128i*>(dst);
-  _mm_storeu_si128(out, ApplyVector<R>(_mm_loadu_si128(out), s, _mm_set1_epi8(-1)));
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+  return Block16<uint8_t>{{ApplyVector<R>(d, s, _mm_set1_epi8(-1))}};
 }
 
 template <RopCode R>
-[[gnu::always_inline]] inline void BlendConverted(uint32_t* dst, const uint8_t* src,
-                                                  MonoToColour convert) {
+[[gnu::always_inline]] inline Block16<uint32_t> BlendConverted(const uint32_t* dst,
+                                                               const uint8_t* src,
+                                                               MonoToColour convert) {
   const __m128i one = _mm_set1_epi8(1);
   const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
   // All ones for a white pixel, as 0 - (bit 1 of the pixel) gives it.
@@ -140,23 +155,27 @@ template <RopCode R>
   const __m128i bk = _mm_set1_epi32(static_cast<int>(convert.bk));
   const __m128i text = _mm_set1_epi32(static_cast<int>(convert.text));
   const __m128i full = _mm_set1_epi32(static_cast<int>(kRgbMask));
-  __m128i* out = reinterpret_cast<__m128i*>(dst);
+  const __m128i* in = reinterpret_cast<const __m128i*>(dst);
+  Block16<uint32_t> block;
   for (int i = 0; i < 4; ++i) {
     const __m128i w = i % 2 == 0 ? _mm_unpacklo_epi16(white16[i / 2], white16[i / 2])
                                  : _mm_unpackhi_epi16(white16[i / 2], white16[i / 2]);
     const __m128i s = _mm_or_si128(_mm_and_si128(w, bk), _mm_andnot_si128(w, text));
-    _mm_storeu_si128(out + i, ApplyVector<R>(_mm_loadu_si128(out + i), s, full));
+    block.v[i] = ApplyVector<R>(_mm_loadu_si128(in + i), s, full);
   }
+  return block;
 }
 #endif
 
 // dst[i] = rop(dst[i], convert(src[i])) over one row. The two rows never overlap (a transfer
 // within one bitmap reads a copy), which lets the compiler use vector instructions throughout.
-// A plain copy is the C library's, which is faster than any loop the compiler makes of it. A
-// repeatable operation goes in whole vectors (sixteen pixels when it converts between the
-// formats), the last one ending at the end of the span and so redoing some pixels of the one
-// before: a short span (the pick's rows are a few pixels) then has no loop of single pixels at
-// its end.
+// A plain copy is the C library's, which is faster than any loop the compiler makes of it. The
+// other operations go in whole vectors (sixteen pixels when they convert between the formats),
+// the last one ending at the end of the span and so overlapping the one before: a short span
+// (the pick's rows are a few pixels) then has no loop of single pixels at its end. The last
+// vector is computed before anything is stored, so that it works from the pixels as they were
+// (the overlap gets the same values twice) and its load does not wait on the store before it,
+// which a load overlapping a store in flight would.
 template <RopCode R, class D, class S, class Convert>
 [[gnu::always_inline]] inline void BlendSpan(D* __restrict dst, const S* __restrict src, size_t n,
                                               Convert convert) {
@@ -165,19 +184,23 @@ template <RopCode R, class D, class S, class Convert>
   if constexpr (R == RopCode::Copy && sameFormat) {
     std::memmove(dst, src, n * sizeof(D));
     return;
-  } else if constexpr (kRepeatable<R> && sameFormat) {
+  } else if constexpr (sameFormat) {
     if (n >= lanes) {
-      for (size_t i = 0; i + lanes < n; i += lanes) BlendVector<R>(dst + i, src + i);
-      BlendVector<R>(dst + n - lanes, src + n - lanes);
+      const auto last = BlendVector<R>(dst + n - lanes, src + n - lanes);
+      for (size_t i = 0; i + lanes < n; i += lanes)
+        StoreVector(dst + i, BlendVector<R>(dst + i, src + i));
+      StoreVector(dst + n - lanes, last);
       return;
     }
   }
 #if defined(__SSE2__)
-  if constexpr (kRepeatable<R> && !sameFormat) {
+  if constexpr (!sameFormat) {
     constexpr size_t block = 16;
     if (n >= block) {
-      for (size_t i = 0; i + block < n; i += block) BlendConverted<R>(dst + i, src + i, convert);
-      BlendConverted<R>(dst + n - block, src + n - block, convert);
+      const auto last = BlendConverted<R>(dst + n - block, src + n - block, convert);
+      for (size_t i = 0; i + block < n; i += block)
+        StoreBlock(dst + i, BlendConverted<R>(dst + i, src + i, convert));
+      StoreBlock(dst + n - block, last);
       return;
     }
   }

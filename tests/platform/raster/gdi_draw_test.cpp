@@ -367,6 +367,39 @@ TEST(GdiRect, FillRectAndFrameRectHandleEmptyInvertedAndClippedRectangles) {
   }
 }
 
+// Solid rows of every length around the widths of the vector stores and around the length from
+// which the string store takes over, from each column of a 16-byte line: every row fills
+// exactly its pixels, and so does a narrow bitmap filled whole (its rows one block).
+TEST(GdiRect, SolidRowsOfEveryLengthFillExactlyTheirPixels) {
+  std::vector<int> lengths;
+  for (int n = 1; n <= 40; ++n) lengths.push_back(n);
+  for (int n = 248; n <= 264; ++n) lengths.push_back(n);
+  HBRUSH brush = MakeBrush(BS_SOLID, kInk, 0);
+  const auto pixels = [](const Canvas& canvas) {
+    BitmapPixels px;
+    ReadBitmapPixels(canvas.bitmap(), px);
+    return px.pixels;
+  };
+  for (const int n : lengths) {
+    for (int left = 0; left < 4; ++left) {
+      SCOPED_TRACE(::testing::Message() << n << " pixels from column " << left);
+      const int width = n + 7;
+      Canvas canvas(width, 3);
+      const RECT rc{left, 1, left + n, 2};
+      FillRect(canvas.dc(), &rc, brush);
+      std::vector<COLORREF> want(static_cast<size_t>(width) * 3, kSentinel);
+      std::fill_n(want.begin() + width + left, n, kInk);
+      ASSERT_EQ(pixels(canvas), want);
+    }
+    SCOPED_TRACE(::testing::Message() << "a bitmap of " << n << " x 2 filled whole");
+    Canvas whole(n, 2);
+    const RECT all{0, 0, n, 2};
+    FillRect(whole.dc(), &all, brush);
+    ASSERT_EQ(pixels(whole), std::vector<COLORREF>(static_cast<size_t>(n) * 2, kInk));
+  }
+  DeleteObject(brush);
+}
+
 TEST(GdiEdge, DrawsTwoRingsWithGdiCornerPixelsDownToOnePixelRectangles) {
   struct Case {
     const char* name;
