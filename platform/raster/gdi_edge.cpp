@@ -15,6 +15,22 @@ using namespace tintrail::gdi::detail;
 
 namespace {
 
+// A pass down a column touches a new cache line on every row; asking for the line some rows
+// below the pixel, to be written, keeps the pass from waiting on each row's line in turn. The
+// address is only computed, never formed as a pointer, and a prefetch never faults, so rows past
+// the bitmap's end are harmless.
+template <class T>
+inline void PrefetchRowsBelow(const T* pixel, size_t stride) {
+#if defined(__GNUC__)
+  constexpr size_t kRowsAhead = 16;
+  const uintptr_t ahead = reinterpret_cast<uintptr_t>(pixel) + kRowsAhead * stride * sizeof(T);
+  __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
+#else
+  (void)pixel;
+  (void)stride;
+#endif
+}
+
 // One ring of an edge: the system colours of its top-left and bottom-right halves.
 struct Ring {
   int topLeft;
@@ -149,6 +165,8 @@ class EdgeLines {
     T* row = m_bitmap.RowOf<T>(static_cast<int>(top));
     const size_t stride = static_cast<size_t>(m_bitmap.width);
     for (int64_t y = top; y < bottom; ++y, row += stride) {
+      PrefetchRowsBelow(row + columns[0], stride);
+      PrefetchRowsBelow(row + columns[N - 1], stride);
       for (int i = 0; i < N; ++i) row[columns[i]] = values[i];
     }
   }
@@ -228,6 +246,8 @@ void InvertColumns(Bitmap& bitmap, DottedColumn a, DottedColumn b) {
   Dots first = dots(a), second = dots(b);
   const int64_t both = std::min(first.count, second.count);
   for (int64_t k = 0; k < both; ++k, first.at += 2 * stride, second.at += 2 * stride) {
+    PrefetchRowsBelow(first.at, stride);
+    PrefetchRowsBelow(second.at, stride);
     *first.at ^= FullOf<T>();
     *second.at ^= FullOf<T>();
   }
