@@ -206,8 +206,11 @@ void FillTinyRow32(uint32_t* row, size_t count, uint32_t value) {
 }
 
 // Two vectors a step, then the last two ending at the row's end, over the pixels before them.
+// The vector is made here, not passed in: a 32-byte vector argument would need the wider
+// registers in the caller's calling convention.
 template <class V>
-[[gnu::always_inline]] inline void StoreVectors(uint32_t* row, size_t count, V v) {
+[[gnu::always_inline]] inline void StoreVectors(uint32_t* row, size_t count, uint32_t value) {
+  const V v = V{} + value;
   constexpr size_t lanes = sizeof(V) / sizeof(uint32_t);
   uint32_t* const end = row + count;
   if (count <= 2 * lanes) {
@@ -227,7 +230,7 @@ using Vector4 = uint32_t __attribute__((vector_size(16)));
 using Vector8 = uint32_t __attribute__((vector_size(32)));
 
 [[gnu::target("avx2")]] void FillShortRow32Avx2(uint32_t* row, size_t count, uint32_t value) {
-  StoreVectors(row, count, Vector8{} + value);
+  StoreVectors<Vector8>(row, count, value);
 }
 
 }  // namespace
@@ -240,7 +243,7 @@ void FillShortRow32(uint32_t* row, size_t count, uint32_t value) {
   if (count < 4) {
     FillTinyRow32(row, count, value);
   } else if (count < 16 || !__builtin_cpu_supports("avx2")) {
-    StoreVectors(row, count, Vector4{} + value);
+    StoreVectors<Vector4>(row, count, value);
   } else {
     FillShortRow32Avx2(row, count, value);
   }
