@@ -77,6 +77,10 @@ void StorePeriodRow(T* out, size_t count, const PeriodBlock<T>& block) {
 // first-level cache.
 constexpr size_t kPatternSourceBytes = 16 * 1024;
 
+// The largest eight rows that are copied on as one block, small enough to stay in the
+// second-level cache.
+constexpr size_t kPeriodBlockBytes = 256 * 1024;
+
 // Makes out[have, count) of a periodic run whose period starts at from, from at most `chunk`
 // pixels at a time (a multiple of the period); where from is out, only pixels made are copied.
 template <class T>
@@ -91,9 +95,10 @@ void ExtendPeriodic(T* out, const T* from, size_t have, size_t count, size_t chu
 
 // An opaque pattern repeats every eight rows and every eight pixels: the first eight rows
 // store the start of their row from a block of whole periods, and every row is then copied on
-// from the start of the row of its phase, in pieces that stay in the first-level cache. Narrow
-// rows spanning the bitmap lie end to end and are copied eight rows at a time from the first
-// eight.
+// from the start of the row of its phase, in pieces that stay in the first-level cache. Rows
+// spanning the bitmap lie end to end: once the first eight are whole, the rest is copied from
+// them eight rows at a time, in copies large enough for the C library's string move, which
+// writes a line without reading it first.
 template <class T>
 void FillOpaquePattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], POINT origin,
                        T line, T gap) {
@@ -110,7 +115,11 @@ void FillOpaquePattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[
   }
   T* first = bitmap.RowOf<T>(static_cast<int>(rc.top)) + rc.left;
   const size_t period = made * width;
-  if (width == static_cast<size_t>(bitmap.width) && width <= kSource) {
+  if (width == static_cast<size_t>(bitmap.width) && period * sizeof(T) <= kPeriodBlockBytes) {
+    for (size_t i = 0; i < made; ++i) {
+      T* row = first + i * width;
+      ExtendPeriodic(row, row, start, width, kSource);
+    }
     ExtendPeriodic(first, first, period, rows * width, period);
     return;
   }

@@ -210,6 +210,7 @@ TEST(GdiHatch, WideOpaqueRowsKeepThePatternToTheirLastPixel) {
   const Case cases[] = {
       {"spanning, a little more than one piece", 700, {0, 0, 700, 19}},
       {"spanning, several pieces and a part", 1700, {0, 2, 1700, 13}},
+      {"spanning, eight rows too wide to copy as one block", 9000, {0, 1, 9000, 20}},
       {"a part, from an odd column and row", 1300, {5, 3, 1291, 21}},
       {"fewer rows than the pattern", 1100, {7, 1, 1099, 6}},
   };
