@@ -73,13 +73,15 @@ void StorePeriodRow(T* out, size_t count, const PeriodBlock<T>& block) {
   std::memcpy(out + x, block.pixels, (count - x) * sizeof(T));
 }
 
-// The pixels an opaque pattern is copied from at a time, small enough to stay in the
-// first-level cache.
-constexpr size_t kPatternSourceBytes = 16 * 1024;
+// An opaque pattern is copied on in pieces of at least this many bytes where it can be: large
+// enough for the C library's string move, which writes a line without reading it first, and
+// small enough that what the eight rows of a period copy from stays in the second-level cache.
+constexpr size_t kPieceBytes = 8 * 1024;
 
 // The largest eight rows that are copied on as one block, small enough to stay in the
-// second-level cache.
+// second-level cache, and the most that is copied from the block's start at a time.
 constexpr size_t kPeriodBlockBytes = 256 * 1024;
+constexpr size_t kBlockCopyBytes = 32 * 1024;
 
 // Makes out[have, count) of a periodic run whose period starts at from, from at most `chunk`
 // pixels at a time (a multiple of the period); where from is out, only pixels made are copied.
@@ -95,18 +97,17 @@ void ExtendPeriodic(T* out, const T* from, size_t have, size_t count, size_t chu
 
 // An opaque pattern repeats every eight rows and every eight pixels: the first eight rows
 // store the start of their row from a block of whole periods, and every row is then copied on
-// from the start of the row of its phase, in pieces that stay in the first-level cache. Rows
-// spanning the bitmap lie end to end: once the first eight are whole, the rest is copied from
-// them eight rows at a time, in copies large enough for the C library's string move, which
-// writes a line without reading it first.
+// from the start of the row of its phase, in pieces. Rows spanning the bitmap lie end to end:
+// once the first eight are whole, the rest is copied in whole periods of eight rows from the
+// start of the block, which stays in the second-level cache.
 template <class T>
 void FillOpaquePattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], POINT origin,
                        T line, T gap) {
-  constexpr size_t kSource = kPatternSourceBytes / 8 / sizeof(T);  // pixels of one row
+  constexpr size_t kPiece = kPieceBytes / sizeof(T);
   const size_t width = static_cast<size_t>(rc.right - rc.left);
   const size_t rows = static_cast<size_t>(rc.bottom - rc.top);
   const size_t made = std::min<size_t>(8, rows);
-  const size_t start = std::min(width, kSource);
+  const size_t start = std::min(width, kPiece);
   for (size_t i = 0; i < made; ++i) {
     const LONG y = rc.top + static_cast<LONG>(i);
     const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line, gap, true);
@@ -118,9 +119,11 @@ void FillOpaquePattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[
   if (width == static_cast<size_t>(bitmap.width) && period * sizeof(T) <= kPeriodBlockBytes) {
     for (size_t i = 0; i < made; ++i) {
       T* row = first + i * width;
-      ExtendPeriodic(row, row, start, width, kSource);
+      ExtendPeriodic(row, row, start, width, kPiece);
     }
-    ExtendPeriodic(first, first, period, rows * width, period);
+    // Whole periods at a time, up to kBlockCopyBytes; the first copies double what is made.
+    const size_t chunk = period * std::max<size_t>(1, kBlockCopyBytes / sizeof(T) / period);
+    ExtendPeriodic(first, first, period, rows * width, chunk);
     return;
   }
   const auto rowAt = [&](size_t i) {
@@ -128,7 +131,7 @@ void FillOpaquePattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[
   };
   for (size_t i = 0; i < rows; ++i) {
     T* out = rowAt(i);
-    ExtendPeriodic(out, i < 8 ? out : rowAt(i % 8), i < 8 ? start : 0, width, kSource);
+    ExtendPeriodic(out, i < 8 ? out : rowAt(i % 8), i < 8 ? start : 0, width, kPiece);
   }
 }
 
