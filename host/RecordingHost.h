@@ -108,6 +108,7 @@ class RecordingHost final : public ControlHost, private win::WindowListener {
 
   // ---- What happened, in order ----
   // "Change", "Click", "notify NAME", "msgbox TEXT", "redraw", "hint show …", "hint hide".
+  // The lines so far; a line written later shows in the next call, not in a kept reference.
   const std::vector<std::string>& Lines() const;
   // The lines so far, which are then forgotten.
   std::vector<std::string> TakeLines();
