@@ -22,7 +22,8 @@ constexpr uint8_t kHatches[6][8] = {
 
 int Mod8(LONG v) { return static_cast<int>(v & 7); }
 
-// One row of a pattern fill: value and keep-mask per phase, so the loop has no branch.
+// One row of a transparent pattern fill: value and keep-mask per phase, so the loop has no
+// branch.
 template <class T>
 struct PatternRow {
   T value[8];
@@ -30,12 +31,12 @@ struct PatternRow {
 };
 
 template <class T>
-PatternRow<T> MakePatternRow(uint8_t bits, T line, T gap, bool opaque) {
+PatternRow<T> MakePatternRow(uint8_t bits, T line) {
   PatternRow<T> row{};
   for (int i = 0; i < 8; ++i) {
     const bool isLine = (bits >> (7 - i)) & 1;
-    row.value[i] = isLine ? line : (opaque ? gap : T{0});
-    row.keep[i] = isLine || opaque ? T{0} : static_cast<T>(~T{0});
+    row.value[i] = isLine ? line : T{0};
+    row.keep[i] = isLine ? T{0} : static_cast<T>(~T{0});
   }
   return row;
 }
@@ -57,19 +58,31 @@ struct PeriodBlock {
   T pixels[kPixels];
 };
 
+// The block of an opaque row whose first pixel is at left: the row's pattern bits turned so that
+// the first period starts at that pixel's phase, then repeated.
 template <class T>
-PeriodBlock<T> MakePeriodBlock(LONG left, LONG originX, const PatternRow<T>& row) {
-  PeriodBlock<T> block{};
-  for (size_t i = 0; i < PeriodBlock<T>::kPixels; ++i)
-    block.pixels[i] = row.value[Mod8(left + static_cast<LONG>(i) - originX)];
+PeriodBlock<T> MakePeriodBlock(uint8_t bits, LONG left, LONG originX, T line, T gap) {
+  const int phase = Mod8(left - originX);
+  const unsigned turned = (unsigned{bits} << phase | unsigned{bits} >> (8 - phase)) & 0xFFu;
+  PeriodBlock<T> block;
+  for (int i = 0; i < 8; ++i) block.pixels[i] = (turned >> (7 - i)) & 1u ? line : gap;
+  for (size_t i = 8; i < PeriodBlock<T>::kPixels; i += 8)
+    std::memcpy(block.pixels + i, block.pixels, 8 * sizeof(T));
   return block;
 }
 
 template <class T>
 void StorePeriodRow(T* out, size_t count, const PeriodBlock<T>& block) {
   constexpr size_t kStep = PeriodBlock<T>::kPixels;
+  // The block is held in registers for the loop: stored through out, it could otherwise be
+  // read again for every step.
+  typedef uint8_t Vector __attribute__((vector_size(16)));
+  Vector v[4];
+  std::memcpy(v, block.pixels, sizeof v);
   size_t x = 0;
-  for (; x + kStep <= count; x += kStep) std::memcpy(out + x, block.pixels, sizeof block.pixels);
+  for (; x + kStep <= count; x += kStep) {
+    for (int i = 0; i < 4; ++i) std::memcpy(out + x + i * (kStep / 4), &v[i], sizeof v[i]);
+  }
   std::memcpy(out + x, block.pixels, (count - x) * sizeof(T));
 }
 
@@ -110,9 +123,8 @@ void FillOpaquePattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[
   const size_t start = std::min(width, kPiece);
   for (size_t i = 0; i < made; ++i) {
     const LONG y = rc.top + static_cast<LONG>(i);
-    const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line, gap, true);
     StorePeriodRow(bitmap.RowOf<T>(static_cast<int>(y)) + rc.left, start,
-                   MakePeriodBlock(rc.left, origin.x, row));
+                   MakePeriodBlock(pattern[Mod8(y - origin.y)], rc.left, origin.x, line, gap));
   }
   T* first = bitmap.RowOf<T>(static_cast<int>(rc.top)) + rc.left;
   const size_t period = made * width;
@@ -144,7 +156,7 @@ void FillPattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], PO
     return;
   }
   for (LONG y = rc.top; y < rc.bottom; ++y) {
-    const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line, gap, false);
+    const auto row = MakePatternRow<T>(pattern[Mod8(y - origin.y)], line);
     ApplyPatternRow(bitmap.RowOf<T>(static_cast<int>(y)), rc.left, rc.right, origin.x, row);
   }
 }
