@@ -167,46 +167,67 @@ template <RopCode R>
 }
 #endif
 
+// Whether applying the operation twice to a pixel, with the same source pixel, gives what
+// applying it once gives: every operation but the exclusive or.
+template <RopCode R>
+constexpr bool kRepeatable = R != RopCode::Invert;
+
+// Blends pixels [0, n) of a span, n >= step, in whole steps of `step` pixels: blend(i) computes
+// the step at i, store(i, result) writes it. The last step ends at the span's end and overlaps
+// the one before. A short span computes its last step before storing any, so that it works from
+// the pixels as they were and its loads do not wait on the store before it, which a load
+// overlapping a store in flight would; the pick's rows are such spans. A long span stores as it
+// goes, where holding the last step through the loop costs more than that one wait, and leaves
+// the pixels after its whole steps to the caller when the operation may not be repeated over a
+// pixel. Returns how many pixels are done.
+template <bool Repeatable, class Blend, class Store>
+[[gnu::always_inline]] inline size_t BlendSteps(size_t n, size_t step, Blend blend, Store store) {
+  constexpr size_t kShortSteps = 4;
+  if (n <= kShortSteps * step) {
+    const auto last = blend(n - step);
+    for (size_t i = 0; i + step < n; i += step) store(i, blend(i));
+    store(n - step, last);
+    return n;
+  }
+  size_t i = 0;
+  for (; i + step <= n; i += step) store(i, blend(i));
+  if (i == n || !Repeatable) return i;
+  store(n - step, blend(n - step));
+  return n;
+}
+
 // dst[i] = rop(dst[i], convert(src[i])) over one row. The two rows never overlap (a transfer
 // within one bitmap reads a copy), which lets the compiler use vector instructions throughout.
 // A plain copy is the C library's, which is faster than any loop the compiler makes of it. The
-// other operations go in whole vectors (sixteen pixels when they convert between the formats),
-// the last one ending at the end of the span and so overlapping the one before: a short span
-// (the pick's rows are a few pixels) then has no loop of single pixels at its end. The last
-// vector is computed before anything is stored, so that it works from the pixels as they were
-// (the overlap gets the same values twice) and its load does not wait on the store before it,
-// which a load overlapping a store in flight would.
+// other operations go in whole vectors (sixteen pixels when they convert between the formats,
+// see BlendSteps), so a short span (the pick's rows are a few pixels) has no loop of single
+// pixels at its end.
 template <RopCode R, class D, class S, class Convert>
 [[gnu::always_inline]] inline void BlendSpan(D* __restrict dst, const S* __restrict src, size_t n,
                                               Convert convert) {
   constexpr bool sameFormat = std::is_same_v<D, S> && std::is_same_v<Convert, SameFormat>;
   constexpr size_t lanes = 16 / sizeof(D);
+  size_t done = 0;
   if constexpr (R == RopCode::Copy && sameFormat) {
     std::memmove(dst, src, n * sizeof(D));
     return;
   } else if constexpr (sameFormat) {
-    if (n >= lanes) {
-      const auto last = BlendVector<R>(dst + n - lanes, src + n - lanes);
-      for (size_t i = 0; i + lanes < n; i += lanes)
-        StoreVector(dst + i, BlendVector<R>(dst + i, src + i));
-      StoreVector(dst + n - lanes, last);
-      return;
-    }
+    if (n >= lanes)
+      done = BlendSteps<kRepeatable<R>>(
+          n, lanes, [&](size_t i) { return BlendVector<R>(dst + i, src + i); },
+          [&](size_t i, const auto& v) { StoreVector(dst + i, v); });
   }
 #if defined(__SSE2__)
   if constexpr (!sameFormat) {
     constexpr size_t block = 16;
-    if (n >= block) {
-      const auto last = BlendConverted<R>(dst + n - block, src + n - block, convert);
-      for (size_t i = 0; i + block < n; i += block)
-        StoreBlock(dst + i, BlendConverted<R>(dst + i, src + i, convert));
-      StoreBlock(dst + n - block, last);
-      return;
-    }
+    if (n >= block)
+      done = BlendSteps<kRepeatable<R>>(
+          n, block, [&](size_t i) { return BlendConverted<R>(dst + i, src + i, convert); },
+          [&](size_t i, const auto& b) { StoreBlock(dst + i, b); });
   }
 #endif
   constexpr D full = FullOf<D>();
-  for (size_t i = 0; i < n; ++i) dst[i] = Rop<R>::Apply(dst[i], convert(src[i]), full);
+  for (size_t i = done; i < n; ++i) dst[i] = Rop<R>::Apply(dst[i], convert(src[i]), full);
 }
 
 // One row. Kept out of line: inlined into the many instantiations of one transfer, the loops

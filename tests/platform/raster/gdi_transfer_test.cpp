@@ -106,9 +106,10 @@ const char* Format(bool mono) { return mono ? "mono" : "colour"; }
 TEST(GdiTransfer, EveryOperationAndFormatPairMatchesItsPixelByPixelReference) {
   // TINTRAIL_VERBOSE_SEED=n prints the inputs of that one seed.
   const char* verbose = std::getenv("TINTRAIL_VERBOSE_SEED");
-  for (unsigned seed = 1; seed <= 800; ++seed) {
+  // Rows up to 13, 40 and 100 pixels: spans shorter than one vector, a few vectors, and many.
+  for (unsigned seed = 1; seed <= 1000; ++seed) {
     std::mt19937 rng(seed);
-    const Scene s = RandomScene(rng, seed <= 400 ? 13 : 40);
+    const Scene s = RandomScene(rng, seed <= 400 ? 13 : seed <= 800 ? 40 : 100);
     const RopCase& rop = kRops[seed % 5];
     if (verbose != nullptr && std::strtoul(verbose, nullptr, 10) == seed)
       std::printf("seed %u: %s %s->%s dst %dx%d src %dx%d at (%d,%d) %dx%d from (%d,%d)\n", seed,
