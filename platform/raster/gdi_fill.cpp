@@ -5,6 +5,7 @@
 
 #include "platform/raster/gdi_host.h"
 #include "platform/raster/gdi_paint.h"
+#include "platform/raster/gdi_rops.h"
 
 using namespace tintrail::gdi::detail;
 
@@ -76,8 +77,7 @@ void StorePeriodRow(T* out, size_t count, const PeriodBlock<T>& block) {
   constexpr size_t kStep = PeriodBlock<T>::kPixels;
   // The block is held in registers for the loop: stored through out, it could otherwise be
   // read again for every step.
-  typedef uint8_t Vector __attribute__((vector_size(16)));
-  Vector v[4];
+  typename Vector16<uint8_t>::Type v[4];
   std::memcpy(v, block.pixels, sizeof v);
   size_t x = 0;
   for (; x + kStep <= count; x += kStep) {
@@ -250,7 +250,6 @@ template <class V>
   std::memcpy(end - lanes, &v, sizeof v);
 }
 
-using Vector4 = uint32_t __attribute__((vector_size(16)));
 using Vector8 = uint32_t __attribute__((vector_size(32)));
 
 [[gnu::target("avx2")]] void FillShortRow32Avx2(uint32_t* row, size_t count, uint32_t value) {
@@ -267,7 +266,7 @@ void FillShortRow32(uint32_t* row, size_t count, uint32_t value) {
   if (count < 4) {
     FillTinyRow32(row, count, value);
   } else if (count < 16 || !__builtin_cpu_supports("avx2")) {
-    StoreVectors<Vector4>(row, count, value);
+    StoreVectors<Vector16<uint32_t>::Type>(row, count, value);
   } else {
     FillShortRow32Avx2(row, count, value);
   }

@@ -63,12 +63,13 @@ WindowRecord* WindowRegistry::Add(HWND parent, const RECT& screenRect, WNDPROC p
 }
 
 void WindowRegistry::Remove(HWND hWnd) {
-  const auto it = m_windows.find(Key(hWnd));
+  const uintptr_t key = Key(hWnd);
+  const auto it = m_windows.find(key);
   if (it == m_windows.end()) return;
   for (Found& f : m_recent)
-    if (f.key == Key(hWnd)) f = Found{};
+    if (f.key == key) f = Found{};
   SetParent(*it->second, nullptr);
-  m_children.erase(Key(hWnd));
+  m_children.erase(key);
   m_windows.erase(it);
 }
 
