@@ -196,12 +196,48 @@ template <bool Repeatable, class Blend, class Store>
   return n;
 }
 
+// Rows of up to this many bytes are copied in place, not by the C library, whose call and
+// dispatch cost more than such a row's bytes.
+constexpr size_t kShortCopyBytes = 64;
+
+// A copy of up to kShortCopyBytes bytes between rows that do not overlap, in moves of the widest
+// size that fits: the first ones from the start, as many again ending at the end over them. All
+// are loaded before any is stored, so no load waits on a store it overlaps.
+[[gnu::always_inline]] inline void CopyShort(uint8_t* __restrict dst,
+                                             const uint8_t* __restrict src, size_t bytes) {
+  const auto moves = [&]<class W, int N>() {
+    W from[2 * N];
+    for (int i = 0; i < N; ++i) {
+      std::memcpy(&from[i], src + i * sizeof(W), sizeof(W));
+      std::memcpy(&from[N + i], src + bytes - (N - i) * sizeof(W), sizeof(W));
+    }
+    for (int i = 0; i < N; ++i) {
+      std::memcpy(dst + i * sizeof(W), &from[i], sizeof(W));
+      std::memcpy(dst + bytes - (N - i) * sizeof(W), &from[N + i], sizeof(W));
+    }
+  };
+  using V = Vector16<uint8_t>::Type;
+  if (bytes >= 2 * sizeof(V)) {
+    moves.template operator()<V, 2>();
+  } else if (bytes >= sizeof(V)) {
+    moves.template operator()<V, 1>();
+  } else if (bytes >= 8) {
+    moves.template operator()<uint64_t, 1>();
+  } else if (bytes >= 4) {
+    moves.template operator()<uint32_t, 1>();
+  } else if (bytes >= 2) {
+    moves.template operator()<uint16_t, 1>();
+  } else if (bytes == 1) {
+    dst[0] = src[0];
+  }
+}
+
 // dst[i] = rop(dst[i], convert(src[i])) over one row. The two rows never overlap (a transfer
 // within one bitmap reads a copy), which lets the compiler use vector instructions throughout.
-// A plain copy is the C library's, which is faster than any loop the compiler makes of it. The
-// other operations go in whole vectors (sixteen pixels when they convert between the formats,
-// see BlendSteps), so a short span (the pick's rows are a few pixels) has no loop of single
-// pixels at its end.
+// A plain copy of a short row is CopyShort, of a longer one the C library's, which is faster
+// than any loop the compiler makes of it. The other operations go in whole vectors (sixteen
+// pixels when they convert between the formats, see BlendSteps), so a short span (the pick's
+// rows are a few pixels) has no loop of single pixels at its end.
 template <RopCode R, class D, class S, class Convert>
 [[gnu::always_inline]] inline void BlendSpan(D* __restrict dst, const S* __restrict src, size_t n,
                                               Convert convert) {
@@ -209,7 +245,12 @@ template <RopCode R, class D, class S, class Convert>
   constexpr size_t lanes = 16 / sizeof(D);
   size_t done = 0;
   if constexpr (R == RopCode::Copy && sameFormat) {
-    std::memmove(dst, src, n * sizeof(D));
+    if (n * sizeof(D) <= kShortCopyBytes) {
+      CopyShort(reinterpret_cast<uint8_t*>(dst), reinterpret_cast<const uint8_t*>(src),
+                n * sizeof(D));
+    } else {
+      std::memcpy(dst, src, n * sizeof(D));
+    }
     return;
   } else if constexpr (sameFormat) {
     if (n >= lanes)

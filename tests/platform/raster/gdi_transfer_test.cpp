@@ -129,6 +129,29 @@ TEST(GdiTransfer, EveryOperationAndFormatPairMatchesItsPixelByPixelReference) {
   }
 }
 
+TEST(GdiTransfer, CopiesOfPartRowsOfEveryShortWidthCopyEveryPixelAndNoMore) {
+  // Up to 70 pixels a row: every size of the short copies of either format (1 to 64 bytes),
+  // and the C library's past them; the rows never span the bitmap, so each is copied alone.
+  std::mt19937 rng(7);
+  for (const bool mono : {false, true}) {
+    for (int w = 1; w <= 70; ++w) {
+      SCOPED_TRACE(::testing::Message() << Format(mono) << " " << w << " pixels");
+      Scene s{};
+      s.dstW = s.srcW = 80;
+      s.dstH = s.srcH = 3;
+      s.dstMono = s.srcMono = mono;
+      s.x = 3, s.y = 1, s.cx = w, s.cy = 2, s.sx = 2, s.sy = 0;
+      Canvas src(s.srcW, s.srcH, mono);
+      Canvas dst(s.dstW, s.dstH, mono);
+      Scatter(src, s.srcW, s.srcH, rng);
+      Scatter(dst, s.dstW, s.dstH, rng);
+      const BitmapPixels expected = Reference(s, kRops[0], Read(src), Read(dst));
+      ASSERT_TRUE(BitBlt(dst.dc(), s.x, s.y, s.cx, s.cy, src.dc(), s.sx, s.sy, SRCCOPY));
+      ASSERT_EQ(Read(dst).pixels, expected.pixels);
+    }
+  }
+}
+
 TEST(GdiTransfer, OverlappingCopyWithinOneSurfaceBehavesAsAMove) {
   for (const int shift : {-2, 2}) {
     SCOPED_TRACE(shift);
