@@ -49,9 +49,10 @@ Ring InnerRing(UINT edge) {
   return Ring{-1, -1};
 }
 
-// The lines of one edge, kept and then drawn: the vertical ones in one pass down the bitmap
-// instead of one pass per line, then the horizontal ones row by row. Every pixel ends with the
-// value of the last line through it, which is what drawing the lines one after the other gives.
+// The lines of one edge, kept and then drawn. Long vertical ones are drawn in one pass down the
+// bitmap instead of one pass per line, then the horizontal ones row by row; short ones are drawn
+// in turn with the others. Either way every pixel ends with the value of the last line through
+// it, which is what drawing the lines one after the other gives.
 class EdgeLines {
  public:
   explicit EdgeLines(Bitmap& bitmap) : m_bitmap(bitmap) {}
@@ -89,20 +90,60 @@ class EdgeLines {
     uint32_t value;
   };
 
-  // Each horizontal run is drawn over the vertical ones and is followed by the pixels on its
-  // row of the vertical runs that come after it.
+  // Vertical runs of up to this many rows are drawn one after the other, like the horizontal
+  // ones: their rows stay in the first-level cache from one run to the next, and the bands'
+  // bookkeeping would cost more than the passes it saves.
+  static constexpr int64_t kShortRunRows = 64;
+
   template <class T>
   void DrawAs() {
+    if (LongestVertical() <= kShortRunRows) {
+      for (int i = 0; i < m_count; ++i) {
+        if (m_runs[i].vertical) {
+          StoreColumn<T>(m_runs[i]);
+        } else {
+          StoreRow<T>(m_runs[i]);
+        }
+      }
+      return;
+    }
+    DrawInBands<T>();
+  }
+
+  int64_t LongestVertical() const {
+    int64_t rows = 0;
+    for (int i = 0; i < m_count; ++i)
+      if (m_runs[i].vertical) rows = std::max(rows, m_runs[i].hi - m_runs[i].lo + 1);
+    return rows;
+  }
+
+  template <class T>
+  void StoreRow(const Run& h) {
+    T* row = m_bitmap.RowOf<T>(static_cast<int>(h.across));
+    if constexpr (sizeof(T) == 4) {
+      FillRow32(row + h.lo, static_cast<size_t>(h.hi - h.lo + 1), h.value);
+    } else {
+      std::fill(row + h.lo, row + h.hi + 1, static_cast<T>(h.value));
+    }
+  }
+
+  template <class T>
+  void StoreColumn(const Run& v) {
+    const size_t stride = static_cast<size_t>(m_bitmap.width);
+    T* p = m_bitmap.RowOf<T>(static_cast<int>(v.lo)) + v.across;
+    for (int64_t y = v.lo; y <= v.hi; ++y, p += stride) *p = static_cast<T>(v.value);
+  }
+
+  // The vertical runs in one pass down the bitmap; then each horizontal run over them, followed
+  // by the pixels on its row of the vertical runs that come after it.
+  template <class T>
+  void DrawInBands() {
     DrawVerticals<T>();
     for (int i = 0; i < m_count; ++i) {
       const Run& h = m_runs[i];
       if (h.vertical) continue;
+      StoreRow<T>(h);
       T* row = m_bitmap.RowOf<T>(static_cast<int>(h.across));
-      if constexpr (sizeof(T) == 4) {
-        FillRow32(row + h.lo, static_cast<size_t>(h.hi - h.lo + 1), h.value);
-      } else {
-        std::fill(row + h.lo, row + h.hi + 1, static_cast<T>(h.value));
-      }
       for (int j = i + 1; j < m_count; ++j) {
         const Run& v = m_runs[j];
         if (v.vertical && v.lo <= h.across && h.across <= v.hi && h.lo <= v.across &&

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "tests/platform/raster/gdi_fixture.h"
@@ -589,11 +590,19 @@ void EdgeByLines(HDC dc, RECT rc, UINT edge, UINT sides) {
 TEST(GdiEdge, DrawsWhatItsLinesDrawOneAfterTheOtherForAnyRectangleAndSides) {
   const UINT edges[] = {EDGE_RAISED, EDGE_SUNKEN, EDGE_ETCHED, EDGE_BUMP, BDR_RAISEDOUTER,
                         BDR_SUNKENINNER};
-  for (unsigned seed = 1; seed <= 300; ++seed) {
+  // Up to 12 rows, and from seed 301 on rectangles nearly as tall as bitmaps of 60 to 150 rows:
+  // short sides are drawn line after line, long ones in one pass down the rows.
+  for (unsigned seed = 1; seed <= 400; ++seed) {
     std::mt19937 rng(seed);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const int w = pick(1, 14), h = pick(1, 12);
+    const bool tall = seed > 300;
+    const int w = pick(1, 14), h = tall ? pick(60, 150) : pick(1, 12);
     RECT rc{pick(-3, w + 2), pick(-3, h + 2), pick(-3, w + 2), pick(-3, h + 2)};
+    if (tall) {
+      rc.top = pick(-3, 5);
+      rc.bottom = pick(h - 5, h + 3);
+      if (pick(0, 3) == 0) std::swap(rc.top, rc.bottom);
+    }
     const UINT edge = edges[seed % 6], sides = static_cast<UINT>(pick(0, 15));
     SCOPED_TRACE(::testing::Message() << "seed " << seed << " " << w << "x" << h << " rect "
                                       << rc.left << "," << rc.top << "," << rc.right << ","
