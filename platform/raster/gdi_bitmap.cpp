@@ -31,7 +31,7 @@ void LoadColourBits(Bitmap& bitmap, const BYTE* bits) {
 int Magnitude(int v) { return v == INT32_MIN ? 0 : (v < 0 ? -v : v); }
 
 HBITMAP MakeBitmap(int width, int height, bool mono) {
-  return AddMadeBitmap([&](Bitmap& bitmap) { return AllocateBitmap(bitmap, width, height, mono); });
+  return AddMade<Bitmap>([&](Bitmap& bitmap) { return AllocateBitmap(bitmap, width, height, mono); });
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCoun
   if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32)) return nullptr;
   if (nWidth == 0 || nHeight == 0) return TheStock().bitmap;
   const int width = Magnitude(nWidth), height = Magnitude(nHeight);
-  return AddMadeBitmap([&](Bitmap& bitmap) {
+  return AddMade<Bitmap>([&](Bitmap& bitmap) {
     if (!AllocateBitmap(bitmap, width, height, nBitCount == 1)) return false;
     if (lpBits != nullptr) {
       bitmap.Prepare(true);

@@ -301,11 +301,12 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
   const LOGBRUSH& lb = *plbrush;
   if (lb.lbStyle != BS_SOLID && lb.lbStyle != BS_NULL && lb.lbStyle != BS_HATCHED) return nullptr;
   if (lb.lbStyle == BS_HATCHED && lb.lbHatch > HS_DIAGCROSS) return nullptr;
-  Brush brush;
-  brush.style = lb.lbStyle;
-  brush.colour = lb.lbColor;
-  brush.hatch = lb.lbStyle == BS_HATCHED ? lb.lbHatch : 0;
-  return AddBrush(brush);
+  return AddMade<Brush>([&](Brush& brush) {
+    brush.style = lb.lbStyle;
+    brush.colour = lb.lbColor;
+    brush.hatch = lb.lbStyle == BS_HATCHED ? lb.lbHatch : 0;
+    return true;
+  });
 }
 
 namespace {

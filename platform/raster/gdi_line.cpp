@@ -6,11 +6,12 @@ using namespace tintrail::gdi::detail;
 
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
   if (iStyle != PS_SOLID || cWidth < 0 || cWidth > 1) return nullptr;
-  Pen pen;
-  pen.style = iStyle;
-  pen.width = cWidth;
-  pen.colour = color;
-  return AddPen(pen);
+  return AddMade<Pen>([&](Pen& pen) {
+    pen.style = iStyle;
+    pen.width = cWidth;
+    pen.colour = color;
+    return true;
+  });
 }
 
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {

@@ -234,15 +234,15 @@ class Pool {
     return s->handle == handle ? &s->object : nullptr;
   }
 
-  // Ends the object of a live handle. An object that owns memory gives it back; the plain
-  // ones stay as they are until the slot's next object overwrites them.
+  // Ends the object of a live handle. The slot is left holding a default object, which gives
+  // back what the old one owned and is where AddMade starts from.
   void Free(uintptr_t handle) {
     const uint32_t slot = static_cast<uint32_t>((handle >> kKindBits) & kSlotMask);
     Slot& s = At(slot);
     ++s.generation;
     s.handle = kFreeHandle;
     m_free.push_back(slot);
-    if constexpr (!std::is_trivially_destructible_v<T>) s.object = T{};
+    s.object = T{};
   }
 
   template <class F>
@@ -432,10 +432,34 @@ inline Icon* FindIcon(HICON icon) { return TheRegistry().Find<Icon>(Number(icon)
 
 HDC AddSurface(const Surface& surface);
 HBITMAP AddBitmap(Bitmap&& bitmap);
-// A new bitmap made in its slot by make(bitmap) (see Pool::AddMade); null when make fails.
-template <class Make>
-HBITMAP AddMadeBitmap(Make&& make) {
-  return reinterpret_cast<HBITMAP>(TheRegistry().AddMade<Bitmap>(std::forward<Make>(make)));
+
+// The handle type of each kind of object.
+template <class T>
+struct HandleOfKind;
+template <>
+struct HandleOfKind<Surface> {
+  using Type = HDC;
+};
+template <>
+struct HandleOfKind<Bitmap> {
+  using Type = HBITMAP;
+};
+template <>
+struct HandleOfKind<Brush> {
+  using Type = HBRUSH;
+};
+template <>
+struct HandleOfKind<Pen> {
+  using Type = HPEN;
+};
+
+// A new object made in its slot by make(object) (see Pool::AddMade); null when make fails.
+// Made where it stays, the object is not first put together elsewhere and then copied, which
+// would read it back in wide loads from the narrower stores that just wrote it.
+template <class T, class Make>
+typename HandleOfKind<T>::Type AddMade(Make&& make) {
+  return reinterpret_cast<typename HandleOfKind<T>::Type>(
+      TheRegistry().AddMade<T>(std::forward<Make>(make)));
 }
 HBRUSH AddBrush(const Brush& brush);
 HPEN AddPen(const Pen& pen);

@@ -75,15 +75,17 @@ BOOL DeleteDrawingTool(HGDIOBJ handle, T& object) {
 HDC WINAPI CreateCompatibleDC(HDC hdc) {
   if (hdc != nullptr && FindSurface(hdc) == nullptr) return nullptr;
   const StockObjects& stock = TheStock();
-  Surface surface;
-  surface.bitmap = stock.bitmap;
-  surface.brush = stock.brush;
-  surface.pen = stock.pen;
-  surface.target = stock.bitmapObject;
-  surface.penObject = stock.penObject;
+  const HDC made = AddMade<Surface>([&](Surface& surface) {
+    surface.bitmap = stock.bitmap;
+    surface.brush = stock.brush;
+    surface.pen = stock.pen;
+    surface.target = stock.bitmapObject;
+    surface.penObject = stock.penObject;
+    return true;
+  });
   Hold(*stock.brushObject);
   Hold(*stock.penObject);
-  return AddSurface(surface);
+  return made;
 }
 
 BOOL WINAPI DeleteDC(HDC hdc) {
