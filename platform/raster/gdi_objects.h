@@ -433,33 +433,21 @@ inline Icon* FindIcon(HICON icon) { return TheRegistry().Find<Icon>(Number(icon)
 HDC AddSurface(const Surface& surface);
 HBITMAP AddBitmap(Bitmap&& bitmap);
 
-// The handle type of each kind of object.
+// The handle type of each kind of object: HandleTypeOf<Surface> is HDC, and so on. The
+// functions are only declared, to be named in decltype.
+HDC HandleTypeFor(const Surface*);
+HBITMAP HandleTypeFor(const Bitmap*);
+HBRUSH HandleTypeFor(const Brush*);
+HPEN HandleTypeFor(const Pen*);
 template <class T>
-struct HandleOfKind;
-template <>
-struct HandleOfKind<Surface> {
-  using Type = HDC;
-};
-template <>
-struct HandleOfKind<Bitmap> {
-  using Type = HBITMAP;
-};
-template <>
-struct HandleOfKind<Brush> {
-  using Type = HBRUSH;
-};
-template <>
-struct HandleOfKind<Pen> {
-  using Type = HPEN;
-};
+using HandleTypeOf = decltype(HandleTypeFor(static_cast<const T*>(nullptr)));
 
 // A new object made in its slot by make(object) (see Pool::AddMade); null when make fails.
 // Made where it stays, the object is not first put together elsewhere and then copied, which
 // would read it back in wide loads from the narrower stores that just wrote it.
 template <class T, class Make>
-typename HandleOfKind<T>::Type AddMade(Make&& make) {
-  return reinterpret_cast<typename HandleOfKind<T>::Type>(
-      TheRegistry().AddMade<T>(std::forward<Make>(make)));
+HandleTypeOf<T> AddMade(Make&& make) {
+  return reinterpret_cast<HandleTypeOf<T>>(TheRegistry().AddMade<T>(std::forward<Make>(make)));
 }
 HBRUSH AddBrush(const Brush& brush);
 HPEN AddPen(const Pen& pen);
