@@ -302,18 +302,18 @@ class PixelStore {
   // block fits when it holds them and is less than twice their size.
   template <class T>
   bool Take(PixelVector<T>& out, size_t pixels) {
-    std::vector<PixelVector<T>>& blocks = BlocksOf<T>();
-    size_t best = blocks.size();
-    for (size_t i = 0; i < blocks.size(); ++i) {
-      const size_t capacity = blocks[i].capacity();
+    Shelf<T>& shelf = ShelfOf<T>();
+    size_t best = shelf.count;
+    for (size_t i = 0; i < shelf.count; ++i) {
+      const size_t capacity = shelf.blocks[i].capacity();
       if (capacity >= pixels && capacity < 2 * pixels + 64 &&
-          (best == blocks.size() || capacity < blocks[best].capacity()))
+          (best == shelf.count || capacity < shelf.blocks[best].capacity()))
         best = i;
     }
-    if (best == blocks.size()) return false;
-    out = std::move(blocks[best]);
-    blocks[best] = std::move(blocks.back());
-    blocks.pop_back();
+    if (best == shelf.count) return false;
+    out = std::move(shelf.blocks[best]);
+    --shelf.count;
+    shelf.blocks[best].swap(shelf.blocks[shelf.count]);
     m_bytes -= out.capacity() * sizeof(T);
     out.resize(pixels);
     return true;
@@ -321,18 +321,25 @@ class PixelStore {
 
   template <class T>
   void Keep(PixelVector<T>&& block) {
-    std::vector<PixelVector<T>>& blocks = BlocksOf<T>();
+    Shelf<T>& shelf = ShelfOf<T>();
     const size_t bytes = block.capacity() * sizeof(T);
-    if (bytes == 0 || blocks.size() == kBlocks || m_bytes + bytes > kBytes) return;
-    if (blocks.capacity() < kBlocks) blocks.reserve(kBlocks);
+    if (bytes == 0 || shelf.count == kBlocks || m_bytes + bytes > kBytes) return;
     block.clear();
-    blocks.push_back(std::move(block));
+    shelf.blocks[shelf.count].swap(block);
+    ++shelf.count;
     m_bytes += bytes;
   }
 
  private:
+  // The kept blocks of one format are the first count; the others are empty.
   template <class T>
-  std::vector<PixelVector<T>>& BlocksOf() {
+  struct Shelf {
+    std::array<PixelVector<T>, kBlocks> blocks;
+    size_t count = 0;
+  };
+
+  template <class T>
+  Shelf<T>& ShelfOf() {
     if constexpr (sizeof(T) == 1) {
       return m_mono;
     } else {
@@ -340,8 +347,8 @@ class PixelStore {
     }
   }
 
-  std::vector<PixelVector<uint32_t>> m_colour;
-  std::vector<PixelVector<uint8_t>> m_mono;
+  Shelf<uint32_t> m_colour;
+  Shelf<uint8_t> m_mono;
   size_t m_bytes = 0;
 };
 
