@@ -437,7 +437,6 @@ inline Brush* FindBrush(HBRUSH brush) { return TheRegistry().Find<Brush>(Number(
 inline Pen* FindPen(HPEN pen) { return TheRegistry().Find<Pen>(Number(pen)); }
 inline Icon* FindIcon(HICON icon) { return TheRegistry().Find<Icon>(Number(icon)); }
 
-HDC AddSurface(const Surface& surface);
 HBITMAP AddBitmap(Bitmap&& bitmap);
 
 // The handle type of each kind of object: HandleTypeOf<Surface> is HDC, and so on. The
@@ -456,8 +455,6 @@ template <class T, class Make>
 HandleTypeOf<T> AddMade(Make&& make) {
   return reinterpret_cast<HandleTypeOf<T>>(TheRegistry().AddMade<T>(std::forward<Make>(make)));
 }
-HBRUSH AddBrush(const Brush& brush);
-HPEN AddPen(const Pen& pen);
 HICON AddIcon(Icon&& icon);
 void Remove(HGDIOBJ handle);
 

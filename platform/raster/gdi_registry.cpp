@@ -19,36 +19,36 @@ const StockObjects& TheStock() {
     Bitmap one;
     AllocateBitmap(one, 1, 1, true);
     one.stock = true;
-    Brush white;
-    white.colour = RGB(255, 255, 255);
-    white.stock = true;
-    Pen black;
-    black.stock = true;
     StockObjects made{};
     made.bitmap = AddBitmap(std::move(one));
-    made.brush = AddBrush(white);
-    made.pen = AddPen(black);
+    made.brush = AddMade<Brush>([](Brush& white) {
+      white.colour = RGB(255, 255, 255);
+      white.stock = true;
+      return true;
+    });
+    made.pen = AddMade<Pen>([](Pen& black) {
+      black.stock = true;
+      return true;
+    });
     made.bitmapObject = FindBitmap(made.bitmap);
     made.brushObject = FindBrush(made.brush);
     made.penObject = FindPen(made.pen);
-    Surface screen;
-    screen.screen = true;
-    screen.bitmap = nullptr;
-    screen.brush = made.brush;
-    screen.pen = made.pen;
-    screen.penObject = made.penObject;
-    made.screen = AddSurface(screen);
+    made.screen = AddMade<Surface>([&](Surface& screen) {
+      screen.screen = true;
+      screen.bitmap = nullptr;
+      screen.brush = made.brush;
+      screen.pen = made.pen;
+      screen.penObject = made.penObject;
+      return true;
+    });
     return made;
   }();
   return stock;
 }
 
-HDC AddSurface(const Surface& surface) { return HandleOf<HDC>(TheRegistry().Add(surface)); }
 HBITMAP AddBitmap(Bitmap&& bitmap) {
   return HandleOf<HBITMAP>(TheRegistry().Add(std::move(bitmap)));
 }
-HBRUSH AddBrush(const Brush& brush) { return HandleOf<HBRUSH>(TheRegistry().Add(brush)); }
-HPEN AddPen(const Pen& pen) { return HandleOf<HPEN>(TheRegistry().Add(pen)); }
 HICON AddIcon(Icon&& icon) { return HandleOf<HICON>(TheRegistry().Add(std::move(icon))); }
 void Remove(HGDIOBJ handle) { TheRegistry().Remove(Number(handle)); }
 
