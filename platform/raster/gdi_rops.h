@@ -76,6 +76,17 @@ constexpr T FullOf() {
   }
 }
 
+// Whether applying the operation twice to a pixel, with the same source pixel, gives what
+// applying it once gives: every operation but the exclusive or.
+template <RopCode R>
+constexpr bool kRepeatable = R != RopCode::Invert;
+
+}  // namespace tintrail::gdi::detail
+
+#include "platform/raster/gdi_rops_avx2.h"
+
+namespace tintrail::gdi::detail {
+
 // Sixteen bytes of pixels of one format, as one vector of the compiler's.
 template <class T>
 struct Vector16;
@@ -166,11 +177,6 @@ template <RopCode R>
   return block;
 }
 #endif
-
-// Whether applying the operation twice to a pixel, with the same source pixel, gives what
-// applying it once gives: every operation but the exclusive or.
-template <RopCode R>
-constexpr bool kRepeatable = R != RopCode::Invert;
 
 // Blends pixels [0, n) of a span, n >= step, in whole steps of `step` pixels: blend(i) computes
 // the step at i, store(i, result) writes it. The last step ends at the span's end and overlaps
@@ -271,10 +277,27 @@ template <RopCode R, class D, class S, class Convert>
   for (size_t i = done; i < n; ++i) dst[i] = Rop<R>::Apply(dst[i], convert(src[i]), full);
 }
 
+#if defined(TINTRAIL_RASTER_AVX2)
+// The transfers BlendRectAvx2 takes: into colour, from either format, but for a plain copy
+// between colour rows, which the C library's copy does faster.
+template <RopCode R, class D, class Convert>
+constexpr bool kHasAvx2Loop =
+    std::is_same_v<D, uint32_t> && !std::is_same_v<Convert, ColourToMono> &&
+    !(R == RopCode::Copy && std::is_same_v<Convert, SameFormat>);
+#endif
+
 // One row. Kept out of line: inlined into the many instantiations of one transfer, the loops
 // were left unvectorised.
 template <RopCode R, class D, class S, class Convert>
 [[gnu::noinline]] void BlendRow(D* __restrict dst, const S* __restrict src, int count, Convert convert) {
+#if defined(TINTRAIL_RASTER_AVX2)
+  if constexpr (kHasAvx2Loop<R, D, Convert>) {
+    if (count >= 8 && HasAvx2()) {
+      BlendRectAvx2<R>(dst, 0, src, 0, count, 1, convert);
+      return;
+    }
+  }
+#endif
   BlendSpan<R>(dst, src, static_cast<size_t>(count), convert);
 }
 
@@ -283,6 +306,14 @@ template <RopCode R, class D, class S, class Convert>
 template <RopCode R, class D, class S, class Convert>
 [[gnu::noinline]] void BlendRect(D* __restrict dst, size_t dstStride, const S* __restrict src,
                                  size_t srcStride, int w, int h, Convert convert) {
+#if defined(TINTRAIL_RASTER_AVX2)
+  if constexpr (kHasAvx2Loop<R, D, Convert>) {
+    if (w >= 8 && HasAvx2()) {
+      BlendRectAvx2<R>(dst, dstStride, src, srcStride, w, h, convert);
+      return;
+    }
+  }
+#endif
   const size_t n = static_cast<size_t>(w);
   for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride)
     BlendSpan<R>(dst, src, n, convert);
