@@ -236,6 +236,23 @@ RECT InsideRing(const RECT& rc, UINT flags) {
               rc.right - ((flags & BF_RIGHT) ? 1 : 0), rc.bottom - ((flags & BF_BOTTOM) ? 1 : 0)};
 }
 
+#if defined(TINTRAIL_RASTER_AVX2)
+// The first pixel of every pair of a colour row inverted, eight pixels a step; returns how
+// many pixels are done (whole steps only).
+[[gnu::target("avx2")]] size_t InvertPairsAvx2(uint32_t* p, size_t n) {
+  using Vector8 = uint32_t __attribute__((vector_size(32)));
+  const Vector8 mask = {kRgbMask, 0, kRgbMask, 0, kRgbMask, 0, kRgbMask, 0};
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Vector8 pixels;
+    std::memcpy(&pixels, p + i, sizeof pixels);
+    pixels ^= mask;
+    std::memcpy(p + i, &pixels, sizeof pixels);
+  }
+  return i;
+}
+#endif
+
 // Inverts every other pixel along the row y from lo to hi, clipped to the bitmap: the pixels
 // whose column has the parity of phase.
 template <class T>
@@ -254,6 +271,11 @@ void InvertEveryOtherInRow(Bitmap& bitmap, int64_t y, int64_t lo, int64_t hi, in
   std::memcpy(&mask, dots, sizeof mask);
   const size_t n = static_cast<size_t>(hi - lo + 1);
   size_t i = 0;
+#if defined(TINTRAIL_RASTER_AVX2)
+  if constexpr (sizeof(T) == 4) {
+    if (n >= 8 && HasAvx2()) i = InvertPairsAvx2(p, n);
+  }
+#endif
   for (; i + kPerWord <= n; i += kPerWord) {
     uint64_t word;
     std::memcpy(&word, p + i, sizeof word);
