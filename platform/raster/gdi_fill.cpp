@@ -265,7 +265,7 @@ namespace tintrail::gdi::detail {
 void FillShortRow32(uint32_t* row, size_t count, uint32_t value) {
   if (count < 4) {
     FillTinyRow32(row, count, value);
-  } else if (count < 16 || !__builtin_cpu_supports("avx2")) {
+  } else if (count < 16 || !HasAvx2()) {
     StoreVectors<Vector16<uint32_t>::Type>(row, count, value);
   } else {
     FillShortRow32Avx2(row, count, value);

@@ -12,11 +12,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <type_traits>
 
 namespace tintrail::gdi::detail {
 
-inline bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
+// Whether the 32-byte loops run: where the processor has them, unless the environment sets
+// TINTRAIL_RASTER_NO_AVX2, with which the tests hold the 16-byte loops as well. Settled while
+// the program starts; a drawing made before that takes the 16-byte loops.
+inline const bool theAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && std::getenv("TINTRAIL_RASTER_NO_AVX2") == nullptr;
+}();
+
+inline bool HasAvx2() { return theAvx2; }
 
 namespace avx2 {
 
