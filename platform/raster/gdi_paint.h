@@ -9,9 +9,10 @@
 namespace tintrail::gdi::detail {
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Rows shorter than this many pixels are stored with vector stores, the last ones ending at the
-// row's end: the string store's start-up costs more than such a row's pixels.
-constexpr size_t kShortRowPixels = 256;
+// Rows shorter than this many pixels (4 KB) are stored with vector stores, the last ones ending
+// at the row's end: the string store's start-up costs more than such a row's pixels, and more
+// than the lines it saves reading (the frame's rows of a control some hundred pixels wide).
+constexpr size_t kShortRowPixels = 1024;
 
 // One row of fewer than kShortRowPixels pixels; 32-byte stores where the processor has them.
 void FillShortRow32(uint32_t* row, size_t count, uint32_t value);
