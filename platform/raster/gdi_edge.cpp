@@ -127,11 +127,20 @@ class EdgeLines {
     }
   }
 
+  // Four rows a step: the loop's own instructions cost more than its one store a row.
   template <class T>
   void StoreColumn(const Run& v) {
     const size_t stride = static_cast<size_t>(m_bitmap.width);
+    const T value = static_cast<T>(v.value);
     T* p = m_bitmap.RowOf<T>(static_cast<int>(v.lo)) + v.across;
-    for (int64_t y = v.lo; y <= v.hi; ++y, p += stride) *p = static_cast<T>(v.value);
+    int64_t rows = v.hi - v.lo + 1;
+    for (; rows >= 4; rows -= 4, p += 4 * stride) {
+      p[0] = value;
+      p[stride] = value;
+      p[2 * stride] = value;
+      p[3 * stride] = value;
+    }
+    for (; rows > 0; --rows, p += stride) *p = value;
   }
 
   // The vertical runs in one pass down the bitmap; then each horizontal run over them, followed
