@@ -57,20 +57,13 @@ class EdgeLines {
  public:
   explicit EdgeLines(Bitmap& bitmap) : m_bitmap(bitmap) {}
 
-  // A horizontal or vertical line from `from` up to, not including, `to`, as LineTo draws it,
-  // clipped to the bitmap; a line of no length draws nothing.
-  void Add(POINT from, POINT to, uint32_t value) {
-    const bool horizontal = from.y == to.y && from.x != to.x;
-    const bool vertical = from.x == to.x && from.y != to.y;
-    if (!horizontal && !vertical) return;
-    const int64_t a = horizontal ? from.x : from.y, z = horizontal ? to.x : to.y;
-    Run run{vertical, horizontal ? from.y : from.x, a < z ? a : z + 1, a < z ? z - 1 : a, value};
-    const int64_t along = vertical ? m_bitmap.height : m_bitmap.width;
-    const int64_t across = vertical ? m_bitmap.width : m_bitmap.height;
-    run.lo = std::max<int64_t>(run.lo, 0);
-    run.hi = std::min<int64_t>(run.hi, along - 1);
-    if (run.across < 0 || run.across >= across || run.lo > run.hi) return;
-    m_runs[m_count++] = run;
+  // A line along row y, or along column x, from `from` up to, not including, `to`, as LineTo
+  // draws it, clipped to the bitmap; a line of no length draws nothing.
+  void AddHorizontal(int64_t y, int64_t from, int64_t to, uint32_t value) {
+    AddRun(false, y, from, to, value);
+  }
+  void AddVertical(int64_t x, int64_t from, int64_t to, uint32_t value) {
+    AddRun(true, x, from, to, value);
   }
 
   void Draw() {
@@ -89,6 +82,17 @@ class EdgeLines {
     int64_t lo, hi;  // the pixels along it, inside the bitmap
     uint32_t value;
   };
+
+  void AddRun(bool vertical, int64_t at, int64_t from, int64_t to, uint32_t value) {
+    if (from == to) return;
+    Run run{vertical, at, from < to ? from : to + 1, from < to ? to - 1 : from, value};
+    const int64_t along = vertical ? m_bitmap.height : m_bitmap.width;
+    const int64_t across = vertical ? m_bitmap.width : m_bitmap.height;
+    run.lo = std::max<int64_t>(run.lo, 0);
+    run.hi = std::min<int64_t>(run.hi, along - 1);
+    if (run.across < 0 || run.across >= across || run.lo > run.hi) return;
+    m_runs[m_count++] = run;
+  }
 
   // Vertical runs of up to this many rows are drawn one after the other, like the horizontal
   // ones: their rows stay in the first-level cache from one run to the next, and the bands'
@@ -233,10 +237,10 @@ void AddRing(const Surface& surface, const Bitmap& bitmap, const RECT& rc, Ring 
   if (ring.topLeft < 0) return;
   const uint32_t tl = PenPixelOf(bitmap, GetSysColor(ring.topLeft), surface.bkColour);
   const uint32_t br = PenPixelOf(bitmap, GetSysColor(ring.bottomRight), surface.bkColour);
-  if (flags & BF_LEFT) lines.Add({rc.left, rc.top}, {rc.left, rc.bottom}, tl);
-  if (flags & BF_TOP) lines.Add({rc.left, rc.top}, {rc.right, rc.top}, tl);
-  if (flags & BF_RIGHT) lines.Add({rc.right - 1, rc.top}, {rc.right - 1, rc.bottom}, br);
-  if (flags & BF_BOTTOM) lines.Add({rc.left, rc.bottom - 1}, {rc.right, rc.bottom - 1}, br);
+  if (flags & BF_LEFT) lines.AddVertical(rc.left, rc.top, rc.bottom, tl);
+  if (flags & BF_TOP) lines.AddHorizontal(rc.top, rc.left, rc.right, tl);
+  if (flags & BF_RIGHT) lines.AddVertical(int64_t{rc.right} - 1, rc.top, rc.bottom, br);
+  if (flags & BF_BOTTOM) lines.AddHorizontal(int64_t{rc.bottom} - 1, rc.left, rc.right, br);
 }
 
 // The inner ring runs one pixel inside the outer one, on the sides that are drawn.
