@@ -316,14 +316,17 @@ class Pool {
 // Pixel storage of bitmaps that went, kept for the next bitmaps of about the same size: the
 // off-screen bitmaps a paint makes and deletes then cost no heap allocation after the first
 // paint. At most kBlocks blocks of each format and kBytes in all are kept, so the store holds
-// no more than the largest paint's buffers, whatever the number of controls.
+// no more than the largest paint's buffers, whatever the number of controls. When a block
+// going would pass either limit, the oldest kept blocks go first: the newest is the one the
+// next paint asks for, where blocks of sizes no longer drawn would otherwise hold the store.
 class PixelStore {
  public:
   static constexpr size_t kBlocks = 8;
   static constexpr size_t kBytes = size_t{16} << 20;
 
   // A kept block for pixels elements, resized to them, or an empty vector when none fits. A
-  // block fits when it holds them and is less than twice their size.
+  // block fits when it holds them and is less than twice their size; the smallest that fits is
+  // taken.
   template <class T>
   bool Take(PixelVector<T>& out, size_t pixels) {
     Shelf<T>& shelf = ShelfOf<T>();
@@ -331,13 +334,17 @@ class PixelStore {
     for (size_t i = 0; i < shelf.count; ++i) {
       const size_t capacity = shelf.blocks[i].capacity();
       if (capacity >= pixels && capacity < 2 * pixels + 64 &&
-          (best == shelf.count || capacity < shelf.blocks[best].capacity()))
+          (best == shelf.count || capacity <= shelf.blocks[best].capacity()))
         best = i;
     }
     if (best == shelf.count) return false;
     out = std::move(shelf.blocks[best]);
+    // The blocks after it move down, so that they stay in the order they were kept; of equal
+    // blocks the newest is taken, which usually has none after it.
+    if (best + 1 < shelf.count)
+      std::rotate(shelf.blocks.begin() + best, shelf.blocks.begin() + best + 1,
+                  shelf.blocks.begin() + shelf.count);
     --shelf.count;
-    shelf.blocks[best].swap(shelf.blocks[shelf.count]);
     m_bytes -= out.capacity() * sizeof(T);
     out.resize(pixels);
     return true;
@@ -347,7 +354,15 @@ class PixelStore {
   void Keep(PixelVector<T>&& block) {
     Shelf<T>& shelf = ShelfOf<T>();
     const size_t bytes = block.capacity() * sizeof(T);
-    if (bytes == 0 || shelf.count == kBlocks || m_bytes + bytes > kBytes) return;
+    if (bytes == 0 || bytes > kBytes) return;
+    while (shelf.count == kBlocks || m_bytes + bytes > kBytes) {
+      // With none of its own format left, the budget is held by the other format's blocks.
+      if (shelf.count > 0) {
+        DropOldest(shelf);
+      } else {
+        DropOldest(OtherShelfOf<T>());
+      }
+    }
     block.clear();
     shelf.blocks[shelf.count].swap(block);
     ++shelf.count;
@@ -369,6 +384,24 @@ class PixelStore {
     } else {
       return m_colour;
     }
+  }
+
+  template <class T>
+  auto& OtherShelfOf() {
+    if constexpr (sizeof(T) == 1) {
+      return m_colour;
+    } else {
+      return m_mono;
+    }
+  }
+
+  // Gives back the block kept first; the shelf holds at least one.
+  template <class T>
+  void DropOldest(Shelf<T>& shelf) {
+    m_bytes -= shelf.blocks[0].capacity() * sizeof(T);
+    PixelVector<T>().swap(shelf.blocks[0]);
+    std::rotate(shelf.blocks.begin(), shelf.blocks.begin() + 1, shelf.blocks.begin() + shelf.count);
+    --shelf.count;
   }
 
   Shelf<uint32_t> m_colour;
