@@ -31,11 +31,11 @@ constexpr uint8_t kMonoBlack = 0x00;
 enum class Kind : uint8_t { Surface = 1, Bitmap = 2, Brush = 3, Pen = 4, Icon = 5 };
 
 // Leaves new elements uninitialised, so that a new bitmap's memory is not cleared in vain when
-// its first drawing overwrites it whole. A block of a page or more starts on a page, so the
-// pixels of two such bitmaps lie at the same offsets within their pages: a copy between them
-// never has a load wait on a store before it that only looks like the same address, as the
-// processor compares the low twelve bits first (a destination 16 to 48 bytes past its source,
-// modulo 4 KB, made a 32 KB copy half again as slow).
+// its first drawing overwrites it whole. Every block starts on a cache line, so two bitmaps
+// start a whole number of lines apart: a copy of one onto the other (the paint's to the
+// window) never has its loads wait on the stores just before them that only look like the same
+// address, as the processor compares the low twelve bits first (a destination 16 to 48 bytes
+// past its source, modulo 4 KB, made a 32 KB copy half again as slow).
 template <class T>
 struct UninitialisedAllocator : std::allocator<T> {
   template <class U>
@@ -45,26 +45,19 @@ struct UninitialisedAllocator : std::allocator<T> {
   UninitialisedAllocator() = default;
   template <class U>
   UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
-  // The page start is found inside a block a page larger, whose own address is kept just before
-  // it, rather than asked of the C library as an aligned block: large ones of those it maps
-  // anew every time, once one of that size has been given back.
-  static constexpr size_t kPageBytes = 4096;
+  // The line is found inside a block a line larger, whose own address is kept just before it,
+  // rather than asked of the C library as an aligned block: large ones of those it maps anew
+  // every time, once one of that size has been given back.
+  static constexpr size_t kLineBytes = 64;
   T* allocate(size_t n) {
-    if (n * sizeof(T) < kPageBytes) return std::allocator<T>::allocate(n);
-    if (n > (SIZE_MAX - kPageBytes) / sizeof(T)) throw std::bad_alloc();
-    void* const block = ::operator new(n * sizeof(T) + kPageBytes);
-    const uintptr_t start = (reinterpret_cast<uintptr_t>(block) + kPageBytes) & ~(kPageBytes - 1);
+    if (n > (SIZE_MAX - kLineBytes) / sizeof(T)) throw std::bad_alloc();
+    void* const block = ::operator new(n * sizeof(T) + kLineBytes);
+    const uintptr_t start = (reinterpret_cast<uintptr_t>(block) + kLineBytes) & ~(kLineBytes - 1);
     void** const pixels = reinterpret_cast<void**>(start);
     pixels[-1] = block;
     return reinterpret_cast<T*>(pixels);
   }
-  void deallocate(T* p, size_t n) noexcept {
-    if (n * sizeof(T) < kPageBytes) {
-      std::allocator<T>::deallocate(p, n);
-      return;
-    }
-    ::operator delete(reinterpret_cast<void**>(p)[-1]);
-  }
+  void deallocate(T* p, size_t) noexcept { ::operator delete(reinterpret_cast<void**>(p)[-1]); }
   template <class U>
   void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
     ::new (static_cast<void*>(p)) U;
