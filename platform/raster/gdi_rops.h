@@ -278,12 +278,10 @@ template <RopCode R, class D, class S, class Convert>
 }
 
 #if defined(TINTRAIL_RASTER_AVX2)
-// The transfers BlendRectAvx2 takes: into colour, from either format, but for a plain copy
-// between colour rows, which the C library's copy does faster.
-template <RopCode R, class D, class Convert>
-constexpr bool kHasAvx2Loop =
-    std::is_same_v<D, uint32_t> && !std::is_same_v<Convert, ColourToMono> &&
-    !(R == RopCode::Copy && std::is_same_v<Convert, SameFormat>);
+// The transfers BlendRectAvx2 takes: all but a plain copy within one format, which the short
+// copies and the C library's copy do faster.
+template <RopCode R, class Convert>
+constexpr bool kHasAvx2Loop = !(R == RopCode::Copy && std::is_same_v<Convert, SameFormat>);
 #endif
 
 // One row. Kept out of line: inlined into the many instantiations of one transfer, the loops
@@ -291,8 +289,8 @@ constexpr bool kHasAvx2Loop =
 template <RopCode R, class D, class S, class Convert>
 [[gnu::noinline]] void BlendRow(D* __restrict dst, const S* __restrict src, int count, Convert convert) {
 #if defined(TINTRAIL_RASTER_AVX2)
-  if constexpr (kHasAvx2Loop<R, D, Convert>) {
-    if (count >= 8 && HasAvx2()) {
+  if constexpr (kHasAvx2Loop<R, Convert>) {
+    if (count >= static_cast<int>(kAvx2Step<D>) && HasAvx2()) {
       BlendRectAvx2<R>(dst, 0, src, 0, count, 1, convert);
       return;
     }
@@ -307,8 +305,8 @@ template <RopCode R, class D, class S, class Convert>
 [[gnu::noinline]] void BlendRect(D* __restrict dst, size_t dstStride, const S* __restrict src,
                                  size_t srcStride, int w, int h, Convert convert) {
 #if defined(TINTRAIL_RASTER_AVX2)
-  if constexpr (kHasAvx2Loop<R, D, Convert>) {
-    if (w >= 8 && HasAvx2()) {
+  if constexpr (kHasAvx2Loop<R, Convert>) {
+    if (w >= static_cast<int>(kAvx2Step<D>) && HasAvx2()) {
       BlendRectAvx2<R>(dst, dstStride, src, srcStride, w, h, convert);
       return;
     }
