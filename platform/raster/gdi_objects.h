@@ -324,6 +324,10 @@ class PixelStore {
   bool Take(PixelVector<T>& out, size_t pixels) {
     Shelf<T>& shelf = ShelfOf<T>();
     size_t best = shelf.count;
+    // A paint makes its bitmaps again at the sizes of those that just went, so the newest block
+    // is usually exactly the size, and no smaller one could hold the pixels.
+    if (best > 0 && shelf.blocks[best - 1].capacity() == pixels)
+      return TakeAt(shelf, best - 1, out, pixels);
     for (size_t i = 0; i < shelf.count; ++i) {
       const size_t capacity = shelf.blocks[i].capacity();
       if (capacity >= pixels && capacity < 2 * pixels + 64 &&
@@ -331,16 +335,7 @@ class PixelStore {
         best = i;
     }
     if (best == shelf.count) return false;
-    out = std::move(shelf.blocks[best]);
-    // The blocks after it move down, so that they stay in the order they were kept; of equal
-    // blocks the newest is taken, which usually has none after it.
-    if (best + 1 < shelf.count)
-      std::rotate(shelf.blocks.begin() + best, shelf.blocks.begin() + best + 1,
-                  shelf.blocks.begin() + shelf.count);
-    --shelf.count;
-    m_bytes -= out.capacity() * sizeof(T);
-    out.resize(pixels);
-    return true;
+    return TakeAt(shelf, best, out, pixels);
   }
 
   template <class T>
@@ -386,6 +381,21 @@ class PixelStore {
     } else {
       return m_mono;
     }
+  }
+
+  // Takes block `at` off the shelf for out, resized to pixels. The blocks after it move down, so
+  // that they stay in the order they were kept; of equal blocks the newest is taken, which
+  // usually has none after it.
+  template <class T>
+  bool TakeAt(Shelf<T>& shelf, size_t at, PixelVector<T>& out, size_t pixels) {
+    out = std::move(shelf.blocks[at]);
+    if (at + 1 < shelf.count)
+      std::rotate(shelf.blocks.begin() + at, shelf.blocks.begin() + at + 1,
+                  shelf.blocks.begin() + shelf.count);
+    --shelf.count;
+    m_bytes -= out.capacity() * sizeof(T);
+    out.resize(pixels);
+    return true;
   }
 
   // Gives back the block kept first; the shelf holds at least one.

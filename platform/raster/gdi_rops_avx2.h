@@ -1,8 +1,8 @@
 // The transfers for processors with 32-byte vectors: eight colour or thirty-two monochrome
 // pixels a step where the 16-byte loops take half as many, and a monochrome source widened to
-// colour in two instructions where the 16-byte loops need six. Chosen at run time (HasAvx2), so the library
-// still runs on any x86-64. Included by gdi_rops.h, whose operations it uses; internal to
-// platform/gdi_*.cpp.
+// colour in two instructions where the 16-byte loops need six. Chosen at run time (HasAvx2),
+// so the library still runs on any x86-64. Included by gdi_rops.h, whose operations it uses;
+// internal to platform/gdi_*.cpp.
 #pragma once
 
 #if defined(__x86_64__) && defined(__GNUC__)
