@@ -401,6 +401,7 @@ class PixelStore {
   // Gives back the block kept first; the shelf holds at least one.
   template <class T>
   void DropOldest(Shelf<T>& shelf) {
+    assert(shelf.count > 0);
     m_bytes -= shelf.blocks[0].capacity() * sizeof(T);
     PixelVector<T>().swap(shelf.blocks[0]);
     std::rotate(shelf.blocks.begin(), shelf.blocks.begin() + 1, shelf.blocks.begin() + shelf.count);
