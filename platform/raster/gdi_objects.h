@@ -30,21 +30,22 @@ constexpr uint8_t kMonoBlack = 0x00;
 
 enum class Kind : uint8_t { Surface = 1, Bitmap = 2, Brush = 3, Pen = 4, Icon = 5 };
 
-// Leaves new elements uninitialised, so that a new bitmap's memory is not cleared in vain when
-// its first drawing overwrites it whole. Every block starts on a cache line, so two bitmaps
-// start a whole number of lines apart: a copy of one onto the other (the paint's to the
-// window) never has its loads wait on the stores just before them that only look like the same
-// address, as the processor compares the low twelve bits first (a destination 16 to 48 bytes
-// past its source, modulo 4 KB, made a 32 KB copy half again as slow).
+// The allocator of pixel blocks. It leaves new elements uninitialised, so that a new bitmap's
+// memory is not cleared in vain when its first drawing overwrites it whole. Every block starts
+// on a cache line, so two bitmaps start a whole number of lines apart: a copy of one onto the
+// other (the paint's to the window) never has its loads wait on the stores just before them
+// that only look like the same address, as the processor compares the low twelve bits first
+// (a destination 16 to 48 bytes past its source, modulo 4 KB, made a 32 KB copy half again as
+// slow).
 template <class T>
-struct UninitialisedAllocator : std::allocator<T> {
+struct PixelAllocator : std::allocator<T> {
   template <class U>
   struct rebind {
-    using other = UninitialisedAllocator<U>;
+    using other = PixelAllocator<U>;
   };
-  UninitialisedAllocator() = default;
+  PixelAllocator() = default;
   template <class U>
-  UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+  PixelAllocator(const PixelAllocator<U>&) noexcept {}
   // The line is found inside a block a line larger, whose own address is kept just before it,
   // rather than asked of the C library as an aligned block: large ones of those it maps anew
   // every time, once one of that size has been given back.
@@ -69,7 +70,7 @@ struct UninitialisedAllocator : std::allocator<T> {
 };
 
 template <class T>
-using PixelVector = std::vector<T, UninitialisedAllocator<T>>;
+using PixelVector = std::vector<T, PixelAllocator<T>>;
 
 struct Bitmap {
   int width = 0;

@@ -106,7 +106,8 @@ template <RopCode R, class D, class S>
 // One row of n >= one vector of pixels in the steps BlendSteps takes: a short row computes its
 // last step, which overlaps the one before, before it stores any; a long row stores as it goes
 // and ends with an overlapping step where the operation may be repeated over a pixel, else
-// pixel by pixel.
+// pixel by pixel. Written out again rather than through BlendSteps: the lambdas it takes would
+// not have the wider registers.
 template <RopCode R, class D, class S, class Convert>
 [[gnu::target("avx2"), gnu::always_inline]] inline void BlendRow32(D* __restrict dst,
                                                                    const S* __restrict src,
