@@ -4,6 +4,7 @@
 // That is what gives their corner pixels, and what they draw for rectangles of one to four
 // pixels or inverted ones, which the conformance run pinned.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -15,20 +16,33 @@ using namespace tintrail::gdi::detail;
 
 namespace {
 
-// A pass down a column touches a new cache line on every row; asking for the line some rows
-// below the pixel, to be written, keeps the pass from waiting on each row's line in turn. The
+// A pass along a column touches a new cache line on every row; asking for the line some rows
+// ahead of the pixel, to be written, keeps the pass from waiting on each row's line in turn. The
 // address is only computed, never formed as a pointer, and a prefetch never faults, so rows past
-// the bitmap's end are harmless.
+// either end of the bitmap are harmless.
+constexpr ptrdiff_t kRowsAhead = 16;
+
 template <class T>
-inline void PrefetchRowsBelow(const T* pixel, size_t stride) {
+inline void PrefetchRow(const T* pixel, ptrdiff_t rows, size_t stride) {
 #if defined(__GNUC__)
-  constexpr size_t kRowsAhead = 16;
-  const uintptr_t ahead = reinterpret_cast<uintptr_t>(pixel) + kRowsAhead * stride * sizeof(T);
+  const uintptr_t ahead = reinterpret_cast<uintptr_t>(pixel) +
+                          static_cast<uintptr_t>(rows * static_cast<ptrdiff_t>(stride * sizeof(T)));
   __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
 #else
   (void)pixel;
+  (void)rows;
   (void)stride;
 #endif
+}
+
+template <class T>
+inline void PrefetchRowsBelow(const T* pixel, size_t stride) {
+  PrefetchRow(pixel, kRowsAhead, stride);
+}
+
+template <class T>
+inline void PrefetchRowsAbove(const T* pixel, size_t stride) {
+  PrefetchRow(pixel, -kRowsAhead, stride);
 }
 
 // One ring of an edge: the system colours of its top-left and bottom-right halves.
@@ -167,7 +181,9 @@ class EdgeLines {
   }
 
   // The rows split into bands at every vertical run's first row and after its last: within a
-  // band the same vertical runs cross every row.
+  // band the same vertical runs cross every row. The pass goes up the bitmap: what was drawn
+  // just before, a fill or a focus rectangle, went down it, so its last rows are the ones still
+  // in the first-level cache.
   template <class T>
   void DrawVerticals() {
     int64_t bounds[2 * kMaxRuns];
@@ -177,7 +193,7 @@ class EdgeLines {
       n = InsertBound(bounds, n, m_runs[i].lo);
       n = InsertBound(bounds, n, m_runs[i].hi + 1);
     }
-    for (int k = 0; k + 1 < n; ++k) DrawBand<T>(bounds[k], bounds[k + 1]);
+    for (int k = n - 1; k > 0; --k) DrawBand<T>(bounds[k - 1], bounds[k]);
   }
 
   // Puts v into the ascending list of n distinct bounds; returns the new count.
@@ -207,7 +223,8 @@ class EdgeLines {
     }
   }
 
-  // N vertical runs down the rows top to bottom, their columns and values held for the loop.
+  // N vertical runs up the rows from bottom - 1 to top, their columns and values held for the
+  // loop.
   template <class T, int N>
   void StoreColumns(int64_t top, int64_t bottom, const Run* const* runs) {
     int64_t columns[N];
@@ -216,11 +233,11 @@ class EdgeLines {
       columns[i] = runs[i]->across;
       values[i] = static_cast<T>(runs[i]->value);
     }
-    T* row = m_bitmap.RowOf<T>(static_cast<int>(top));
+    T* row = m_bitmap.RowOf<T>(static_cast<int>(bottom - 1));
     const size_t stride = static_cast<size_t>(m_bitmap.width);
-    for (int64_t y = top; y < bottom; ++y, row += stride) {
-      PrefetchRowsBelow(row + columns[0], stride);
-      PrefetchRowsBelow(row + columns[N - 1], stride);
+    for (int64_t y = bottom; y > top; --y, row -= stride) {
+      PrefetchRowsAbove(row + columns[0], stride);
+      PrefetchRowsAbove(row + columns[N - 1], stride);
       for (int i = 0; i < N; ++i) row[columns[i]] = values[i];
     }
   }
