@@ -63,7 +63,7 @@ Ring InnerRing(UINT edge) {
   return Ring{-1, -1};
 }
 
-// The lines of one edge, kept and then drawn. Long vertical ones are drawn in one pass down the
+// The lines of one edge, kept and then drawn. Long vertical ones are drawn in one pass along the
 // bitmap instead of one pass per line, then the horizontal ones row by row; short ones are drawn
 // in turn with the others. Either way every pixel ends with the value of the last line through
 // it, which is what drawing the lines one after the other gives.
@@ -161,7 +161,7 @@ class EdgeLines {
     for (; rows > 0; --rows, p += stride) *p = value;
   }
 
-  // The vertical runs in one pass down the bitmap; then each horizontal run over them, followed
+  // The vertical runs in one pass up the bitmap; then each horizontal run over them, followed
   // by the pixels on its row of the vertical runs that come after it.
   template <class T>
   void DrawInBands() {
