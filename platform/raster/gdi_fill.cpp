@@ -96,6 +96,37 @@ constexpr size_t kPieceBytes = 8 * 1024;
 constexpr size_t kPeriodBlockBytes = 256 * 1024;
 constexpr size_t kBlockCopyBytes = 32 * 1024;
 
+// An opaque colour pattern of rows shorter than kShortRowPixels, and of at most this many rows,
+// stores every row from the vector of its phase, as a short solid row is stored. Wider rows are
+// copied on by the C library's string move, which writes a line without reading it first, and
+// a taller pattern copies whole periods of rows, which costs less than every row's own stores.
+constexpr size_t kStoredPatternRows = 256;
+
+#if defined(TINTRAIL_RASTER_AVX2)
+// Stores `rows` rows of `width` >= 8 colour pixels, each a stride below the last, row i from
+// blocks[i % 8]: a period a vector, and a last vector ending at the row's end, taken from the
+// block at that vector's own phase.
+[[gnu::target("avx2")]] void StorePatternRowsAvx2(uint32_t* row, size_t stride, size_t width,
+                                                  size_t rows,
+                                                  const PeriodBlock<uint32_t> (&blocks)[8]) {
+  const size_t tailPhase = width % 8;
+  for (size_t i = 0; i < rows; ++i, row += stride) {
+    const PeriodBlock<uint32_t>& block = blocks[i % 8];
+    const __m256i head = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block.pixels));
+    const __m256i tail =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block.pixels + tailPhase));
+    uint32_t* p = row;
+    uint32_t* const end = row + width;
+    for (; end - p >= 16; p += 16) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), head);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 8), head);
+    }
+    if (end - p >= 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), head);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), tail);
+  }
+}
+#endif
+
 // Makes out[have, count) of a periodic run whose period starts at from, from at most `chunk`
 // pixels at a time (a multiple of the period); where from is out, only pixels made are copied.
 template <class T>
@@ -108,7 +139,8 @@ void ExtendPeriodic(T* out, const T* from, size_t have, size_t count, size_t chu
   }
 }
 
-// An opaque pattern repeats every eight rows and every eight pixels: the first eight rows
+// An opaque pattern repeats every eight rows and every eight pixels. Short colour rows are
+// stored whole from their phase's vector (StorePatternRowsAvx2). Otherwise the first eight rows
 // store the start of their row from a block of whole periods, and every row is then copied on
 // from the start of the row of its phase, in pieces. Rows spanning the bitmap lie end to end:
 // once the first eight are whole, the rest is copied in whole periods of eight rows from the
@@ -120,13 +152,25 @@ void FillOpaquePattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[
   const size_t width = static_cast<size_t>(rc.right - rc.left);
   const size_t rows = static_cast<size_t>(rc.bottom - rc.top);
   const size_t made = std::min<size_t>(8, rows);
-  const size_t start = std::min(width, kPiece);
+  PeriodBlock<T> blocks[8];
   for (size_t i = 0; i < made; ++i) {
     const LONG y = rc.top + static_cast<LONG>(i);
-    StorePeriodRow(bitmap.RowOf<T>(static_cast<int>(y)) + rc.left, start,
-                   MakePeriodBlock(pattern[Mod8(y - origin.y)], rc.left, origin.x, line, gap));
+    blocks[i] = MakePeriodBlock(pattern[Mod8(y - origin.y)], rc.left, origin.x, line, gap);
   }
   T* first = bitmap.RowOf<T>(static_cast<int>(rc.top)) + rc.left;
+#if defined(TINTRAIL_RASTER_AVX2)
+  if constexpr (sizeof(T) == 4) {
+    if (width >= 8 && width < kShortRowPixels && rows <= kStoredPatternRows && HasAvx2()) {
+      StorePatternRowsAvx2(first, static_cast<size_t>(bitmap.width), width, rows, blocks);
+      return;
+    }
+  }
+#endif
+  const size_t start = std::min(width, kPiece);
+  for (size_t i = 0; i < made; ++i) {
+    T* row = first + i * static_cast<size_t>(bitmap.width);
+    StorePeriodRow(row, start, blocks[i]);
+  }
   const size_t period = made * width;
   if (width == static_cast<size_t>(bitmap.width) && period * sizeof(T) <= kPeriodBlockBytes) {
     for (size_t i = 0; i < made; ++i) {

@@ -177,7 +177,7 @@ bool IsHatchLine(int hatch, int x, int y) {
 TEST(GdiHatch, EveryWidthAndPlacementMatchesThePatternPixelByPixel) {
   for (int hatch = HS_HORIZONTAL; hatch <= HS_DIAGCROSS; ++hatch) {
     for (const int mode : {OPAQUE, TRANSPARENT}) {
-      for (int width = 1; width <= 24; width += 5) {
+      for (int width = 1; width <= 26; width += 5) {
         SCOPED_TRACE(::testing::Message() << "hatch " << hatch << " mode " << mode << " width "
                                           << width);
         const bool whole = width % 2 == 1;  // rows spanning the whole bitmap, or a part of it
@@ -188,11 +188,13 @@ TEST(GdiHatch, EveryWidthAndPlacementMatchesThePatternPixelByPixel) {
         const RECT rc{whole ? 0 : 3, 1, whole ? width : width + 3, 36};
         FillRect(canvas.dc(), &rc, brush);
         DeleteObject(brush);
-        for (int y = rc.top; y < rc.bottom; ++y)
-          for (int x = rc.left; x < rc.right; ++x) {
+        // Nothing around the rectangle is written either.
+        for (int y = 0; y < 37; ++y)
+          for (int x = 0; x < (whole ? width : width + 5); ++x) {
+            const bool inside = x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
             const COLORREF gap = mode == OPAQUE ? kPaper : kSentinel;
-            ASSERT_EQ(GetPixel(canvas.dc(), x, y), IsHatchLine(hatch, x, y) ? kInk : gap)
-                << x << ", " << y;
+            const COLORREF want = !inside ? kSentinel : IsHatchLine(hatch, x, y) ? kInk : gap;
+            ASSERT_EQ(GetPixel(canvas.dc(), x, y), want) << x << ", " << y;
           }
       }
     }
