@@ -96,13 +96,13 @@ constexpr size_t kPieceBytes = 8 * 1024;
 constexpr size_t kPeriodBlockBytes = 256 * 1024;
 constexpr size_t kBlockCopyBytes = 32 * 1024;
 
+#if defined(TINTRAIL_RASTER_AVX2)
 // An opaque colour pattern of rows shorter than kShortRowPixels, and of at most this many rows,
 // stores every row from the vector of its phase, as a short solid row is stored. Wider rows are
 // copied on by the C library's string move, which writes a line without reading it first, and
 // a taller pattern copies whole periods of rows, which costs less than every row's own stores.
 constexpr size_t kStoredPatternRows = 256;
 
-#if defined(TINTRAIL_RASTER_AVX2)
 // Stores `rows` rows of `width` >= 8 colour pixels, each a stride below the last, row i from
 // blocks[i % 8]: a period a vector, and a last vector ending at the row's end, taken from the
 // block at that vector's own phase.
@@ -139,12 +139,13 @@ void ExtendPeriodic(T* out, const T* from, size_t have, size_t count, size_t chu
   }
 }
 
-// An opaque pattern repeats every eight rows and every eight pixels. Short colour rows are
-// stored whole from their phase's vector (StorePatternRowsAvx2). Otherwise the first eight rows
-// store the start of their row from a block of whole periods, and every row is then copied on
-// from the start of the row of its phase, in pieces. Rows spanning the bitmap lie end to end:
-// once the first eight are whole, the rest is copied in whole periods of eight rows from the
-// start of the block, which stays in the second-level cache.
+// An opaque pattern repeats every eight rows and every eight pixels. Short colour rows, up to
+// kStoredPatternRows of them, are stored whole from their phase's vector (StorePatternRowsAvx2).
+// Otherwise the first eight rows store the start of their row from a block of whole periods,
+// and every row is then copied on from the start of the row of its phase, in pieces. Rows
+// spanning the bitmap lie end to end: once the first eight are whole, the rest is copied in
+// whole periods of eight rows from the start of the block, which stays in the second-level
+// cache.
 template <class T>
 void FillOpaquePattern(Bitmap& bitmap, const RECT& rc, const uint8_t (&pattern)[8], POINT origin,
                        T line, T gap) {

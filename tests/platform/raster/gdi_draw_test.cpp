@@ -181,7 +181,9 @@ TEST(GdiHatch, EveryWidthAndPlacementMatchesThePatternPixelByPixel) {
         SCOPED_TRACE(::testing::Message() << "hatch " << hatch << " mode " << mode << " width "
                                           << width);
         const bool whole = width % 2 == 1;  // rows spanning the whole bitmap, or a part of it
-        Canvas canvas(whole ? width : width + 5, 37);  // rows past the first eight in 8s and 3
+        const int canvasWidth = whole ? width : width + 5;
+        constexpr int kCanvasHeight = 37;  // rows past the first eight in 8s and 3
+        Canvas canvas(canvasWidth, kCanvasHeight);
         HBRUSH brush = MakeBrush(BS_HATCHED, kInk, static_cast<ULONG_PTR>(hatch));
         SetBkColor(canvas.dc(), kPaper);
         SetBkMode(canvas.dc(), mode);
@@ -189,8 +191,8 @@ TEST(GdiHatch, EveryWidthAndPlacementMatchesThePatternPixelByPixel) {
         FillRect(canvas.dc(), &rc, brush);
         DeleteObject(brush);
         // Nothing around the rectangle is written either.
-        for (int y = 0; y < 37; ++y)
-          for (int x = 0; x < (whole ? width : width + 5); ++x) {
+        for (int y = 0; y < kCanvasHeight; ++y)
+          for (int x = 0; x < canvasWidth; ++x) {
             const bool inside = x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
             const COLORREF gap = mode == OPAQUE ? kPaper : kSentinel;
             const COLORREF want = !inside ? kSentinel : IsHatchLine(hatch, x, y) ? kInk : gap;
