@@ -191,10 +191,10 @@ TEST(GdiHatch, EveryWidthAndPlacementMatchesThePatternPixelByPixel) {
         FillRect(canvas.dc(), &rc, brush);
         DeleteObject(brush);
         // Nothing around the rectangle is written either.
+        const COLORREF gap = mode == OPAQUE ? kPaper : kSentinel;
         for (int y = 0; y < kCanvasHeight; ++y)
           for (int x = 0; x < canvasWidth; ++x) {
             const bool inside = x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
-            const COLORREF gap = mode == OPAQUE ? kPaper : kSentinel;
             const COLORREF want = !inside ? kSentinel : IsHatchLine(hatch, x, y) ? kInk : gap;
             ASSERT_EQ(GetPixel(canvas.dc(), x, y), want) << x << ", " << y;
           }
