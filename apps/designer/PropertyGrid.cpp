@@ -8,12 +8,15 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "apps/designer/PropertyChoices.h"
 #include "apps/io/PictureFile.h"
 #include "apps/qt/MessageBoxes.h"
 #include "apps/qt/QtToolHint.h"
+#include "control/mduComProperty.h"
 #include "pages/CheckText.h"
 #include "platform/host.h"
 #include "platform/variant.h"
@@ -44,6 +47,12 @@ QString PictureText(const PictureRef& picture) {
   };
   const QString type = picture->Type() == PICTYPE_ICON ? "アイコン" : "ビットマップ";
   return QString("(%1 %2 × %3)").arg(type).arg(px(picture->Width())).arg(px(picture->Height()));
+}
+
+// The colour a colour row's text names, a system colour resolved.
+QColor RowColor(const QString& text) {
+  const auto color = static_cast<OLE_COLOR>(text.mid(2).toUInt(nullptr, 16));
+  return ToQColor(mduComProperty::TranslateColor(color));
 }
 
 QIcon Swatch(const QColor& color) {
@@ -91,22 +100,23 @@ class PropertyGrid::Delegate final : public QStyledItemDelegate {
     box->setCurrentIndex(box->findText(m_grid.Text(property)));
     auto* self = const_cast<Delegate*>(this);
     QObject::connect(box, &QComboBox::activated, box, [self, box, kind, property](int i) {
-      PropertyGrid& grid = self->m_grid;
-      if (kind == RowKind::Choice) {
-        grid.CommitChoice(property, i);
-      } else if (kind == RowKind::Color && i < kSystemColorCount) {
-        grid.CommitChoice(property, i);
-      } else if (kind == RowKind::Color) {
-        const QColor color = QColorDialog::getColor(Qt::white, &grid);
-        if (color.isValid()) grid.CommitColor(property, color);
-      } else if (i == 0) {
-        grid.CommitPicture(property, QString());
-      } else {
-        const QString path = QFileDialog::getOpenFileName(&grid, QString(), QString(),
-                                                          "ピクチャ (*.bmp *.ico *.png)");
-        if (!path.isEmpty()) grid.CommitPicture(property, path);
+      PropertyGrid* grid = &self->m_grid;
+      const bool chooser = (kind == RowKind::Color && i >= kSystemColorCount) ||
+                           (kind == RowKind::Picture && i != 0);
+      if (chooser) {
+        // A modal chooser takes the focus, and the view then deletes this editor: the editor
+        // closes first, and the chooser opens from the event loop, over the grid alone.
+        emit self->closeEditor(box);
+        QTimer::singleShot(0, grid, [grid, property, kind] { grid->Choose(property, kind); });
+        return;
       }
-      emit self->closeEditor(box);
+      // A refused value's message box may take the focus too, and with it the editor.
+      const QPointer<QComboBox> editor(box);
+      if (kind == RowKind::Picture)
+        grid->CommitPicture(property, QString());
+      else
+        grid->CommitChoice(property, i);
+      if (editor) emit self->closeEditor(editor);
     });
     return box;
   }
@@ -115,7 +125,15 @@ class PropertyGrid::Delegate final : public QStyledItemDelegate {
 };
 
 PropertyGrid::PropertyGrid(FormEditor& editor, QWidget* parent)
-    : QTableWidget(parent), m_editor(editor) {
+    : QTableWidget(parent),
+      m_editor(editor),
+      m_dialogs{[](const QColor& initial, QWidget* over) {
+                  return QColorDialog::getColor(initial, over);
+                },
+                [](QWidget* over) {
+                  return QFileDialog::getOpenFileName(over, QString(), QString(),
+                                                      "ピクチャ (*.bmp *.ico *.png)");
+                }} {
   setObjectName("propertyGrid");
   setColumnCount(2);
   setHorizontalHeaderLabels({"プロパティ", "値"});
@@ -224,7 +242,7 @@ void PropertyGrid::Refresh() {
     }
     value->setText(text);
     if (m_rows[i].kind == RowKind::Color)
-      value->setIcon(text.isEmpty() ? QIcon() : Swatch(ToQColor(text.mid(2).toUInt(nullptr, 16))));
+      value->setIcon(text.isEmpty() ? QIcon() : Swatch(RowColor(text)));
   }
 }
 
@@ -309,6 +327,18 @@ bool PropertyGrid::CommitColor(const QString& property, const QColor& color) {
   if (!row || row->kind != RowKind::Color) return false;
   return Put(*row,
              Variant::I4(static_cast<int32_t>(RGB(color.red(), color.green(), color.blue()))));
+}
+
+void PropertyGrid::Choose(const QString& property, RowKind kind) {
+  if (kind == RowKind::Color) {
+    const QString text = Text(property);
+    const QColor initial = text.isEmpty() ? QColor(Qt::white) : RowColor(text);
+    const QColor color = m_dialogs.color(initial, this);
+    if (color.isValid()) CommitColor(property, color);
+  } else {
+    const QString path = m_dialogs.picture(this);
+    if (!path.isEmpty()) CommitPicture(property, path);
+  }
 }
 
 bool PropertyGrid::CommitPicture(const QString& property, const QString& path) {

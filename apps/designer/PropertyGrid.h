@@ -6,6 +6,7 @@
 // selected a value shows where they agree, and an edit goes to each of them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,18 @@ class PropertyGrid final : public QTableWidget {
   // How a row is shown and edited.
   enum class RowKind { Name, Geometry, Number, Real, Choice, Color, Picture, ReadOnly };
 
+  // The dialogs a colour row's "other colour" and a picture row's "from a file" open: the
+  // colour chooser, opening at the row's colour, and the file chooser. Each returns what was
+  // chosen, an invalid colour or an empty path when cancelled.
+  struct Dialogs {
+    std::function<QColor(const QColor& initial, QWidget* parent)> color;
+    std::function<QString(QWidget* parent)> picture;
+  };
+
   explicit PropertyGrid(FormEditor& editor, QWidget* parent = nullptr);
+
+  // Tests put dialogs that answer at once.
+  void SetDialogs(Dialogs dialogs) { m_dialogs = std::move(dialogs); }
 
   // Fills the values from the selection.
   void Refresh();
@@ -57,9 +69,11 @@ class PropertyGrid final : public QTableWidget {
   QString ValueText(const Row& row, TintrailSlider& control) const;
   const Row* Find(const QString& property) const;
   bool Put(const Row& row, const Variant& value);
+  void Choose(const QString& property, RowKind kind);
 
   FormEditor& m_editor;
   std::vector<Row> m_rows;
+  Dialogs m_dialogs;
   bool m_committing = false;  // a message box may take the focus from the editor mid-commit
 };
 

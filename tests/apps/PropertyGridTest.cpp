@@ -2,9 +2,13 @@
 // messages, several controls at once, and in step with the pages and with undo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -179,6 +183,79 @@ TEST_F(PropertyGridTest, TheInPlaceEditorsCommitWhatTheUserEnters) {
   emit box->activated(1);
   EXPECT_EQ(Control(1).Control().get_Orientation(), otVertical);
   EXPECT_TRUE(window.Modified());
+}
+
+// Runs a modal dialog of its own, as the colour and file choosers do: it takes the focus from
+// the grid's editor, the view closes and deletes that editor meanwhile, and it is answered by
+// a timer so the test does not wait for a click.
+template <typename Answer>
+Answer ModalAnswer(QWidget* parent, Answer answer) {
+  QDialog dialog(parent);
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialog.accept();
+  });
+  dialog.exec();
+  return answer;
+}
+
+TEST_F(PropertyGridTest, TheDropDownsOpenTheChoosersAndCommitWhatTheyAnswer) {
+  struct Case {
+    const char* name;
+    const char* property;
+    int entry;           // the list's entry that opens the chooser
+    QColor color;        // the colour chooser's answer; invalid for a cancel
+    const char* path;    // the file chooser's answer; empty for a cancel
+    const char* shown;   // the row's text afterwards
+  };
+  const Case cases[] = {
+      {"another colour, OK", "BackgroundColor", 25, QColor(1, 2, 3), "", "0x00030201"},
+      {"another colour, cancelled", "BackgroundColor", 25, QColor(), "", "0x00030201"},
+      {"a picture from a file", "PickPicture", 1, QColor(), "/res/IDB_LEFT.bmp",
+       "(ビットマップ"},
+      {"a picture chooser cancelled", "PickPicture", 1, QColor(), "", "(ビットマップ"},
+  };
+  QColor opensAt;
+  int opened = 0;
+  int openedWhileEditing = 0;  // a chooser opened while the editor it came from was open
+  const auto EditorOpen = [this] {
+    const QList<QComboBox*> editors = Grid().viewport()->findChildren<QComboBox*>();
+    return std::ranges::any_of(editors, [](QComboBox* b) { return b->isVisible(); });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid().SetDialogs({[&](const QColor& initial, QWidget* parent) {
+                         ++opened;
+                         openedWhileEditing += EditorOpen() ? 1 : 0;
+                         opensAt = initial;
+                         return ModalAnswer(parent, c.color);
+                       },
+                       [&](QWidget* parent) {
+                         ++opened;
+                         openedWhileEditing += EditorOpen() ? 1 : 0;
+                         return ModalAnswer(parent, *c.path ? TINTRAIL_SOURCE_DIR + QString(c.path)
+                                                            : QString());
+                       }});
+    const int before = opened;
+    Grid().setFocus();
+    Grid().setCurrentCell(Grid().RowOf(c.property), 1);
+    QPointer<QComboBox> box = Grid().viewport()->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    box->setCurrentIndex(c.entry);
+    emit box->activated(c.entry);
+    // The chooser opens from the event loop, after the editor has closed.
+    QTest::qWait(10);
+    QApplication::processEvents();
+    EXPECT_EQ(opened, before + 1);
+    EXPECT_TRUE(Grid().Text(c.property).startsWith(c.shown))
+        << Grid().Text(c.property).toStdString();
+    Grid().setCurrentCell(0, 0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The chooser opens at the row's colour: the second time, the first one's answer.
+  EXPECT_EQ(opensAt, QColor(1, 2, 3));
+  EXPECT_EQ(openedWhileEditing, 0);
+  EXPECT_TRUE(testing::TakeMessages().isEmpty());
 }
 
 }  // namespace
