@@ -22,6 +22,7 @@
 #include "apps/qt/MessageBoxes.h"
 #include "platform/host.h"
 #include "res/Resources.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 
@@ -58,7 +59,7 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
 
   m_canvas->OnEvent([this](TintrailSlider& control, std::string_view name) {
     QString line = control.objectName() + ": " + QString::fromUtf8(name.data(), name.size());
-    if (name == "Change") line += QString(" (Value = %1)").arg(control.Control().get_Value());
+    if (name == "Change") line += QString(" (Value = %1)").arg(ControlOf(control).get_Value());
     Append(line);
   });
   m_canvas->OnOpenProperties([this](TintrailSlider&) { OpenProperties(); });
@@ -430,7 +431,7 @@ PropertyDialog* DesignerWindow::MakePropertyDialog() {
   TintrailSlider* control = m_canvas->Selected();
   if (!control || m_canvas->UserMode()) return nullptr;
   m_canvas->Select(control);
-  auto* dialog = new PropertyDialog(control->Control(), this);
+  auto* dialog = new PropertyDialog(ControlOf(*control), this);
   dialog->setWindowTitle(control->objectName() + " - " + QString::fromUtf8(kLibraryTitle));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // The frame's own handlers apply first; each apply is then one step of the undo history.

@@ -1,4 +1,5 @@
 #include "apps/designer/FormCanvas.h"
+#include "apps/qt/SliderAccess.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -53,7 +54,7 @@ TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
   control->setObjectName(QString::fromStdString(entry.name));
   control->SetUserMode(m_userMode);
   control->setGeometry(entry.left, entry.top, entry.width, entry.height);
-  if (FAILED(control->Control().ReadProperties(entry.bag))) {
+  if (FAILED(ControlOf(*control).ReadProperties(entry.bag))) {
     delete control;
     return nullptr;
   }
@@ -117,7 +118,7 @@ io::FormControl FormCanvas::Entry(size_t index) {
   entry.top = control->y();
   entry.width = control->width();
   entry.height = control->height();
-  control->Control().WriteProperties(entry.bag);
+  ControlOf(*control).WriteProperties(entry.bag);
   return entry;
 }
 

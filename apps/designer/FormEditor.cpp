@@ -11,6 +11,7 @@
 #include "apps/designer/FormEdits.h"
 #include "control/Tintrail.h"
 #include "host/RecordingHost.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 
@@ -251,7 +252,7 @@ bool FormEditor::SetProperty(const std::string& name, const Variant& value) {
   Change("プロパティ " + QString::fromStdString(name) + " の変更", [&] {
     // The controls may be replaced while the first one shows a message; take them first.
     const std::vector<TintrailSlider*> selection = m_canvas.Selection();
-    for (TintrailSlider* control : selection) control->Control().PutProperty(name, value);
+    for (TintrailSlider* control : selection) ControlOf(*control).PutProperty(name, value);
   });
   return m_stack.count() != depth;
 }

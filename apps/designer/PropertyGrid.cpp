@@ -20,6 +20,7 @@
 #include "pages/CheckText.h"
 #include "platform/host.h"
 #include "platform/variant.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 
@@ -205,7 +206,7 @@ QString PropertyGrid::ValueText(const Row& row, TintrailSlider& control) const {
       break;
     default: break;
   }
-  const Variant value = row.info->get(control.Control());
+  const Variant value = row.info->get(ControlOf(control));
   switch (row.info->kind) {
     case PropertyKind::Boolean: return value.AsBool() ? "True" : "False";
     case PropertyKind::Double: return QString::fromStdString(RealText(value.AsR8()));

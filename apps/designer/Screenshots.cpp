@@ -10,6 +10,7 @@
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/SampleForm.h"
 #include "apps/qt/QtToolHint.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 
@@ -26,7 +27,7 @@ void SendMouse(QWidget& widget, QEvent::Type type, const QPointF& at, Qt::MouseB
 
 // Holds the pick of a control and drags it, so the tool hint shows beside it.
 void DragPick(TintrailSlider& control, int distance) {
-  const RECT pick = control.Control().State().m_rcPick;
+  const RECT pick = ControlOf(control).State().m_rcPick;
   const QPointF from((pick.left + pick.right) / 2.0, (pick.top + pick.bottom) / 2.0);
   SendMouse(control, QEvent::MouseButtonPress, from, Qt::LeftButton);
   SendMouse(control, QEvent::MouseMove, from + QPointF(distance, 0), Qt::LeftButton);
@@ -36,7 +37,7 @@ void DragPick(TintrailSlider& control, int distance) {
 // The window with the tool hint's own top-level window drawn where it shows on the screen.
 QImage WithToolHint(QWidget& window, TintrailSlider& control) {
   QImage image = window.grab().toImage();
-  QWidget& popup = control.Hint().Popup();
+  QWidget& popup = HintOf(control).Popup();
   if (popup.isVisible()) {
     QPainter painter(&image);
     painter.drawPixmap(popup.pos() - window.mapToGlobal(QPoint(0, 0)), popup.grab());

@@ -37,7 +37,9 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   SliderHost& operator=(const SliderHost&) = delete;
 
   Tintrail& Control() { return *m_control; }
+  const Tintrail& Control() const { return *m_control; }
   QtToolHint& Hint() { return *m_hint; }
+  // The pixels of the last paint, at the device pixel ratio they were painted at.
   const QImage& Surface() const { return m_surface; }
   void SetUserMode(bool userMode);
 

@@ -1,7 +1,6 @@
 #include "apps/qt/TintrailAccessible.h"
 
-#include "OrvoTintrail/TintrailSlider.h"
-#include "control/Tintrail.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 
@@ -21,7 +20,7 @@ TintrailAccessible::TintrailAccessible(TintrailSlider* widget)
     : QAccessibleWidget(widget, QAccessible::Slider) {}
 
 Tintrail& TintrailAccessible::Control() const {
-  return static_cast<TintrailSlider*>(widget())->Control();
+  return ControlOf(*static_cast<TintrailSlider*>(widget()));
 }
 
 void* TintrailAccessible::interface_cast(QAccessible::InterfaceType type) {

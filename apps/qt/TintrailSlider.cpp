@@ -62,40 +62,35 @@ QColor TintrailSlider::fromOleColor(quint32 oleColor) {
 
 quint32 TintrailSlider::toOleColor(const QColor& color) { return ToColorRef(color); }
 
-Tintrail& TintrailSlider::Control() { return m_host->Control(); }
-const Tintrail& TintrailSlider::Control() const { return m_host->Control(); }
-ControlHost& TintrailSlider::Host() { return *m_host; }
-qt::QtToolHint& TintrailSlider::Hint() { return m_host->Hint(); }
-const QImage& TintrailSlider::Surface() const { return m_host->Surface(); }
 void TintrailSlider::SetUserMode(bool userMode) { m_host->SetUserMode(userMode); }
 bool TintrailSlider::UserMode() const { return m_host->UserMode(); }
 
 // The accessors: each reads the control's get and writes through its put, so every check,
 // message, redraw and notification is the control's own.
-#define TINTRAIL_LONG(getter, setter, Name)                        \
-  int TintrailSlider::getter() const {                             \
-    return static_cast<int>(Control().get_##Name());               \
-  }                                                                \
-  void TintrailSlider::setter(int v) { Control().put_##Name(v); }
-#define TINTRAIL_ENUM(Type, getter, setter, Name)                  \
-  TintrailSlider::Type TintrailSlider::getter() const {            \
-    return static_cast<Type>(Control().get_##Name());              \
-  }                                                                \
-  void TintrailSlider::setter(Type v) { Control().put_##Name(static_cast<LONG>(v)); }
-#define TINTRAIL_COLOR(getter, setter, Name)                                            \
-  QColor TintrailSlider::getter() const { return qt::ToQColor(Control().get_##Name()); } \
-  void TintrailSlider::setter(const QColor& v) { Control().put_##Name(ToColorRef(v)); }
-#define TINTRAIL_BOOL(getter, setter, Name)                                             \
-  bool TintrailSlider::getter() const { return Control().get_##Name() != VARIANT_FALSE; } \
-  void TintrailSlider::setter(bool v) {                                                  \
-    Control().put_##Name(v ? VARIANT_TRUE : VARIANT_FALSE);                              \
+#define TINTRAIL_LONG(getter, setter, Name)                               \
+  int TintrailSlider::getter() const {                                    \
+    return static_cast<int>(m_host->Control().get_##Name());              \
+  }                                                                       \
+  void TintrailSlider::setter(int v) { m_host->Control().put_##Name(v); }
+#define TINTRAIL_ENUM(Type, getter, setter, Name)                                             \
+  TintrailSlider::Type TintrailSlider::getter() const {                                       \
+    return static_cast<Type>(m_host->Control().get_##Name());                                 \
+  }                                                                                           \
+  void TintrailSlider::setter(Type v) { m_host->Control().put_##Name(static_cast<LONG>(v)); }
+#define TINTRAIL_COLOR(getter, setter, Name)                                                     \
+  QColor TintrailSlider::getter() const { return qt::ToQColor(m_host->Control().get_##Name()); } \
+  void TintrailSlider::setter(const QColor& v) { m_host->Control().put_##Name(ToColorRef(v)); }
+#define TINTRAIL_BOOL(getter, setter, Name)                                                       \
+  bool TintrailSlider::getter() const { return m_host->Control().get_##Name() != VARIANT_FALSE; } \
+  void TintrailSlider::setter(bool v) {                                                           \
+    m_host->Control().put_##Name(v ? VARIANT_TRUE : VARIANT_FALSE);                               \
   }
-#define TINTRAIL_PICTURE(getter, setter, Name)                                        \
-  QPixmap TintrailSlider::getter() const { return ToPixmap(Control().get_##Name()); }  \
-  void TintrailSlider::setter(const QPixmap& v) {                                      \
-    Control().putref_##Name(ToPicture(v.toImage()));                                   \
-  }                                                                                    \
-  void TintrailSlider::setter(const QImage& v) { Control().putref_##Name(ToPicture(v)); }
+#define TINTRAIL_PICTURE(getter, setter, Name)                                                    \
+  QPixmap TintrailSlider::getter() const { return ToPixmap(m_host->Control().get_##Name()); }     \
+  void TintrailSlider::setter(const QPixmap& v) {                                                 \
+    m_host->Control().putref_##Name(ToPicture(v.toImage()));                                      \
+  }                                                                                               \
+  void TintrailSlider::setter(const QImage& v) { m_host->Control().putref_##Name(ToPicture(v)); }
 
 TINTRAIL_LONG(value, setValue, Value)
 TINTRAIL_ENUM(enmAlignment, alignment, setAlignment, Alignment)
@@ -144,10 +139,12 @@ TINTRAIL_ENUM(enmMousePointer, mousePointer, setMousePointer, MousePointer)
 #undef TINTRAIL_BOOL
 #undef TINTRAIL_PICTURE
 
-double TintrailSlider::pickZoom() const { return Control().get_PickZoom(); }
-void TintrailSlider::setPickZoom(double v) { Control().put_PickZoom(v); }
-bool TintrailSlider::isControlEnabled() const { return Control().get_Enabled() != VARIANT_FALSE; }
-int TintrailSlider::hWnd() const { return static_cast<int>(Control().get_hWnd()); }
+double TintrailSlider::pickZoom() const { return m_host->Control().get_PickZoom(); }
+void TintrailSlider::setPickZoom(double v) { m_host->Control().put_PickZoom(v); }
+bool TintrailSlider::isControlEnabled() const {
+  return m_host->Control().get_Enabled() != VARIANT_FALSE;
+}
+int TintrailSlider::hWnd() const { return static_cast<int>(m_host->Control().get_hWnd()); }
 
 bool TintrailSlider::loadForm(const QString& path, const QString& name, QString* error) {
   io::Form form;
@@ -167,7 +164,7 @@ bool TintrailSlider::loadForm(const QString& path, const QString& name, QString*
     if (error) *error = QStringLiteral("%1: no control named %2").arg(path, name);
     return false;
   }
-  if (FAILED(Control().ReadProperties(chosen->bag))) {
+  if (FAILED(m_host->Control().ReadProperties(chosen->bag))) {
     if (error) *error = QStringLiteral("%1: a property of %2 does not convert").arg(path, name);
     return false;
   }

@@ -10,6 +10,7 @@
 #include "QtHostTesting.h"
 #include "OrvoTintrail/TintrailSlider.h"
 #include "control/Tintrail.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 namespace {
@@ -25,10 +26,10 @@ class AccessibilityTest : public ::testing::Test {
  protected:
   AccessibilityTest() {
     widget.setObjectName("sldVolume");
-    widget.Control().InitProperties();
-    widget.Control().put_Min(-20);
-    widget.Control().put_Max(80);
-    widget.Control().put_ChangeArrowKey(4);
+    ControlOf(widget).InitProperties();
+    ControlOf(widget).put_Min(-20);
+    ControlOf(widget).put_Max(80);
+    ControlOf(widget).put_ChangeArrowKey(4);
     g_announced = &announced;
     QAccessible::installUpdateHandler(RecordValueChanges);
     QAccessible::setActive(true);
@@ -94,7 +95,7 @@ TEST_F(AccessibilityTest, TheNameAndDescriptionComeFromTheApplicationOrTellWhatT
 TEST_F(AccessibilityTest, AValueSetThroughTheInterfaceGoesThroughTheControlsClamp) {
   QAccessibleValueInterface* value = Interface()->valueInterface();
   value->setCurrentValue(500);
-  EXPECT_EQ(widget.Control().get_Value(), 80);
+  EXPECT_EQ(ControlOf(widget).get_Value(), 80);
   EXPECT_EQ(value->currentValue().toInt(), 80);
 }
 
@@ -107,10 +108,10 @@ TEST_F(AccessibilityTest, EachEffectiveValueChangeIsAnnouncedOnce) {
   } else if (!QAccessible::isActive()) {
     GTEST_SKIP() << "no accessibility bridge on this platform";
   }
-  widget.Control().put_Value(30);
-  widget.Control().put_Value(30);  // no change, no announcement
-  widget.Control().KeyDown(VK_RIGHT, 0);
-  widget.Control().put_Value(1000);  // clamped to 80
+  ControlOf(widget).put_Value(30);
+  ControlOf(widget).put_Value(30);  // no change, no announcement
+  ControlOf(widget).KeyDown(VK_RIGHT, 0);
+  ControlOf(widget).put_Value(1000);  // clamped to 80
   EXPECT_EQ(announced, (std::vector<int>{30, 34, 80}));
 }
 

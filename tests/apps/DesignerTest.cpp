@@ -24,6 +24,7 @@
 #include "apps/designer/Translations.h"
 #include "control/Tintrail.h"
 #include "host/RecordingHost.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 namespace {
@@ -51,8 +52,8 @@ class DesignerTest : public ::testing::Test {
 
 TEST_F(DesignerTest, TheSampleFormShowsSeveralControlsInDifferentStyles) {
   ASSERT_GE(Controls().size(), 4u);
-  EXPECT_EQ(Controls()[3]->Control().get_Orientation(), otVertical);
-  EXPECT_NE(Controls()[1]->Control().get_FrameStyle(), Controls()[0]->Control().get_FrameStyle());
+  EXPECT_EQ(ControlOf(*Controls()[3]).get_Orientation(), otVertical);
+  EXPECT_NE(ControlOf(*Controls()[1]).get_FrameStyle(), ControlOf(*Controls()[0]).get_FrameStyle());
 }
 
 TEST_F(DesignerTest, TheShippedSampleFileOpensAsTheSampleForm) {
@@ -64,13 +65,13 @@ TEST_F(DesignerTest, TheShippedSampleFileOpensAsTheSampleForm) {
 }
 
 TEST_F(DesignerTest, ASavedFormOpensWithEveryControlAsItWas) {
-  Controls()[0]->Control().put_TickStyle(tsNone);
+  ControlOf(*Controls()[0]).put_TickStyle(tsNone);
   Controls()[2]->move(40, 300);
   ASSERT_TRUE(window.SaveFile(Path("form.json")));
   window.ShowForm(io::Form{}, QString());
   ASSERT_TRUE(window.OpenFile(Path("form.json")));
   ASSERT_EQ(Controls().size(), MakeSampleForm().controls.size());
-  EXPECT_EQ(Controls()[0]->Control().get_TickStyle(), tsNone);
+  EXPECT_EQ(ControlOf(*Controls()[0]).get_TickStyle(), tsNone);
   EXPECT_EQ(Controls()[2]->pos(), QPoint(40, 300));
   EXPECT_EQ(Controls()[1]->objectName(), "sldSunken");
   // The save wrote beside the file and renamed over it: nothing else is left.
@@ -105,7 +106,7 @@ TEST_F(DesignerTest, DesignModeSelectsAControlAndOpensItsPages) {
   TintrailSlider& control = *Controls()[1];
   QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_EQ(window.Canvas().Selected(), &control);
-  EXPECT_EQ(control.Control().get_Value(), 65);  // the press did not reach the slider
+  EXPECT_EQ(ControlOf(control).get_Value(), 65);  // the press did not reach the slider
   std::unique_ptr<PropertyDialog> dialog(window.MakePropertyDialog());
   ASSERT_NE(dialog, nullptr);
   dialog->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -119,7 +120,7 @@ TEST_F(DesignerTest, RunModeHandsTheInputToTheSlidersAndLogsChangeAndClick) {
   control.setFocus();
   QTest::keyClick(&control, Qt::Key_Right);
   QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, 2));
-  EXPECT_EQ(control.Control().get_Value(), 35);
+  EXPECT_EQ(ControlOf(control).get_Value(), 35);
   const QString log = window.Log().toPlainText();
   EXPECT_TRUE(log.contains("sldDefault: Change (Value = 35)")) << log.toStdString();
   EXPECT_TRUE(log.contains("sldDefault: Click")) << log.toStdString();
@@ -218,7 +219,7 @@ TEST_F(DesignerTest, AFormWhoseBagDoesNotReadIsRefusedWholeNamingFileControlAndP
   for (const char* part : {"bad.json", "sldHatched", "Max"})
     EXPECT_TRUE(messages[0].contains(part)) << part << ": " << messages[0].toStdString();
   EXPECT_EQ(Controls(), shown);
-  EXPECT_EQ(Controls()[2]->Control().get_Max(), 1000);
+  EXPECT_EQ(ControlOf(*Controls()[2]).get_Max(), 1000);
   // A form handed over without the file's check is refused by the canvas the same way.
   EXPECT_FALSE(window.ShowForm(bad, Path("bad.json"), error));
   EXPECT_TRUE(QString::fromStdString(error).contains("Max")) << error;
@@ -258,11 +259,11 @@ TEST_F(DesignerTest, RunModeIsATrialAndDesignModeBringsEveryControlBack) {
   control.setFocus();
   QTest::keyClick(&control, Qt::Key_Right);
   QTest::keyClick(&control, Qt::Key_End);
-  EXPECT_EQ(control.Control().get_Value(), 100);
+  EXPECT_EQ(ControlOf(control).get_Value(), 100);
   // A save meanwhile writes the design, not the trial.
   ASSERT_TRUE(window.SaveFile(Path("during.json")));
   window.SetRunMode(false);
-  EXPECT_EQ(Controls()[1]->Control().get_Value(), 65);
+  EXPECT_EQ(ControlOf(*Controls()[1]).get_Value(), 65);
   EXPECT_FALSE(window.Modified());
   EXPECT_FALSE(window.Action("undo")->isEnabled());
   io::Form saved;

@@ -13,6 +13,7 @@
 #include "OrvoTintrail/TintrailSlider.h"
 #include "QtHostTesting.h"
 #include "control/Tintrail.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(DevicePixelRatioTest, EveryOnePixelLineCoversTheSameWholeNumberOfDevicePi
   ASSERT_EQ(shot.size(), QSize(static_cast<int>(std::lround(200 * ratio)),
                                static_cast<int>(std::lround(60 * ratio))));
 
-  const size_t ticks = slider.Control().State().m_aTicks.size();
+  const size_t ticks = qt::ControlOf(slider).State().m_aTicks.size();
   ASSERT_GT(ticks, 2u);
   size_t mostTicksInARow = 0;  // the end ticks are longer than the others
   for (int y = 0; y < shot.height(); ++y) {
@@ -86,7 +87,7 @@ TEST_F(DevicePixelRatioTest, EveryOnePixelLineCoversTheSameWholeNumberOfDevicePi
 
 TEST_F(DevicePixelRatioTest, APressOnThePickWhereItIsShownDragsIt) {
   slider.repaint();  // the layout is made at the first paint
-  const RECT pick = slider.Control().State().m_rcPick;
+  const RECT pick = qt::ControlOf(slider).State().m_rcPick;
   const double scale = ratio / factor;  // control pixels per logical pixel
   const QPoint centre(static_cast<int>((pick.left + pick.right) / 2.0 / scale),
                       static_cast<int>((pick.top + pick.bottom) / 2.0 / scale));

@@ -20,6 +20,7 @@
 #include "apps/designer/SampleForm.h"
 #include "apps/designer/StockPages.h"
 #include "pages/PropertyPage.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 namespace {
@@ -276,7 +277,7 @@ TEST_F(FormEditingTest, TheToolboxPlacesTheDefaultSizeOnAClickAndTheDraggedSizeO
   EXPECT_EQ(Control(5).geometry(), QRect(600, 304, 320, 240));
   EXPECT_EQ(Control(5).objectName(), "Tintrail1");
   EXPECT_EQ(Canvas().Selected(), &Control(5));
-  EXPECT_EQ(Control(5).Control().get_Max(), 100);  // the values of a control placed new
+  EXPECT_EQ(ControlOf(Control(5)).get_Max(), 100);  // the values of a control placed new
   EXPECT_TRUE(window.Action("pointerTool")->isChecked());
   Trigger("tintrailTool");
   Drag(QPoint(18, 270), QPoint(180, 330));

@@ -22,6 +22,7 @@
 #include "OrvoTintrail/TintrailSlider.h"
 #include "control/Tintrail.h"
 #include "platform/rounding.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 namespace {
@@ -29,9 +30,9 @@ namespace {
 class PageWidgetTest : public ::testing::Test {
  protected:
   PageWidgetTest() {
-    host.Control().InitProperties();
-    host.Control().put_Value(50);
-    dialog = std::make_unique<PropertyDialog>(host.Control());
+    ControlOf(host).InitProperties();
+    ControlOf(host).put_Value(50);
+    dialog = std::make_unique<PropertyDialog>(ControlOf(host));
     dialog->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     QApplication::setActiveWindow(dialog.get());
@@ -152,8 +153,8 @@ TEST_F(PageWidgetTest, AChosenListEntryAndACheckBoxAreAppliedToTheControl) {
   QTest::mouseClick(&Field<QCheckBox>(1, "chkToolHint"), Qt::LeftButton);
   EXPECT_TRUE(dialog->ApplyButton().isEnabled());
   QTest::mouseClick(&dialog->ApplyButton(), Qt::LeftButton);
-  EXPECT_EQ(host.Control().get_FrameStyle(), esBump);
-  EXPECT_EQ(host.Control().get_ToolHint(), VARIANT_FALSE);
+  EXPECT_EQ(ControlOf(host).get_FrameStyle(), esBump);
+  EXPECT_EQ(ControlOf(host).get_ToolHint(), VARIANT_FALSE);
   EXPECT_FALSE(dialog->ApplyButton().isEnabled());
 }
 
@@ -165,16 +166,16 @@ TEST_F(PageWidgetTest, AZoomTypedAndAppliedWithoutLeavingIsRefusedOnceAndTheRest
   QTest::mouseClick(&dialog->ApplyButton(), Qt::LeftButton);
   EXPECT_EQ(testing::TakeMessages(), QStringList{"0.1 ～ 5 の数値を設定してください"});
   EXPECT_EQ(zoom.text(), "1");
-  EXPECT_EQ(host.Control().get_PickZoom(), 1.0);
-  EXPECT_EQ(host.Control().get_CenterLineWidth(), 8);
+  EXPECT_EQ(ControlOf(host).get_PickZoom(), 1.0);
+  EXPECT_EQ(ControlOf(host).get_CenterLineWidth(), 8);
 }
 
 TEST_F(PageWidgetTest, ValueAndRangeTypedTogetherAreAppliedInThePagesOrder) {
   TypeOver(Field<QLineEdit>(3, "txtValue"), "150");
   TypeOver(Field<QLineEdit>(3, "txtMax"), "200");
   QTest::mouseClick(&dialog->OkButton(), Qt::LeftButton);
-  EXPECT_EQ(host.Control().get_Value(), 100);
-  EXPECT_EQ(host.Control().get_Max(), 200);
+  EXPECT_EQ(ControlOf(host).get_Value(), 100);
+  EXPECT_EQ(ControlOf(host).get_Max(), 200);
   EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -195,8 +196,8 @@ TEST_F(PageWidgetTest, TheColourAndPicturePagesApplyWhatWasChosen) {
   ASSERT_TRUE(dialog->Pictures().ChooseFile(dir.filePath("red.png")));
   EXPECT_TRUE(dialog->ApplyButton().isEnabled());
   dialog->Apply();
-  EXPECT_EQ(host.Control().get_BackgroundColor(), RGB(10, 20, 30));
-  const PictureRef picture = host.Control().get_BackgroundPicture();
+  EXPECT_EQ(ControlOf(host).get_BackgroundColor(), RGB(10, 20, 30));
+  const PictureRef picture = ControlOf(host).get_BackgroundPicture();
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Type(), PICTYPE_BITMAP);
 }

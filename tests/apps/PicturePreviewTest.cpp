@@ -13,6 +13,7 @@
 #include "apps/designer/StockPages.h"
 #include "apps/io/PictureFile.h"
 #include "control/Tintrail.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 namespace {
@@ -31,8 +32,8 @@ TEST(PicturePreviewTest, ATransparentPngPreviewsAsTheControlDrawsIt) {
   // The control stretches the background picture over its whole client area.
   TintrailSlider slider;
   slider.resize(8, 8);
-  slider.Control().putref_BackgroundPicture(picture);
-  slider.Control().put_TickStyle(tsNone);
+  ControlOf(slider).putref_BackgroundPicture(picture);
+  ControlOf(slider).put_TickStyle(tsNone);
   const QImage drawn = slider.grab().toImage();
   const QImage preview = PictureAsDrawn(picture);
   ASSERT_EQ(preview.size(), QSize(8, 8));
@@ -40,7 +41,7 @@ TEST(PicturePreviewTest, ATransparentPngPreviewsAsTheControlDrawsIt) {
   EXPECT_EQ(preview.pixel(0, 7), drawn.pixel(0, 7));
 
   // The page shows that image, enlarged by whole pixels.
-  PropertyDialog dialog(slider.Control());
+  PropertyDialog dialog(ControlOf(slider));
   ASSERT_TRUE(dialog.Pictures().ChooseFile(path));
   const auto labels = dialog.Pictures().findChildren<QLabel*>();
   QImage shown;

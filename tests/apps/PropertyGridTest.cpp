@@ -20,6 +20,7 @@
 #include "apps/designer/PropertyGrid.h"
 #include "apps/designer/SampleForm.h"
 #include "control/PropertyTable.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 namespace {
@@ -61,11 +62,11 @@ TEST_F(PropertyGridTest, EnumerationsAndBooleansDropDownTheirValueNames) {
   EXPECT_EQ(Grid().Choices("MousePointer").size(), 16);
   EXPECT_EQ(Grid().Choices("FocusRect"), (QStringList{"True", "False"}));
   EXPECT_TRUE(Grid().CommitChoice("TickStyle", 0));
-  EXPECT_EQ(Control(1).Control().get_TickStyle(), tsNone);
+  EXPECT_EQ(ControlOf(Control(1)).get_TickStyle(), tsNone);
   EXPECT_TRUE(Grid().CommitChoice("MousePointer", 2));
   EXPECT_EQ(Control(1).mousePointer(), mpCrosshair);
   EXPECT_TRUE(Grid().CommitChoice("FocusRect", 1));
-  EXPECT_EQ(Control(1).Control().get_FocusRect(), VARIANT_FALSE);
+  EXPECT_EQ(ControlOf(Control(1)).get_FocusRect(), VARIANT_FALSE);
   EXPECT_EQ(Grid().Text("FocusRect"), "False");
 }
 
@@ -99,9 +100,9 @@ TEST_F(PropertyGridTest, ARefusedValueIsToldOnceAndTheGridShowsWhatTheControlHol
 
 TEST_F(PropertyGridTest, NumbersRoundAsTheControlRoundsThem) {
   EXPECT_TRUE(Grid().CommitText("Value", "40.5"));  // ties to even
-  EXPECT_EQ(Control(1).Control().get_Value(), 40);
+  EXPECT_EQ(ControlOf(Control(1)).get_Value(), 40);
   EXPECT_TRUE(Grid().CommitText("PickZoom", "1.5"));
-  EXPECT_EQ(Control(1).Control().get_PickZoom(), 1.5);
+  EXPECT_EQ(ControlOf(Control(1)).get_PickZoom(), 1.5);
 }
 
 TEST_F(PropertyGridTest, ColoursOfferTheSystemColoursAndAnyOther) {
@@ -109,20 +110,20 @@ TEST_F(PropertyGridTest, ColoursOfferTheSystemColoursAndAnyOther) {
   ASSERT_EQ(choices.size(), 26);
   EXPECT_EQ(choices[15], "ボタンの表面");
   ASSERT_TRUE(Grid().CommitChoice("BackgroundColor", 13));  // the highlight
-  EXPECT_EQ(Control(1).Control().get_BackgroundColor(), GetSysColor(13));
+  EXPECT_EQ(ControlOf(Control(1)).get_BackgroundColor(), GetSysColor(13));
   ASSERT_TRUE(Grid().CommitColor("BackgroundColor", QColor(1, 2, 3)));
-  EXPECT_EQ(Control(1).Control().get_BackgroundColor(), RGB(1, 2, 3));
+  EXPECT_EQ(ControlOf(Control(1)).get_BackgroundColor(), RGB(1, 2, 3));
   EXPECT_EQ(Grid().Text("BackgroundColor"), "0x00030201");
 }
 
 TEST_F(PropertyGridTest, PicturesComeFromAFileOrNone) {
   const QString bmp = TINTRAIL_SOURCE_DIR "/res/IDB_LEFT.bmp";
   ASSERT_TRUE(Grid().CommitPicture("PickPicture", bmp));
-  EXPECT_NE(Control(1).Control().get_PickPicture(), nullptr);
+  EXPECT_NE(ControlOf(Control(1)).get_PickPicture(), nullptr);
   EXPECT_TRUE(Grid().Text("PickPicture").startsWith("(ビットマップ"))
       << Grid().Text("PickPicture").toStdString();
   ASSERT_TRUE(Grid().CommitPicture("PickPicture", QString()));
-  EXPECT_EQ(Control(1).Control().get_PickPicture(), nullptr);
+  EXPECT_EQ(ControlOf(Control(1)).get_PickPicture(), nullptr);
   EXPECT_FALSE(Grid().CommitPicture("PickPicture", TINTRAIL_SOURCE_DIR "/README.md"));
   EXPECT_EQ(testing::TakeMessages().size(), 1);
 }
@@ -133,12 +134,12 @@ TEST_F(PropertyGridTest, SeveralControlsShowWhereTheyAgreeAndAnEditGoesToEach) {
   EXPECT_EQ(Grid().Text("Width"), "320");
   EXPECT_EQ(Grid().Text("TickStyle"), "");  // tsBoth and tsRiBo
   ASSERT_TRUE(Grid().CommitChoice("TickStyle", 1));
-  EXPECT_EQ(Control(1).Control().get_TickStyle(), tsLeTo);
-  EXPECT_EQ(Control(2).Control().get_TickStyle(), tsLeTo);
+  EXPECT_EQ(ControlOf(Control(1)).get_TickStyle(), tsLeTo);
+  EXPECT_EQ(ControlOf(Control(2)).get_TickStyle(), tsLeTo);
   EXPECT_EQ(Grid().Text("TickStyle"), "1 - tsLeTo");
   window.Action("undo")->trigger();  // one step for both
-  EXPECT_EQ(Control(1).Control().get_TickStyle(), tsBoth);
-  EXPECT_EQ(Control(2).Control().get_TickStyle(), tsRiBo);
+  EXPECT_EQ(ControlOf(Control(1)).get_TickStyle(), tsBoth);
+  EXPECT_EQ(ControlOf(Control(2)).get_TickStyle(), tsRiBo);
 }
 
 TEST_F(PropertyGridTest, StaysInStepWithThePagesAndWithUndo) {
@@ -172,7 +173,7 @@ TEST_F(PropertyGridTest, TheInPlaceEditorsCommitWhatTheUserEnters) {
   QTest::keyClicks(line, "25");
   QTest::keyClick(line, Qt::Key_Return);
   QApplication::processEvents();  // the view commits Enter from its queue
-  EXPECT_EQ(Control(1).Control().get_LeftMargin(), 25);
+  EXPECT_EQ(ControlOf(Control(1)).get_LeftMargin(), 25);
 
   const int orientation = Grid().RowOf("Orientation");
   Grid().setCurrentCell(orientation, 1);
@@ -181,7 +182,7 @@ TEST_F(PropertyGridTest, TheInPlaceEditorsCommitWhatTheUserEnters) {
   EXPECT_EQ(box->currentText(), "0 - otHorizontal");
   box->setCurrentIndex(1);
   emit box->activated(1);
-  EXPECT_EQ(Control(1).Control().get_Orientation(), otVertical);
+  EXPECT_EQ(ControlOf(Control(1)).get_Orientation(), otVertical);
   EXPECT_TRUE(window.Modified());
 }
 

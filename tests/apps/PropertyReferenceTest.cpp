@@ -13,6 +13,7 @@
 #include "QtHostTesting.h"
 #include "control/PropertyTable.h"
 #include "control/Tintrail.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail {
 namespace {
@@ -101,14 +102,14 @@ void CheckNumericRange(const PropertyInfo& info, const QString& low, const QStri
   TintrailSlider slider;
   qt::testing::TakeMessages();
   for (const double accepted : {hi, lo}) {
-    info.put(slider.Control(), Number(info, accepted));
+    info.put(qt::ControlOf(slider), Number(info, accepted));
     EXPECT_TRUE(qt::testing::TakeMessages().isEmpty()) << accepted;
     Variant back;
-    ASSERT_EQ(slider.Control().GetProperty(info.name, back), S_OK);
+    ASSERT_EQ(qt::ControlOf(slider).GetProperty(info.name, back), S_OK);
     EXPECT_EQ(back, Number(info, accepted));
   }
   for (const double refused : {hi + step, lo - step}) {
-    info.put(slider.Control(), Number(info, refused));
+    info.put(qt::ControlOf(slider), Number(info, refused));
     EXPECT_EQ(S(qt::testing::TakeMessages()), S(RangeMessage(low, high))) << refused;
   }
 }

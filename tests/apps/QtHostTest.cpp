@@ -12,6 +12,7 @@
 #include "apps/qt/QtToolHint.h"
 #include "control/Tintrail.h"
 #include "platform/raster/gdi_host.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 namespace {
@@ -19,8 +20,8 @@ namespace {
 class QtHostTest : public ::testing::Test {
  protected:
   QtHostTest() {
-    widget.Control().InitProperties();
-    widget.Control().put_Value(50);
+    ControlOf(widget).InitProperties();
+    ControlOf(widget).put_Value(50);
     QObject::connect(&widget, &TintrailSlider::changed, [this] { events.push_back("Change"); });
     QObject::connect(&widget, &TintrailSlider::clicked, [this] { events.push_back("Click"); });
     widget.setGeometry(120, 80, 320, 60);
@@ -32,7 +33,7 @@ class QtHostTest : public ::testing::Test {
     events.clear();
     testing::TakeMessages();
   }
-  RECT Pick() { return widget.Control().State().m_rcPick; }
+  RECT Pick() { return ControlOf(widget).State().m_rcPick; }
   QPoint PickCenter() {
     const RECT pick = Pick();
     return QPoint((pick.left + pick.right) / 2, (pick.top + pick.bottom) / 2);
@@ -45,8 +46,8 @@ class QtHostTest : public ::testing::Test {
 TEST_F(QtHostTest, TheWidgetShowsThePixelsTheControlPaintedIntoItsWindow) {
   widget.repaint();
   gdi::BitmapPixels bits;
-  ASSERT_TRUE(gdi::ReadBitmapPixels(gdi::CurrentBitmap(widget.Host().WindowDC()), bits));
-  const QImage& shown = widget.Surface();
+  ASSERT_TRUE(gdi::ReadBitmapPixels(gdi::CurrentBitmap(HostOf(widget).WindowDC()), bits));
+  const QImage& shown = HostOf(widget).Surface();
   ASSERT_EQ(shown.size(), QSize(320, 60));
   for (const QPoint p : {QPoint(0, 0), QPoint(160, 30), PickCenter(), QPoint(319, 59)}) {
     const COLORREF c = bits.pixels[static_cast<size_t>(p.y() * bits.width + p.x())];
@@ -56,12 +57,12 @@ TEST_F(QtHostTest, TheWidgetShowsThePixelsTheControlPaintedIntoItsWindow) {
 
 TEST_F(QtHostTest, ManyRedrawRequestsArePaintedOnce) {
   widget.repaint();
-  const uint64_t before = gdi::TransfersInto(widget.Host().WindowDC());
-  widget.Control().put_Value(10);
-  widget.Control().put_Value(20);
-  widget.Control().put_Value(30);
+  const uint64_t before = gdi::TransfersInto(HostOf(widget).WindowDC());
+  ControlOf(widget).put_Value(10);
+  ControlOf(widget).put_Value(20);
+  ControlOf(widget).put_Value(30);
   QApplication::processEvents();
-  EXPECT_EQ(gdi::TransfersInto(widget.Host().WindowDC()) - before, 1u);
+  EXPECT_EQ(gdi::TransfersInto(HostOf(widget).WindowDC()) - before, 1u);
 }
 
 TEST_F(QtHostTest, TheArrowPageHomeAndEndKeysReachTheControl) {
@@ -77,9 +78,9 @@ TEST_F(QtHostTest, TheArrowPageHomeAndEndKeysReachTheControl) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    widget.Control().put_Value(50);
+    ControlOf(widget).put_Value(50);
     QTest::keyClick(&widget, c.key);
-    EXPECT_EQ(widget.Control().get_Value(), c.value);
+    EXPECT_EQ(ControlOf(widget).get_Value(), c.value);
   }
 }
 
@@ -88,11 +89,11 @@ TEST_F(QtHostTest, TheWheelPassesTheWindowHookAsAMessage) {
   QWheelEvent away(at, widget.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&widget, &away);
-  EXPECT_EQ(widget.Control().get_Value(), 49);
+  EXPECT_EQ(ControlOf(widget).get_Value(), 49);
   QWheelEvent toward(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&widget, &toward);
-  EXPECT_EQ(widget.Control().get_Value(), 50);
+  EXPECT_EQ(ControlOf(widget).get_Value(), 50);
   EXPECT_EQ(events, (std::vector<std::string>{"Change", "Change"}));
 }
 
@@ -106,15 +107,15 @@ TEST_F(QtHostTest, ASidewaysWheelTurnIsLeftToTheParent) {
                          Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&widget, &sideways);
     EXPECT_FALSE(sideways.isAccepted());
-    EXPECT_EQ(widget.Control().get_Value(), 50);
+    EXPECT_EQ(ControlOf(widget).get_Value(), 50);
   }
   EXPECT_TRUE(events.empty());
 }
 
 TEST_F(QtHostTest, ADisabledControlTakesNeitherTheFocusNorAnyInput) {
-  widget.Control().put_Enabled(VARIANT_FALSE);
+  ControlOf(widget).put_Enabled(VARIANT_FALSE);
   EXPECT_FALSE(widget.hasFocus());
-  EXPECT_FALSE(widget.Control().State().m_bHasFocus);
+  EXPECT_FALSE(ControlOf(widget).State().m_bHasFocus);
   widget.setFocus();
   EXPECT_FALSE(widget.hasFocus());
 
@@ -124,7 +125,7 @@ TEST_F(QtHostTest, ADisabledControlTakesNeitherTheFocusNorAnyInput) {
   QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&widget, &wheel);
-  EXPECT_EQ(widget.Control().get_Value(), 50);
+  EXPECT_EQ(ControlOf(widget).get_Value(), 50);
   EXPECT_TRUE(events.empty());
 }
 
@@ -142,24 +143,24 @@ TEST_F(QtHostTest, TabPassesOverADisabledControl) {
   before->setFocus();
   QTest::keyClick(before, Qt::Key_Tab);
   EXPECT_TRUE(after->hasFocus());
-  EXPECT_FALSE(slider->Control().State().m_bHasFocus);
+  EXPECT_FALSE(ControlOf(*slider).State().m_bHasFocus);
 }
 
 TEST_F(QtHostTest, APressAndReleaseIsAClickAndTheFocusStateFollowsQt) {
   QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(events, std::vector<std::string>{"Click"});
-  EXPECT_TRUE(widget.Control().State().m_bHasFocus);
+  EXPECT_TRUE(ControlOf(widget).State().m_bHasFocus);
   widget.clearFocus();
-  EXPECT_FALSE(widget.Control().State().m_bHasFocus);
+  EXPECT_FALSE(ControlOf(widget).State().m_bHasFocus);
 }
 
 TEST_F(QtHostTest, ADragShowsTheToolHintWhereTheControlPlacesItAndTheReleaseHidesIt) {
   widget.repaint();  // the layout is made at the first paint
   QTest::mousePress(&widget, Qt::LeftButton, {}, PickCenter());
   QTest::mouseMove(&widget, PickCenter() + QPoint(60, 0));
-  ASSERT_NE(widget.Control().get_Value(), 50);
+  ASSERT_NE(ControlOf(widget).get_Value(), 50);
 
-  QWidget& popup = widget.Hint().Popup();
+  QWidget& popup = HintOf(widget).Popup();
   ASSERT_TRUE(popup.isVisible());
   // Above the pick, centred on it, 2 pixels clear, in global coordinates.
   const RECT pick = Pick();
@@ -170,7 +171,7 @@ TEST_F(QtHostTest, ADragShowsTheToolHintWhereTheControlPlacesItAndTheReleaseHide
   EXPECT_NEAR(popup.x() + w / 2.0, centre, 1.0);
   EXPECT_EQ(popup.y(), origin.y() + pick.top - h - 2);
   RECT box{};
-  GetWindowRect(widget.Hint().BoxWindow(), &box);
+  GetWindowRect(HintOf(widget).BoxWindow(), &box);
   EXPECT_EQ(popup.geometry(), QRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
 
   QTest::mouseRelease(&widget, Qt::LeftButton, {}, PickCenter() + QPoint(60, 0));
@@ -181,12 +182,12 @@ TEST_F(QtHostTest, InDesignModeTheControlTakesNoInput) {
   widget.SetUserMode(false);
   QTest::keyClick(&widget, Qt::Key_End);
   QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(widget.Control().get_Value(), 50);
+  EXPECT_EQ(ControlOf(widget).get_Value(), 50);
   EXPECT_TRUE(events.empty());
 }
 
 TEST_F(QtHostTest, TheControlsMessageBoxGoesThroughTheService) {
-  widget.Control().put_BottomMargin(101);
+  ControlOf(widget).put_BottomMargin(101);
   EXPECT_EQ(testing::TakeMessages(), QStringList{"0　～　100 の数字を設定してください"});
 }
 

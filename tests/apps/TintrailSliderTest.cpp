@@ -16,6 +16,7 @@
 #include "QtHostTesting.h"
 #include "control/PropertyTable.h"
 #include "control/Tintrail.h"
+#include "apps/qt/SliderAccess.h"
 
 namespace tintrail {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(TintrailSliderTest, ThePropertiesReadWhatTheControlHolds) {
       {"BackgroundColor",
        TintrailSlider::systemColor(TintrailSlider::SystemColor::ButtonFace)},
       {"ToolHintBackColor", QColor(255, 255, 225)},
-      {"hWnd", static_cast<int>(slider.Control().get_hWnd())},
+      {"hWnd", static_cast<int>(qt::ControlOf(slider).get_hWnd())},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +112,7 @@ TEST_F(TintrailSliderTest, EnumeratedPropertiesCarryTheControlsEnumerationNames)
 
 TEST_F(TintrailSliderTest, APutThroughAPropertyRunsTheControlsSetter) {
   EXPECT_TRUE(slider.setProperty("TickStyle", TintrailSlider::tsBoth));
-  EXPECT_EQ(slider.Control().get_TickStyle(), tsBoth);
+  EXPECT_EQ(qt::ControlOf(slider).get_TickStyle(), tsBoth);
   slider.setProperty("BottomMargin", 101);
   EXPECT_EQ(slider.bottomMargin(), 10);
   EXPECT_EQ(qt::testing::TakeMessages(), QStringList{"0　～　100 の数字を設定してください"});
@@ -126,7 +127,7 @@ TEST_F(TintrailSliderTest, TheSignalsFollowChangeAndClickExactly) {
   slider.setValue(80);  // no change
   slider.setMax(50);    // drags Value along
   slider.setValue(500);  // clamped to 50, the value it has
-  slider.Control().Click();
+  qt::ControlOf(slider).Click();
   EXPECT_EQ(TakeEvents(), (std::vector<std::string>{
                               "Change", "valueChanged 80", "notify Value",
                               "Change", "valueChanged 50", "notify Value", "notify Max",
@@ -135,13 +136,13 @@ TEST_F(TintrailSliderTest, TheSignalsFollowChangeAndClickExactly) {
 
 TEST_F(TintrailSliderTest, ColoursAreQColorsAndSystemColoursResolveAsTheControlResolvesThem) {
   slider.setTickColor(QColor(0x12, 0x34, 0x56));
-  EXPECT_EQ(slider.Control().get_TickColor(), 0x563412u);
+  EXPECT_EQ(qt::ControlOf(slider).get_TickColor(), 0x563412u);
   EXPECT_EQ(slider.tickColor(), QColor(0x12, 0x34, 0x56));
 
   TintrailSlider other;
-  other.Control().put_FrameColor(0x80000010);  // the button shadow, as the control stores it
+  qt::ControlOf(other).put_FrameColor(0x80000010);  // the button shadow, as the control stores it
   slider.setFrameColor(TintrailSlider::systemColor(TintrailSlider::SystemColor::ButtonShadow));
-  EXPECT_EQ(slider.Control().get_FrameColor(), other.Control().get_FrameColor());
+  EXPECT_EQ(qt::ControlOf(slider).get_FrameColor(), qt::ControlOf(other).get_FrameColor());
   EXPECT_EQ(TintrailSlider::fromOleColor(0x80000010), slider.frameColor());
   EXPECT_EQ(TintrailSlider::fromOleColor(0x00563412), QColor(0x12, 0x34, 0x56));
   EXPECT_EQ(TintrailSlider::toOleColor(QColor(0x12, 0x34, 0x56)), 0x00563412u);
@@ -162,28 +163,28 @@ TEST_F(TintrailSliderTest, APictureSetAsAnImageComesBackWithItsPixels) {
   image.fill(QColor(10, 20, 30));
   image.setPixel(3, 2, qRgb(200, 100, 50));
   slider.setPickPicture(image);
-  ASSERT_NE(slider.Control().get_PickPicture(), nullptr);
+  ASSERT_NE(qt::ControlOf(slider).get_PickPicture(), nullptr);
   const QImage back = slider.pickPicture().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(back.size(), image.size());
   EXPECT_EQ(back.pixel(3, 2), image.pixel(3, 2));
   EXPECT_EQ(back.pixel(0, 0), image.pixel(0, 0));
   slider.setPickPicture(QPixmap());
-  EXPECT_EQ(slider.Control().get_PickPicture(), nullptr);
+  EXPECT_EQ(qt::ControlOf(slider).get_PickPicture(), nullptr);
   EXPECT_TRUE(slider.pickPicture().isNull());
 }
 
 TEST_F(TintrailSliderTest, TheWidgetsEnabledStateIsTheControlsEnabled) {
   slider.setEnabled(false);
   EXPECT_FALSE(slider.isControlEnabled());
-  EXPECT_EQ(slider.Control().get_Enabled(), VARIANT_FALSE);
-  slider.Control().put_Enabled(VARIANT_TRUE);
+  EXPECT_EQ(qt::ControlOf(slider).get_Enabled(), VARIANT_FALSE);
+  qt::ControlOf(slider).put_Enabled(VARIANT_TRUE);
   EXPECT_TRUE(slider.isEnabled());
   // Each way in is one put of Enabled, which notifies once.
   EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"notify Enabled", "notify Enabled"}));
 
   PropertyBag bag;
   bag.Set("Enabled", Variant::Bool(false));
-  ASSERT_EQ(slider.Control().ReadProperties(bag), S_OK);
+  ASSERT_EQ(qt::ControlOf(slider).ReadProperties(bag), S_OK);
   EXPECT_FALSE(slider.isEnabled());
   EXPECT_TRUE(TakeEvents().empty());  // loading notifies nothing
 

@@ -14,10 +14,8 @@
 
 namespace tintrail {
 
-class ControlHost;
-class Tintrail;
 namespace qt {
-class QtToolHint;
+class SliderAccess;
 class SliderHost;
 }  // namespace qt
 
@@ -221,14 +219,6 @@ class TintrailSlider : public QWidget {
   void SetUserMode(bool userMode);
   bool UserMode() const;
 
-  // The control and its host, for a program that drives the control's own interface.
-  Tintrail& Control();
-  const Tintrail& Control() const;
-  ControlHost& Host();
-  qt::QtToolHint& Hint();
-  // The pixels of the last paint, at the device pixel ratio they were painted at.
-  const QImage& Surface() const;
-
  public Q_SLOTS:
   // The one put of Value: clamped into Min..Max, raising Change when the value differs.
   void setValue(int v);
@@ -260,6 +250,7 @@ class TintrailSlider : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  friend class qt::SliderAccess;
   std::unique_ptr<qt::SliderHost> m_host;
 };
 
