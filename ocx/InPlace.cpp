@@ -9,7 +9,7 @@ HRESULT TintrailObject::Activate(Activation how) {
   EnsureInitialized();
   HWND window = m_host.Window();
   if (!m_inPlaceActive) {
-    m_inPlaceSite = m_site.As<IOleInPlaceSite>(IID_IOleInPlaceSite);
+    m_inPlaceSite = m_site.As<IOleInPlaceSite>();
     if (!m_inPlaceSite || m_inPlaceSite->CanInPlaceActivate() != S_OK) return E_FAIL;
     m_inPlaceSite->OnInPlaceActivate();
     HWND parent = nullptr;
@@ -48,36 +48,42 @@ HRESULT TintrailObject::ContextSensitiveHelp(BOOL) { return E_NOTIMPL; }
 // The window goes back to being a hidden window of its own, so the core keeps its hooked
 // window for the object's whole life.
 HRESULT TintrailObject::InPlaceDeactivate() {
-  if (!m_inPlaceActive) return S_OK;
-  UIDeactivate();
-  HWND window = m_host.Window();
-  ShowWindow(window, SW_HIDE);
-  SetParent(window, nullptr);
-  SetWindowLongPtrW(window, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN);
-  m_inPlaceActive = false;
-  if (m_inPlaceSite) m_inPlaceSite->OnInPlaceDeactivate();
-  m_inPlaceSite.Reset();
-  m_frame.Reset();
-  m_uiWindow.Reset();
-  return S_OK;
+  return Call([&] {
+    if (!m_inPlaceActive) return S_OK;
+    UIDeactivate();
+    HWND window = m_host.Window();
+    ShowWindow(window, SW_HIDE);
+    SetParent(window, nullptr);
+    SetWindowLongPtrW(window, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN);
+    m_inPlaceActive = false;
+    if (m_inPlaceSite) m_inPlaceSite->OnInPlaceDeactivate();
+    m_inPlaceSite.Reset();
+    m_frame.Reset();
+    m_uiWindow.Reset();
+    return S_OK;
+  });
 }
 
 HRESULT TintrailObject::UIDeactivate() {
-  if (!m_uiActive) return S_OK;
-  m_uiActive = false;
-  if (m_uiWindow) m_uiWindow->SetActiveObject(nullptr, nullptr);
-  if (m_frame) m_frame->SetActiveObject(nullptr, nullptr);
-  if (m_inPlaceSite) m_inPlaceSite->OnUIDeactivate(FALSE);
-  return S_OK;
+  return Call([&] {
+    if (!m_uiActive) return S_OK;
+    m_uiActive = false;
+    if (m_uiWindow) m_uiWindow->SetActiveObject(nullptr, nullptr);
+    if (m_frame) m_frame->SetActiveObject(nullptr, nullptr);
+    if (m_inPlaceSite) m_inPlaceSite->OnUIDeactivate(FALSE);
+    return S_OK;
+  });
 }
 
 HRESULT TintrailObject::SetObjectRects(LPCRECT pos, LPCRECT) {
-  if (!pos) return E_POINTER;
-  const LONG width = pos->right - pos->left;
-  const LONG height = pos->bottom - pos->top;
-  SetWindowPos(m_host.Window(), nullptr, pos->left, pos->top, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  return S_OK;
+  return Call([&] {
+    if (!pos) return E_POINTER;
+    const LONG width = pos->right - pos->left;
+    const LONG height = pos->bottom - pos->top;
+    SetWindowPos(m_host.Window(), nullptr, pos->left, pos->top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    return S_OK;
+  });
 }
 
 HRESULT TintrailObject::ReactivateAndUndo() { return INPLACE_E_NOTUNDOABLE; }

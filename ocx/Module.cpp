@@ -8,6 +8,7 @@
 #include "ocx/TintrailObject.h"
 #include "platform/com/ClassFactory.h"
 #include "platform/com/Module.h"
+#include "platform/com/Object.h"
 #include "platform/com/Registration.h"
 
 namespace {
@@ -43,17 +44,22 @@ extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, 
 
 extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() { return Module::CanUnload() ? S_OK : S_FALSE; }
 
+// Registration builds its key names and paths in memory, so it runs inside the boundary too.
 extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
-  const std::wstring path = Module::Path();
-  HRESULT hr = tintrail::com::RegisterModuleTypeLibrary(path);
-  if (FAILED(hr)) return hr;
-  hr = tintrail::com::RegisterClassKeys(TintrailClass(), path);
-  if (FAILED(hr)) tintrail::com::UnregisterModuleTypeLibrary(path);
-  return hr;
+  return tintrail::com::CatchAll([] {
+    const std::wstring path = Module::Path();
+    HRESULT hr = tintrail::com::RegisterModuleTypeLibrary(path);
+    if (FAILED(hr)) return hr;
+    hr = tintrail::com::RegisterClassKeys(TintrailClass(), path);
+    if (FAILED(hr)) tintrail::com::UnregisterModuleTypeLibrary(path);
+    return hr;
+  });
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() {
-  const HRESULT classes = tintrail::com::UnregisterClassKeys(TintrailClass());
-  const HRESULT library = tintrail::com::UnregisterModuleTypeLibrary(Module::Path());
-  return FAILED(classes) ? classes : library;
+  return tintrail::com::CatchAll([] {
+    const HRESULT classes = tintrail::com::UnregisterClassKeys(TintrailClass());
+    const HRESULT library = tintrail::com::UnregisterModuleTypeLibrary(Module::Path());
+    return FAILED(classes) ? classes : library;
+  });
 }

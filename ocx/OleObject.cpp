@@ -20,10 +20,12 @@ SIZE TintrailObject::ExtentPixels() const {
 }
 
 HRESULT TintrailObject::SetClientSite(IOleClientSite* site) {
-  m_site = site;
-  ReadUserMode();
-  InvalidateRect(m_host.Window(), nullptr, FALSE);
-  return S_OK;
+  return Call([&] {
+    m_site = site;
+    ReadUserMode();
+    InvalidateRect(m_host.Window(), nullptr, FALSE);
+    return S_OK;
+  });
 }
 
 HRESULT TintrailObject::GetClientSite(IOleClientSite** out) { return m_site.CopyTo(out); }
@@ -31,9 +33,11 @@ HRESULT TintrailObject::GetClientSite(IOleClientSite** out) { return m_site.Copy
 HRESULT TintrailObject::SetHostNames(LPCOLESTR, LPCOLESTR) { return S_OK; }
 
 HRESULT TintrailObject::Close(DWORD) {
-  InPlaceDeactivate();
-  if (m_oleAdvise) m_oleAdvise->SendOnClose();
-  return S_OK;
+  return Call([&] {
+    InPlaceDeactivate();
+    if (m_oleAdvise) m_oleAdvise->SendOnClose();
+    return S_OK;
+  });
 }
 
 HRESULT TintrailObject::SetMoniker(DWORD, IMoniker*) { return E_NOTIMPL; }
@@ -51,33 +55,37 @@ HRESULT TintrailObject::GetClipboardData(DWORD, IDataObject** out) {
 }
 
 HRESULT TintrailObject::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND, LPCRECT) {
-  if (site && !m_site) SetClientSite(site);
-  switch (verb) {
-    case OLEIVERB_PRIMARY:
-    case OLEIVERB_SHOW:
-    case OLEIVERB_UIACTIVATE:
-      return Activate(Activation::UserInterface);
-    case OLEIVERB_INPLACEACTIVATE:
-      return Activate(Activation::InPlace);
-    case OLEIVERB_HIDE:
-      UIDeactivate();
-      ShowWindow(m_host.Window(), SW_HIDE);
-      return S_OK;
-    case OLEIVERB_DISCARDUNDOSTATE:
-      return S_OK;
-    default:
-      // An unknown verb of the class's own range acts as the primary one; the standard verbs
-      // the control has no use for are not implemented.
-      if (verb > 0) {
-        const HRESULT hr = Activate(Activation::UserInterface);
-        return FAILED(hr) ? hr : OLEOBJ_S_INVALIDVERB;
-      }
-      return E_NOTIMPL;
-  }
+  return Call([&] {
+    if (site && !m_site) SetClientSite(site);
+    switch (verb) {
+      case OLEIVERB_PRIMARY:
+      case OLEIVERB_SHOW:
+      case OLEIVERB_UIACTIVATE:
+        return Activate(Activation::UserInterface);
+      case OLEIVERB_INPLACEACTIVATE:
+        return Activate(Activation::InPlace);
+      case OLEIVERB_HIDE:
+        UIDeactivate();
+        ShowWindow(m_host.Window(), SW_HIDE);
+        return S_OK;
+      case OLEIVERB_DISCARDUNDOSTATE:
+        return S_OK;
+      default:
+        // An unknown verb of the class's own range acts as the primary one; the standard verbs
+        // the control has no use for are not implemented.
+        if (verb > 0) {
+          const HRESULT hr = Activate(Activation::UserInterface);
+          return FAILED(hr) ? hr : OLEOBJ_S_INVALIDVERB;
+        }
+        return E_NOTIMPL;
+    }
+  });
 }
 
 HRESULT TintrailObject::EnumVerbs(IEnumOLEVERB** out) {
-  return OleRegEnumVerbs(CLSID_Tintrail, out);
+  return Call([&] {
+    return OleRegEnumVerbs(CLSID_Tintrail, out);
+  });
 }
 
 HRESULT TintrailObject::Update() { return S_OK; }
@@ -86,21 +94,25 @@ HRESULT TintrailObject::IsUpToDate() { return S_OK; }
 HRESULT TintrailObject::GetUserClassID(CLSID* out) { return GetClassID(out); }
 
 HRESULT TintrailObject::GetUserType(DWORD form, LPOLESTR* out) {
-  return OleRegGetUserType(CLSID_Tintrail, form, out);
+  return Call([&] {
+    return OleRegGetUserType(CLSID_Tintrail, form, out);
+  });
 }
 
 // A new extent resizes the window, which tells the core through WM_SIZE.
 HRESULT TintrailObject::SetExtent(DWORD aspect, SIZEL* size) {
-  if (aspect != DVASPECT_CONTENT) return DV_E_DVASPECT;
-  if (!size) return E_POINTER;
-  m_extent = *size;
-  if (!m_inPlaceActive) {
-    const SIZE pixels = ExtentPixels();
-    SetWindowPos(m_host.Window(), nullptr, 0, 0, pixels.cx, pixels.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-  }
-  ViewChanged();
-  return S_OK;
+  return Call([&] {
+    if (aspect != DVASPECT_CONTENT) return DV_E_DVASPECT;
+    if (!size) return E_POINTER;
+    m_extent = *size;
+    if (!m_inPlaceActive) {
+      const SIZE pixels = ExtentPixels();
+      SetWindowPos(m_host.Window(), nullptr, 0, 0, pixels.cx, pixels.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    }
+    ViewChanged();
+    return S_OK;
+  });
 }
 
 HRESULT TintrailObject::GetExtent(DWORD aspect, SIZEL* size) {
@@ -111,18 +123,24 @@ HRESULT TintrailObject::GetExtent(DWORD aspect, SIZEL* size) {
 }
 
 HRESULT TintrailObject::Advise(IAdviseSink* sink, DWORD* cookie) {
-  if (!m_oleAdvise && FAILED(CreateOleAdviseHolder(m_oleAdvise.Receive()))) return E_OUTOFMEMORY;
-  return m_oleAdvise->Advise(sink, cookie);
+  return Call([&] {
+    if (!m_oleAdvise && FAILED(CreateOleAdviseHolder(m_oleAdvise.Receive()))) return E_OUTOFMEMORY;
+    return m_oleAdvise->Advise(sink, cookie);
+  });
 }
 
 HRESULT TintrailObject::Unadvise(DWORD cookie) {
-  return m_oleAdvise ? m_oleAdvise->Unadvise(cookie) : OLE_E_NOCONNECTION;
+  return Call([&] {
+    return m_oleAdvise ? m_oleAdvise->Unadvise(cookie) : OLE_E_NOCONNECTION;
+  });
 }
 
 HRESULT TintrailObject::EnumAdvise(IEnumSTATDATA** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  return m_oleAdvise ? m_oleAdvise->EnumAdvise(out) : E_FAIL;
+  return Call([&] {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    return m_oleAdvise ? m_oleAdvise->EnumAdvise(out) : E_FAIL;
+  });
 }
 
 HRESULT TintrailObject::GetMiscStatus(DWORD aspect, DWORD* status) {
@@ -147,12 +165,14 @@ HRESULT TintrailObject::GetControlInfo(CONTROLINFO* info) {
 HRESULT TintrailObject::OnMnemonic(MSG*) { return E_NOTIMPL; }
 
 HRESULT TintrailObject::OnAmbientPropertyChange(DISPID dispid) {
-  if (dispid == DISPID_AMBIENT_USERMODE || dispid == DISPID_UNKNOWN) {
-    ReadUserMode();
-    InvalidateRect(m_host.Window(), nullptr, FALSE);
-    ViewChanged();
-  }
-  return S_OK;
+  return Call([&] {
+    if (dispid == DISPID_AMBIENT_USERMODE || dispid == DISPID_UNKNOWN) {
+      ReadUserMode();
+      InvalidateRect(m_host.Window(), nullptr, FALSE);
+      ViewChanged();
+    }
+    return S_OK;
+  });
 }
 
 HRESULT TintrailObject::FreezeEvents(BOOL freeze) {
@@ -164,22 +184,26 @@ HRESULT TintrailObject::FreezeEvents(BOOL freeze) {
 // ---- IQuickActivate ----
 
 HRESULT TintrailObject::QuickActivate(QACONTAINER* container, QACONTROL* control) {
-  if (!container || !control) return E_POINTER;
-  if (container->cbSize < sizeof(QACONTAINER) || control->cbSize < sizeof(QACONTROL)) {
-    return E_INVALIDARG;
-  }
-  SetClientSite(container->pClientSite);
-  if (container->pAdviseSink) SetAdvise(DVASPECT_CONTENT, 0, container->pAdviseSink);
-  control->dwMiscStatus = kMiscStatus;
-  control->dwViewStatus = VIEWSTATUS_OPAQUE;
-  control->dwEventCookie = 0;
-  control->dwPropNotifyCookie = 0;
-  control->dwPointerActivationPolicy = 0;
-  if (container->pUnkEventSink) m_events.Advise(container->pUnkEventSink, &control->dwEventCookie);
-  if (container->pPropertyNotifySink) {
-    m_propertyNotify.Advise(container->pPropertyNotifySink, &control->dwPropNotifyCookie);
-  }
-  return S_OK;
+  return Call([&] {
+    if (!container || !control) return E_POINTER;
+    if (container->cbSize < sizeof(QACONTAINER) || control->cbSize < sizeof(QACONTROL)) {
+      return E_INVALIDARG;
+    }
+    SetClientSite(container->pClientSite);
+    if (container->pAdviseSink) SetAdvise(DVASPECT_CONTENT, 0, container->pAdviseSink);
+    control->dwMiscStatus = kMiscStatus;
+    control->dwViewStatus = VIEWSTATUS_OPAQUE;
+    control->dwEventCookie = 0;
+    control->dwPropNotifyCookie = 0;
+    control->dwPointerActivationPolicy = 0;
+    if (container->pUnkEventSink) {
+      m_events.Advise(container->pUnkEventSink, &control->dwEventCookie);
+    }
+    if (container->pPropertyNotifySink) {
+      m_propertyNotify.Advise(container->pPropertyNotifySink, &control->dwPropNotifyCookie);
+    }
+    return S_OK;
+  });
 }
 
 HRESULT TintrailObject::SetContentExtent(LPSIZEL size) { return SetExtent(DVASPECT_CONTENT, size); }

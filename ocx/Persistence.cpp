@@ -98,7 +98,7 @@ std::vector<uint8_t> PictureBytes(const PictureRef& picture, HRESULT& hr) {
   com::ComPtr<IPictureDisp> ole;
   hr = com::PictureToOle(picture, ole.Receive());
   if (FAILED(hr) || !ole) return bytes;
-  com::ComPtr<IPersistStream> persist = ole.As<IPersistStream>(IID_IPersistStream);
+  com::ComPtr<IPersistStream> persist = ole.As<IPersistStream>();
   com::ComPtr<IStream> memory;
   if (!persist || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, memory.Receive()))) {
     hr = E_FAIL;
@@ -259,18 +259,34 @@ HRESULT TintrailObject::GetClassID(CLSID* out) {
   return S_OK;
 }
 
+// The container's calls enter here; the work is done below.
+HRESULT TintrailObject::Load(IPropertyBag* bag, IErrorLog* log) {
+  return Call([&] { return LoadBag(bag, log); });
+}
+HRESULT TintrailObject::Save(IPropertyBag* bag, BOOL clearDirty, BOOL) {
+  return Call([&] { return SaveBag(bag, clearDirty); });
+}
+HRESULT TintrailObject::Load(IStream* stream) {
+  return Call([&] { return LoadStream(stream); });
+}
+HRESULT TintrailObject::Save(IStream* stream, BOOL clearDirty) {
+  return Call([&] { return SaveStream(stream, clearDirty); });
+}
+
 HRESULT TintrailObject::InitNew() {
-  m_initialized = true;
-  m_control.InitProperties();
-  m_dirty = false;
-  ViewChanged();
-  return S_OK;
+  return Call([&] {
+    m_initialized = true;
+    m_control.InitProperties();
+    m_dirty = false;
+    ViewChanged();
+    return S_OK;
+  });
 }
 
 HRESULT TintrailObject::IsDirty() { return m_dirty ? S_OK : S_FALSE; }
 
 // Each key is read as the bag holds it; the core's bag converts it as ReadProperties asks.
-HRESULT TintrailObject::Load(IPropertyBag* bag, IErrorLog* log) {
+HRESULT TintrailObject::LoadBag(IPropertyBag* bag, IErrorLog* log) {
   if (!bag) return E_POINTER;
   PropertyBag values;
   for (const PropertyInfo* p : PropertyTable::ReadOrder()) {
@@ -290,7 +306,7 @@ HRESULT TintrailObject::Load(IPropertyBag* bag, IErrorLog* log) {
   return hr;
 }
 
-HRESULT TintrailObject::Save(IPropertyBag* bag, BOOL clearDirty, BOOL) {
+HRESULT TintrailObject::SaveBag(IPropertyBag* bag, BOOL clearDirty) {
   if (!bag) return E_POINTER;
   EnsureInitialized();
   PropertyBag values;
@@ -306,7 +322,7 @@ HRESULT TintrailObject::Save(IPropertyBag* bag, BOOL clearDirty, BOOL) {
   return S_OK;
 }
 
-HRESULT TintrailObject::Load(IStream* stream) {
+HRESULT TintrailObject::LoadStream(IStream* stream) {
   if (!stream) return E_POINTER;
   StreamReader in(stream);
   char magic[4] = {};
@@ -329,7 +345,7 @@ HRESULT TintrailObject::Load(IStream* stream) {
   return hr;
 }
 
-HRESULT TintrailObject::Save(IStream* stream, BOOL clearDirty) {
+HRESULT TintrailObject::SaveStream(IStream* stream, BOOL clearDirty) {
   if (!stream) return E_POINTER;
   EnsureInitialized();
   PropertyBag values;

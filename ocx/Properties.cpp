@@ -60,18 +60,27 @@ HRESULT TintrailObject::GetPicture(const char* name, IPictureDisp** out) {
   return FAILED(hr) ? hr : com::PictureToOle(v.AsPic(), out);
 }
 
-#define TINTRAIL_PROPERTY(Name, Type)                                                     \
-  HRESULT TintrailObject::get_##Name(Type* out) { return GetAs(#Name, out); }             \
-  HRESULT TintrailObject::put_##Name(Type value) { return PutValue(#Name, ToCore(value)); }
-#define TINTRAIL_PICTURE(Name)                                                     \
-  HRESULT TintrailObject::get_##Name(IPictureDisp** out) {                         \
-    return GetPicture(#Name, out);                                                 \
-  }                                                                                \
-  HRESULT TintrailObject::putref_##Name(IPictureDisp* value) {                     \
-    return PutValue(#Name, Variant::Pic(com::PictureFromOle(value)));              \
+// Each property procedure enters through the object's boundary.
+#define TINTRAIL_PROPERTY(Name, Type)                                   \
+  HRESULT TintrailObject::get_##Name(Type* out) {                       \
+    return Call([&] { return GetAs(#Name, out); });                     \
+  }                                                                     \
+  HRESULT TintrailObject::put_##Name(Type value) {                      \
+    return Call([&] { return PutValue(#Name, ToCore(value)); });        \
   }
-#define TINTRAIL_READONLY(Name, Type) \
-  HRESULT TintrailObject::get_##Name(Type* out) { return GetAs(#Name, out); }
+#define TINTRAIL_PICTURE(Name)                                                \
+  HRESULT TintrailObject::get_##Name(IPictureDisp** out) {                    \
+    return Call([&] { return GetPicture(#Name, out); });                      \
+  }                                                                           \
+  HRESULT TintrailObject::putref_##Name(IPictureDisp* value) {                \
+    return Call([&] {                                                         \
+      return PutValue(#Name, Variant::Pic(com::PictureFromOle(value)));       \
+    });                                                                       \
+  }
+#define TINTRAIL_READONLY(Name, Type)                   \
+  HRESULT TintrailObject::get_##Name(Type* out) {       \
+    return Call([&] { return GetAs(#Name, out); });     \
+  }
 #include "ocx/PropertyList.h"
 #undef TINTRAIL_PROPERTY
 #undef TINTRAIL_PICTURE

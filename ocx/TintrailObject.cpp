@@ -3,8 +3,6 @@
 #include <msstkppg.h>
 #include <oleauto.h>
 
-#include <new>
-
 #include "platform/com/Enumerator.h"
 #include "platform/com/Module.h"
 #include "platform/rounding.h"
@@ -18,11 +16,30 @@ constexpr SIZE kDefaultPixels{320, 240};
 }  // namespace
 
 HRESULT TintrailObject::Create(REFIID iid, void** out) {
-  auto* object = new (std::nothrow) TintrailObject();
-  if (!object) return E_OUTOFMEMORY;
-  const HRESULT hr = object->QueryInterface(iid, out);
-  object->Release();
-  return hr;
+  return com::Make<TintrailObject>(iid, out);
+}
+
+std::span<const com::InterfaceRow> TintrailObject::Interfaces() {
+  static const com::InterfaceRow rows[] = {
+      Answer<_Tintrail>(),
+      Answer<IDispatch, _Tintrail>(),
+      Answer<IProvideClassInfo2>(),
+      Answer<IProvideClassInfo, IProvideClassInfo2>(),
+      Answer<IConnectionPointContainer>(),
+      Answer<IPersistPropertyBag>(),
+      Answer<IPersistStreamInit>(),
+      Answer<IPersist, IPersistStreamInit>(),
+      Answer<IOleObject>(),
+      Answer<IOleInPlaceObject>(),
+      Answer<IOleWindow, IOleInPlaceObject>(),
+      Answer<IOleInPlaceActiveObject>(),
+      Answer<IOleControl>(),
+      Answer<IViewObject2>(),
+      Answer<IViewObject, IViewObject2>(),
+      Answer<ISpecifyPropertyPages>(),
+      Answer<IQuickActivate>(),
+  };
+  return rows;
 }
 
 TintrailObject::TintrailObject()
@@ -43,49 +60,6 @@ TintrailObject::~TintrailObject() {
   m_host.Attach(nullptr);
 }
 
-HRESULT TintrailObject::QueryInterface(REFIID iid, void** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) ||
-      IsEqualIID(iid, IID__Tintrail)) {
-    *out = static_cast<_Tintrail*>(this);
-  } else if (IsEqualIID(iid, IID_IProvideClassInfo) || IsEqualIID(iid, IID_IProvideClassInfo2)) {
-    *out = static_cast<IProvideClassInfo2*>(this);
-  } else if (IsEqualIID(iid, IID_IConnectionPointContainer)) {
-    *out = static_cast<IConnectionPointContainer*>(this);
-  } else if (IsEqualIID(iid, IID_IPersistPropertyBag)) {
-    *out = static_cast<IPersistPropertyBag*>(this);
-  } else if (IsEqualIID(iid, IID_IPersist) || IsEqualIID(iid, IID_IPersistStreamInit)) {
-    *out = static_cast<IPersistStreamInit*>(this);
-  } else if (IsEqualIID(iid, IID_IOleObject)) {
-    *out = static_cast<IOleObject*>(this);
-  } else if (IsEqualIID(iid, IID_IOleWindow) || IsEqualIID(iid, IID_IOleInPlaceObject)) {
-    *out = static_cast<IOleInPlaceObject*>(this);
-  } else if (IsEqualIID(iid, IID_IOleInPlaceActiveObject)) {
-    *out = static_cast<IOleInPlaceActiveObject*>(this);
-  } else if (IsEqualIID(iid, IID_IOleControl)) {
-    *out = static_cast<IOleControl*>(this);
-  } else if (IsEqualIID(iid, IID_IViewObject) || IsEqualIID(iid, IID_IViewObject2)) {
-    *out = static_cast<IViewObject2*>(this);
-  } else if (IsEqualIID(iid, IID_ISpecifyPropertyPages)) {
-    *out = static_cast<ISpecifyPropertyPages*>(this);
-  } else if (IsEqualIID(iid, IID_IQuickActivate)) {
-    *out = static_cast<IQuickActivate*>(this);
-  } else {
-    return E_NOINTERFACE;
-  }
-  AddRef();
-  return S_OK;
-}
-
-ULONG TintrailObject::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_refs)); }
-
-ULONG TintrailObject::Release() {
-  const LONG left = InterlockedDecrement(&m_refs);
-  if (left == 0) delete this;
-  return static_cast<ULONG>(left);
-}
-
 // ---- IDispatch ----
 
 HRESULT TintrailObject::LoadTypeInfo() {
@@ -103,16 +77,20 @@ HRESULT TintrailObject::GetTypeInfoCount(UINT* count) {
 }
 
 HRESULT TintrailObject::GetTypeInfo(UINT index, LCID, ITypeInfo** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  if (index != 0) return DISP_E_BADINDEX;
-  const HRESULT hr = LoadTypeInfo();
-  return FAILED(hr) ? hr : m_typeInfo.CopyTo(out);
+  return Call([&] {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (index != 0) return DISP_E_BADINDEX;
+    const HRESULT hr = LoadTypeInfo();
+    return FAILED(hr) ? hr : m_typeInfo.CopyTo(out);
+  });
 }
 
 HRESULT TintrailObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
-  const HRESULT hr = LoadTypeInfo();
-  return FAILED(hr) ? hr : DispGetIDsOfNames(m_typeInfo.Get(), names, count, ids);
+  return Call([&] {
+    const HRESULT hr = LoadTypeInfo();
+    return FAILED(hr) ? hr : DispGetIDsOfNames(m_typeInfo.Get(), names, count, ids);
+  });
 }
 
 // The type library does the automation conversions of the arguments. A plain assignment of a
@@ -120,29 +98,33 @@ HRESULT TintrailObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
 // for, as automation clients expect.
 HRESULT TintrailObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
                                VARIANT* result, EXCEPINFO* excep, UINT* argErr) {
-  HRESULT hr = LoadTypeInfo();
-  if (FAILED(hr)) return hr;
-  EnsureInitialized();
-  hr = DispInvoke(static_cast<_Tintrail*>(this), m_typeInfo.Get(), id, flags, params, result,
-                  excep, argErr);
-  if (hr == DISP_E_MEMBERNOTFOUND && flags == DISPATCH_PROPERTYPUT) {
-    hr = DispInvoke(static_cast<_Tintrail*>(this), m_typeInfo.Get(), id, DISPATCH_PROPERTYPUTREF,
-                    params, result, excep, argErr);
-  }
-  return hr;
+  return Call([&] {
+    HRESULT hr = LoadTypeInfo();
+    if (FAILED(hr)) return hr;
+    EnsureInitialized();
+    hr = DispInvoke(static_cast<_Tintrail*>(this), m_typeInfo.Get(), id, flags, params, result,
+                    excep, argErr);
+    if (hr == DISP_E_MEMBERNOTFOUND && flags == DISPATCH_PROPERTYPUT) {
+      hr = DispInvoke(static_cast<_Tintrail*>(this), m_typeInfo.Get(), id, DISPATCH_PROPERTYPUTREF,
+                      params, result, excep, argErr);
+    }
+    return hr;
+  });
 }
 
 // ---- IProvideClassInfo2 ----
 
 HRESULT TintrailObject::GetClassInfo(ITypeInfo** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  const HRESULT hr = LoadTypeInfo();
-  if (FAILED(hr)) return hr;
-  com::ComPtr<ITypeLib> library;
-  UINT index = 0;
-  if (FAILED(m_typeInfo->GetContainingTypeLib(library.Receive(), &index))) return E_FAIL;
-  return library->GetTypeInfoOfGuid(CLSID_Tintrail, out);
+  return Call([&] {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    const HRESULT hr = LoadTypeInfo();
+    if (FAILED(hr)) return hr;
+    com::ComPtr<ITypeLib> library;
+    UINT index = 0;
+    if (FAILED(m_typeInfo->GetContainingTypeLib(library.Receive(), &index))) return E_FAIL;
+    return library->GetTypeInfoOfGuid(CLSID_Tintrail, out);
+  });
 }
 
 HRESULT TintrailObject::GetGUID(DWORD kind, GUID* out) {
@@ -155,41 +137,47 @@ HRESULT TintrailObject::GetGUID(DWORD kind, GUID* out) {
 // ---- IConnectionPointContainer ----
 
 HRESULT TintrailObject::EnumConnectionPoints(IEnumConnectionPoints** out) {
-  if (!out) return E_POINTER;
-  *out = new com::Enumerator<IEnumConnectionPoints, IConnectionPoint*>(
-      IID_IEnumConnectionPoints, {&m_events, &m_propertyNotify});
-  return S_OK;
+  return Call([&] {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    return com::Enumerator<IEnumConnectionPoints, IConnectionPoint*>::Make(
+        {&m_events, &m_propertyNotify}, out);
+  });
 }
 
 HRESULT TintrailObject::FindConnectionPoint(REFIID iid, IConnectionPoint** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  com::ConnectionPoint* point = nullptr;
-  if (IsEqualIID(iid, DIID___Tintrail)) point = &m_events;
-  if (IsEqualIID(iid, IID_IPropertyNotifySink)) point = &m_propertyNotify;
-  if (!point) return CONNECT_E_NOCONNECTION;
-  *out = point;
-  point->AddRef();
-  return S_OK;
+  return Call([&] {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    com::ConnectionPoint* point = nullptr;
+    if (IsEqualIID(iid, DIID___Tintrail)) point = &m_events;
+    if (IsEqualIID(iid, IID_IPropertyNotifySink)) point = &m_propertyNotify;
+    if (!point) return CONNECT_E_NOCONNECTION;
+    *out = point;
+    point->AddRef();
+    return S_OK;
+  });
 }
 
 // ---- ISpecifyPropertyPages: the control's three pages, then the stock colour and picture
 // pages. ----
 
 HRESULT TintrailObject::GetPages(CAUUID* pages) {
-  if (!pages) return E_POINTER;
-  static const GUID* const kPages[] = {&CLSID_AppearancePage, &CLSID_CenterLinePage,
-                                       &CLSID_TickPage, &CLSID_StockColorPage,
-                                       &CLSID_StockPicturePage};
-  constexpr ULONG count = std::size(kPages);
-  pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(sizeof(GUID) * count));
-  if (!pages->pElems) {
-    pages->cElems = 0;
-    return E_OUTOFMEMORY;
-  }
-  pages->cElems = count;
-  for (ULONG i = 0; i < count; ++i) pages->pElems[i] = *kPages[i];
-  return S_OK;
+  return Call([&] {
+    if (!pages) return E_POINTER;
+    static const GUID* const kPages[] = {&CLSID_AppearancePage, &CLSID_CenterLinePage,
+                                         &CLSID_TickPage, &CLSID_StockColorPage,
+                                         &CLSID_StockPicturePage};
+    constexpr ULONG count = std::size(kPages);
+    pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(sizeof(GUID) * count));
+    if (!pages->pElems) {
+      pages->cElems = 0;
+      return E_OUTOFMEMORY;
+    }
+    pages->cElems = count;
+    for (ULONG i = 0; i < count; ++i) pages->pElems[i] = *kPages[i];
+    return S_OK;
+  });
 }
 
 // ---- What the host passes on ----
@@ -209,7 +197,7 @@ void TintrailObject::TellContainerModeless(bool enable) {
 }
 
 void TintrailObject::FocusChanged(bool gained) {
-  com::ComPtr<IOleControlSite> site = m_site.As<IOleControlSite>(IID_IOleControlSite);
+  com::ComPtr<IOleControlSite> site = m_site.As<IOleControlSite>();
   if (site) site->OnFocus(gained ? TRUE : FALSE);
 }
 

@@ -11,7 +11,7 @@
 #include "ocx/ContainerHost.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ConnectionPoint.h"
-#include "platform/com/Module.h"
+#include "platform/com/Object.h"
 
 namespace tintrail::ocx {
 
@@ -20,26 +20,16 @@ inline constexpr DWORD kMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLIN
                                      OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE |
                                      OLEMISC_SETCLIENTSITEFIRST;
 
-class TintrailObject final : public _Tintrail,
-                             public IProvideClassInfo2,
-                             public IConnectionPointContainer,
-                             public IPersistPropertyBag,
-                             public IPersistStreamInit,
-                             public IOleObject,
-                             public IOleInPlaceObject,
-                             public IOleInPlaceActiveObject,
-                             public IOleControl,
-                             public IViewObject2,
-                             public ISpecifyPropertyPages,
-                             public IQuickActivate,
-                             private ContainerLink {
+class TintrailObject final
+    : public com::Object<TintrailObject, _Tintrail, IProvideClassInfo2, IConnectionPointContainer,
+                         IPersistPropertyBag, IPersistStreamInit, IOleObject, IOleInPlaceObject,
+                         IOleInPlaceActiveObject, IOleControl, IViewObject2,
+                         ISpecifyPropertyPages, IQuickActivate>,
+      private ContainerLink {
  public:
   static HRESULT Create(REFIID iid, void** out);
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
+  static std::span<const com::InterfaceRow> Interfaces();
+  TintrailObject();
 
   // IDispatch, through the type library's description of _Tintrail.
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
@@ -151,8 +141,7 @@ class TintrailObject final : public _Tintrail,
   HRESULT STDMETHODCALLTYPE GetContentExtent(LPSIZEL size) override;
 
  private:
-  TintrailObject();
-  ~TintrailObject();
+  ~TintrailObject() override;
 
   // ContainerLink
   void PropertyChanged(DISPID dispid) override;
@@ -160,6 +149,12 @@ class TintrailObject final : public _Tintrail,
   void TellContainerModeless(bool enable) override;
   void FocusChanged(bool gained) override;
   void ActivateForInput() override;
+
+  // The work of IPersistPropertyBag's and IPersistStreamInit's Load and Save.
+  HRESULT LoadBag(IPropertyBag* bag, IErrorLog* log);
+  HRESULT SaveBag(IPropertyBag* bag, BOOL clearDirty);
+  HRESULT LoadStream(IStream* stream);
+  HRESULT SaveStream(IStream* stream, BOOL clearDirty);
 
   HRESULT LoadTypeInfo();
   // A container that neither calls InitNew nor loads the object (a script's CreateObject)
@@ -177,8 +172,6 @@ class TintrailObject final : public _Tintrail,
   void ReadUserMode();
   void ViewChanged();
 
-  com::ObjectCounter m_counter;
-  LONG m_refs = 1;
   ContainerHost m_host;
   Tintrail m_control;
   com::ConnectionPoint m_events;

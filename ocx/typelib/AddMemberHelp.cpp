@@ -99,7 +99,7 @@ class Copier {
     }
     info->ReleaseTypeAttr(attr);
     m_made.push_back(made);
-    m_madeInfo.push_back(made.As<ITypeInfo>(IID_ITypeInfo));
+    m_madeInfo.push_back(made.As<ITypeInfo>());
     return hr;
   }
 

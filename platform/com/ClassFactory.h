@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/com/Module.h"
+#include "platform/com/Object.h"
 
 namespace tintrail::com {
 
@@ -11,22 +11,16 @@ namespace tintrail::com {
 // caller's when it succeeds.
 using CreateFunction = HRESULT (*)(REFIID iid, void** out);
 
-class ClassFactory final : public IClassFactory {
+class ClassFactory final : public Object<ClassFactory, IClassFactory> {
  public:
   explicit ClassFactory(CreateFunction create) : m_create(create) {}
 
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
   // IClassFactory; aggregation is not offered.
   HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override;
   HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override;
 
  private:
-  ~ClassFactory() = default;
-  ObjectCounter m_counter;
-  LONG m_refs = 1;
+  ~ClassFactory() override = default;
   CreateFunction m_create;
 };
 

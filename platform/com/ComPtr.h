@@ -45,10 +45,12 @@ class ComPtr {
     if (m_p) m_p->AddRef();
     return S_OK;
   }
+  // The same object as another interface, asked by that interface's own id; empty where the
+  // object has none such.
   template <class U>
-  ComPtr<U> As(REFIID iid) const {
+  ComPtr<U> As() const {
     ComPtr<U> result;
-    if (m_p) m_p->QueryInterface(iid, result.ReceiveVoid());
+    if (m_p) m_p->QueryInterface(__uuidof(U), result.ReceiveVoid());
     return result;
   }
 

@@ -8,17 +8,6 @@
 
 namespace tintrail::com {
 
-HRESULT ConnectionPoint::QueryInterface(REFIID iid, void** out) {
-  if (!out) return E_POINTER;
-  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IConnectionPoint)) {
-    *out = static_cast<IConnectionPoint*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *out = nullptr;
-  return E_NOINTERFACE;
-}
-
 HRESULT ConnectionPoint::GetConnectionInterface(IID* iid) {
   if (!iid) return E_POINTER;
   *iid = m_iid;
@@ -36,28 +25,34 @@ HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) {
   if (!cookie) return E_POINTER;
   *cookie = 0;
   if (!sink) return E_POINTER;
-  ComPtr<IUnknown> typed;
-  if (FAILED(sink->QueryInterface(m_iid, typed.ReceiveVoid()))) return CONNECT_E_CANNOTCONNECT;
-  *cookie = m_nextCookie++;
-  m_sinks.push_back({*cookie, typed});
-  return S_OK;
+  return Call([&] {
+    ComPtr<IUnknown> typed;
+    if (FAILED(sink->QueryInterface(m_iid, typed.ReceiveVoid()))) return CONNECT_E_CANNOTCONNECT;
+    m_sinks.push_back({m_nextCookie, typed});
+    *cookie = m_nextCookie++;
+    return S_OK;
+  });
 }
 
+// The sink's last reference may be the one dropped here, and its end may drop the owner's.
 HRESULT ConnectionPoint::Unadvise(DWORD cookie) {
-  const auto found = std::find_if(m_sinks.begin(), m_sinks.end(),
-                                  [cookie](const Connection& c) { return c.cookie == cookie; });
-  if (found == m_sinks.end()) return CONNECT_E_NOCONNECTION;
-  m_sinks.erase(found);
-  return S_OK;
+  return Call([&] {
+    const auto found = std::find_if(m_sinks.begin(), m_sinks.end(),
+                                    [cookie](const Connection& c) { return c.cookie == cookie; });
+    if (found == m_sinks.end()) return CONNECT_E_NOCONNECTION;
+    m_sinks.erase(found);
+    return S_OK;
+  });
 }
 
 HRESULT ConnectionPoint::EnumConnections(IEnumConnections** out) {
   if (!out) return E_POINTER;
-  std::vector<CONNECTDATA> connections;
-  for (const Connection& c : m_sinks) connections.push_back(CONNECTDATA{c.sink.Get(), c.cookie});
-  *out = new Enumerator<IEnumConnections, CONNECTDATA>(IID_IEnumConnections,
-                                                       std::move(connections));
-  return S_OK;
+  *out = nullptr;
+  return Call([&] {
+    std::vector<CONNECTDATA> connections;
+    for (const Connection& c : m_sinks) connections.push_back(CONNECTDATA{c.sink.Get(), c.cookie});
+    return Enumerator<IEnumConnections, CONNECTDATA>::Make(std::move(connections), out);
+  });
 }
 
 std::vector<ComPtr<IUnknown>> ConnectionPoint::Sinks() const {

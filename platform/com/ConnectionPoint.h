@@ -7,18 +7,15 @@
 
 #include <vector>
 
-#include "platform/com/ComPtr.h"
+#include "platform/com/Object.h"
 
 namespace tintrail::com {
 
-class ConnectionPoint final : public IConnectionPoint {
+class ConnectionPoint final : public Part<ConnectionPoint, IConnectionPoint> {
  public:
-  ConnectionPoint(IConnectionPointContainer& owner, REFIID iid) : m_owner(owner), m_iid(iid) {}
+  ConnectionPoint(IConnectionPointContainer& owner, REFIID iid)
+      : Part(owner), m_owner(owner), m_iid(iid) {}
 
-  // IUnknown, delegated to the owner except for the interface's own identity.
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-  ULONG STDMETHODCALLTYPE AddRef() override { return m_owner.AddRef(); }
-  ULONG STDMETHODCALLTYPE Release() override { return m_owner.Release(); }
   // IConnectionPoint
   HRESULT STDMETHODCALLTYPE GetConnectionInterface(IID* iid) override;
   HRESULT STDMETHODCALLTYPE GetConnectionPointContainer(IConnectionPointContainer** out) override;

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/com/Module.h"
+#include "platform/com/Object.h"
 
 namespace tintrail::com {
 
@@ -15,28 +15,17 @@ inline IUnknown* ItemReference(IUnknown* item) { return item; }
 inline IUnknown* ItemReference(const CONNECTDATA& item) { return item.pUnk; }
 
 template <class Enum, class Item>
-class Enumerator final : public Enum {
+class Enumerator final : public Object<Enumerator<Enum, Item>, Enum> {
  public:
-  Enumerator(REFIID iid, std::vector<Item> items, size_t position = 0)
-      : m_iid(iid), m_items(std::move(items)), m_position(position) {
+  explicit Enumerator(std::vector<Item> items, size_t position = 0)
+      : m_items(std::move(items)), m_position(position) {
     for (const Item& item : m_items) ItemReference(item)->AddRef();
   }
 
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, m_iid)) return E_NOINTERFACE;
-    *out = static_cast<Enum*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override {
-    return static_cast<ULONG>(InterlockedIncrement(&m_refs));
-  }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG left = InterlockedDecrement(&m_refs);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
+  // A new enumerator over items, handed to out.
+  static HRESULT Make(std::vector<Item> items, Enum** out) {
+    return com::Make<Enumerator>(__uuidof(Enum), reinterpret_cast<void**>(out),
+                                 std::move(items));
   }
 
   HRESULT STDMETHODCALLTYPE Next(ULONG count, Item* out, ULONG* fetched) override {
@@ -60,18 +49,16 @@ class Enumerator final : public Enum {
   }
   HRESULT STDMETHODCALLTYPE Clone(Enum** out) override {
     if (!out) return E_POINTER;
-    *out = new Enumerator(m_iid, m_items, m_position);
-    return S_OK;
+    *out = nullptr;
+    return com::Make<Enumerator>(__uuidof(Enum), reinterpret_cast<void**>(out), m_items,
+                                 m_position);
   }
 
  private:
-  ~Enumerator() {
+  ~Enumerator() override {
     for (const Item& item : m_items) ItemReference(item)->Release();
   }
 
-  ObjectCounter m_counter;
-  LONG m_refs = 1;
-  IID m_iid;
   std::vector<Item> m_items;
   size_t m_position;
 };

@@ -76,7 +76,7 @@ std::vector<uint32_t> WindowPixels(HWND window, int width, int height) {
 }
 
 std::vector<uint32_t> ViewPixels(IUnknown* object, int width, int height) {
-  ComPtr<IViewObject> view = ComPtr<IUnknown>(object).As<IViewObject>(IID_IViewObject);
+  ComPtr<IViewObject> view = ComPtr<IUnknown>(object).As<IViewObject>();
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
@@ -113,12 +113,12 @@ TEST_F(AtlHostTest, HostsTheControlInPlaceWithItsEventsAndPixels) {
             S_OK);
 
   // In place: the control's window is a child of the host window.
-  ComPtr<IOleWindow> window = control.As<IOleWindow>(IID_IOleWindow);
+  ComPtr<IOleWindow> window = control.As<IOleWindow>();
   HWND controlWindow = nullptr;
   ASSERT_EQ(window->GetWindow(&controlWindow), S_OK);
   EXPECT_EQ(GetParent(controlWindow), host);
 
-  ComPtr<IDispatch> dispatch = control.As<IDispatch>(IID_IDispatch);
+  ComPtr<IDispatch> dispatch = control.As<IDispatch>();
   VARIANT v;
   VariantInit(&v);
   v.vt = VT_I4;

@@ -60,7 +60,7 @@ TEST_F(AutomationTest, PutsConvertAsAutomationDoesAndRangesAreChecked) {
 }
 
 TEST_F(AutomationTest, AValuePutRaisesChangeThenNotifiesAndMakesTheObjectDirty) {
-  ComPtr<IPersistStreamInit> persist = control.As<IPersistStreamInit>(IID_IPersistStreamInit);
+  ComPtr<IPersistStreamInit> persist = control.As<IPersistStreamInit>();
   EXPECT_EQ(persist->IsDirty(), S_FALSE);
   EXPECT_EQ(Put(L"Value", Long(7)), S_OK);
   EXPECT_EQ(journal.Take(),
@@ -72,8 +72,7 @@ TEST_F(AutomationTest, AValuePutRaisesChangeThenNotifiesAndMakesTheObjectDirty) 
 
 // A container can list the outgoing interfaces and the connections of each.
 TEST_F(AutomationTest, TheConnectionPointsAndTheirConnectionsCanBeListed) {
-  ComPtr<IConnectionPointContainer> points =
-      control.As<IConnectionPointContainer>(IID_IConnectionPointContainer);
+  ComPtr<IConnectionPointContainer> points = control.As<IConnectionPointContainer>();
   ComPtr<IEnumConnectionPoints> list;
   ASSERT_EQ(points->EnumConnectionPoints(list.Receive()), S_OK);
   std::vector<IID> iids;

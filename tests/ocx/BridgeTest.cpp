@@ -110,7 +110,7 @@ TEST(PictureBridge, TheCoreHoldsACopyAndHandsBackTheSamePicture) {
 
   ComPtr<IPictureDisp> back;
   ASSERT_EQ(PictureToOle(core, back.Receive()), S_OK);
-  ComPtr<IPicture> same = back.As<IPicture>(IID_IPicture);
+  ComPtr<IPicture> same = back.As<IPicture>();
   EXPECT_EQ(same.Get(), picture.Get()) << "the container gets its own object back";
 
   core.reset();
@@ -127,7 +127,7 @@ TEST(PictureBridge, ACorePictureGoesOutAsANewObjectOfItsOwn) {
                                               26, 26);
   ComPtr<IPictureDisp> out;
   ASSERT_EQ(PictureToOle(core, out.Receive()), S_OK);
-  ComPtr<IPicture> picture = out.As<IPicture>(IID_IPicture);
+  ComPtr<IPicture> picture = out.As<IPicture>();
   ASSERT_TRUE(picture);
   OLE_HANDLE handle = 0;
   picture->get_Handle(&handle);

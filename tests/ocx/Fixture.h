@@ -14,8 +14,7 @@ class ControlTest : public ::testing::Test {
     control = CreateControl();
     ASSERT_TRUE(control) << "the class is not registered";
     sink = ComPtr<EventSink>::Adopt(new EventSink(journal));
-    ComPtr<IConnectionPointContainer> points =
-        control.As<IConnectionPointContainer>(IID_IConnectionPointContainer);
+    ComPtr<IConnectionPointContainer> points = control.As<IConnectionPointContainer>();
     ASSERT_TRUE(points);
     for (const IID* iid : {&DIID___Tintrail, &IID_IPropertyNotifySink}) {
       ComPtr<IConnectionPoint> point;
@@ -23,13 +22,12 @@ class ControlTest : public ::testing::Test {
       DWORD cookie = 0;
       ASSERT_EQ(point->Advise(static_cast<IDispatch*>(sink.Get()), &cookie), S_OK);
     }
-    ComPtr<IPersistPropertyBag> persist =
-        control.As<IPersistPropertyBag>(IID_IPersistPropertyBag);
+    ComPtr<IPersistPropertyBag> persist = control.As<IPersistPropertyBag>();
     ASSERT_EQ(persist->InitNew(), S_OK);
   }
 
   void TearDown() override {
-    if (ComPtr<IOleObject> ole = control.As<IOleObject>(IID_IOleObject)) {
+    if (ComPtr<IOleObject> ole = control.As<IOleObject>()) {
       ole->Close(OLECLOSE_NOSAVE);
       ole->SetClientSite(nullptr);
     }
@@ -73,13 +71,13 @@ class ControlTest : public ::testing::Test {
   // Puts the control into the site's window, in-place and UI-active.
   void Activate() {
     site = ComPtr<Site>::Adopt(new Site(journal));
-    ComPtr<IOleObject> ole = control.As<IOleObject>(IID_IOleObject);
+    ComPtr<IOleObject> ole = control.As<IOleObject>();
     ASSERT_EQ(ole->SetClientSite(static_cast<IOleClientSite*>(site.Get())), S_OK);
     RECT pos{10, 20, 210, 60};
     ASSERT_EQ(ole->DoVerb(OLEIVERB_UIACTIVATE, nullptr, static_cast<IOleClientSite*>(site.Get()),
                           0, site->Window(), &pos),
               S_OK);
-    ComPtr<IOleWindow> window = control.As<IOleWindow>(IID_IOleWindow);
+    ComPtr<IOleWindow> window = control.As<IOleWindow>();
     ASSERT_EQ(window->GetWindow(&hwnd), S_OK);
     PumpMessages();
   }

@@ -10,7 +10,7 @@ namespace {
 using ObjectTest = ControlTest;
 
 TEST_F(ObjectTest, TellsItsClassAndItsEventInterface) {
-  ComPtr<IProvideClassInfo2> info = control.As<IProvideClassInfo2>(IID_IProvideClassInfo2);
+  ComPtr<IProvideClassInfo2> info = control.As<IProvideClassInfo2>();
   ASSERT_TRUE(info);
   GUID events{};
   ASSERT_EQ(info->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &events), S_OK);
@@ -25,8 +25,7 @@ TEST_F(ObjectTest, TellsItsClassAndItsEventInterface) {
 }
 
 TEST_F(ObjectTest, ListsItsThreePagesThenTheStockColourAndPicturePages) {
-  ComPtr<ISpecifyPropertyPages> pages =
-      control.As<ISpecifyPropertyPages>(IID_ISpecifyPropertyPages);
+  ComPtr<ISpecifyPropertyPages> pages = control.As<ISpecifyPropertyPages>();
   ASSERT_TRUE(pages);
   CAUUID list{};
   ASSERT_EQ(pages->GetPages(&list), S_OK);

@@ -23,8 +23,7 @@ class PersistenceTest : public ControlTest {
 
 std::vector<std::string> SaveToBag(IDispatch* control) {
   ComPtr<MemoryBag> bag = ComPtr<MemoryBag>::Adopt(new MemoryBag);
-  ComPtr<IPersistPropertyBag> persist = ComPtr<IDispatch>(control).As<IPersistPropertyBag>(
-      IID_IPersistPropertyBag);
+  ComPtr<IPersistPropertyBag> persist = ComPtr<IDispatch>(control).As<IPersistPropertyBag>();
   EXPECT_EQ(persist->Save(bag.Get(), TRUE, TRUE), S_OK);
   return bag->Lines();
 }
@@ -32,7 +31,7 @@ std::vector<std::string> SaveToBag(IDispatch* control) {
 TEST_F(PersistenceTest, ThePropertyBagHoldsWhatDiffersFromTheDefaultsAndLoadsBackTheSame) {
   Style();
   ComPtr<MemoryBag> bag = ComPtr<MemoryBag>::Adopt(new MemoryBag);
-  ComPtr<IPersistPropertyBag> persist = control.As<IPersistPropertyBag>(IID_IPersistPropertyBag);
+  ComPtr<IPersistPropertyBag> persist = control.As<IPersistPropertyBag>();
   ASSERT_EQ(persist->Save(bag.Get(), TRUE, TRUE), S_OK);
   // Colours are written resolved: the system colours of the defaults become their RGB values,
   // and FrameColor, the system's black button text, equals its default black and stays out.
@@ -45,10 +44,10 @@ TEST_F(PersistenceTest, ThePropertyBagHoldsWhatDiffersFromTheDefaultsAndLoadsBac
       << "keys in write order, defaults left out";
 
   ComPtr<IDispatch> copy = CreateControl();
-  ComPtr<IPersistPropertyBag> loader = copy.As<IPersistPropertyBag>(IID_IPersistPropertyBag);
+  ComPtr<IPersistPropertyBag> loader = copy.As<IPersistPropertyBag>();
   ASSERT_EQ(loader->Load(bag.Get(), nullptr), S_OK);
   EXPECT_EQ(SaveToBag(copy.Get()), bag->Lines());
-  EXPECT_EQ(copy.As<IPersistStreamInit>(IID_IPersistStreamInit)->IsDirty(), S_FALSE);
+  EXPECT_EQ(copy.As<IPersistStreamInit>()->IsDirty(), S_FALSE);
 }
 
 TEST_F(PersistenceTest, ABagOfStringsAndColoursLoadsWithTheBagsConversions) {
@@ -62,7 +61,7 @@ TEST_F(PersistenceTest, ABagOfStringsAndColoursLoadsWithTheBagsConversions) {
   window.ulVal = 0x80000005u;
   bag->Put(L"FrameColor", window);
   ComPtr<IDispatch> copy = CreateControl();
-  ComPtr<IPersistPropertyBag> loader = copy.As<IPersistPropertyBag>(IID_IPersistPropertyBag);
+  ComPtr<IPersistPropertyBag> loader = copy.As<IPersistPropertyBag>();
   ASSERT_EQ(loader->Load(bag.Get(), nullptr), S_OK);
   VARIANT v;
   ASSERT_EQ(GetProperty(copy.Get(), L"Max", v), S_OK);
@@ -76,8 +75,7 @@ TEST_F(PersistenceTest, ABagOfStringsAndColoursLoadsWithTheBagsConversions) {
 std::vector<uint8_t> SaveToStream(IDispatch* control) {
   ComPtr<IStream> stream;
   CreateStreamOnHGlobal(nullptr, TRUE, stream.Receive());
-  ComPtr<IPersistStreamInit> persist =
-      ComPtr<IDispatch>(control).As<IPersistStreamInit>(IID_IPersistStreamInit);
+  ComPtr<IPersistStreamInit> persist = ComPtr<IDispatch>(control).As<IPersistStreamInit>();
   EXPECT_EQ(persist->Save(stream.Get(), TRUE), S_OK);
   STATSTG stat{};
   stream->Stat(&stat, STATFLAG_NONAME);
@@ -100,7 +98,7 @@ TEST_F(PersistenceTest, AStreamRoundTripGivesTheSameBytesAndProperties) {
   LARGE_INTEGER zero{};
   stream->Seek(zero, STREAM_SEEK_SET, nullptr);
   ComPtr<IDispatch> copy = CreateControl();
-  ComPtr<IPersistStreamInit> loader = copy.As<IPersistStreamInit>(IID_IPersistStreamInit);
+  ComPtr<IPersistStreamInit> loader = copy.As<IPersistStreamInit>();
   ASSERT_EQ(loader->Load(stream.Get()), S_OK);
   EXPECT_EQ(SaveToStream(copy.Get()), bytes);
   EXPECT_EQ(SaveToBag(copy.Get()), SaveToBag(control.Get()));
@@ -110,7 +108,7 @@ TEST_F(PersistenceTest, AStreamRoundTripGivesTheSameBytesAndProperties) {
 std::vector<uint32_t> PicturePixels(IDispatch* control, const wchar_t* property) {
   VARIANT v;
   if (FAILED(GetProperty(control, property, v)) || v.vt != VT_DISPATCH || !v.pdispVal) return {};
-  ComPtr<IPicture> picture = ComPtr<IDispatch>(v.pdispVal).As<IPicture>(IID_IPicture);
+  ComPtr<IPicture> picture = ComPtr<IDispatch>(v.pdispVal).As<IPicture>();
   VariantClear(&v);
   OLE_HANDLE handle = 0;
   picture->get_Handle(&handle);
@@ -157,7 +155,7 @@ TEST_F(PersistenceTest, APictureSurvivesTheStream) {
   LARGE_INTEGER zero{};
   stream->Seek(zero, STREAM_SEEK_SET, nullptr);
   ComPtr<IDispatch> copy = CreateControl();
-  ASSERT_EQ(copy.As<IPersistStreamInit>(IID_IPersistStreamInit)->Load(stream.Get()), S_OK);
+  ASSERT_EQ(copy.As<IPersistStreamInit>()->Load(stream.Get()), S_OK);
   EXPECT_EQ(PicturePixels(copy.Get(), L"PickPicture"), before);
 }
 
@@ -171,7 +169,7 @@ TEST_F(PersistenceTest, ATruncatedStreamIsRefused) {
   LARGE_INTEGER zero{};
   stream->Seek(zero, STREAM_SEEK_SET, nullptr);
   ComPtr<IDispatch> copy = CreateControl();
-  ComPtr<IPersistStreamInit> loader = copy.As<IPersistStreamInit>(IID_IPersistStreamInit);
+  ComPtr<IPersistStreamInit> loader = copy.As<IPersistStreamInit>();
   EXPECT_TRUE(FAILED(loader->Load(stream.Get())));
 }
 

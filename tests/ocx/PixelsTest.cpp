@@ -224,24 +224,24 @@ class PixelsTest : public ::testing::Test {
     p.site = ComPtr<Site>::Adopt(new Site(journal));
     p.site->SetUserMode(!s.design);
     p.site->SetPlace(RECT{0, 0, s.width, s.height});
-    ComPtr<IOleObject> ole = p.control.As<IOleObject>(IID_IOleObject);
+    ComPtr<IOleObject> ole = p.control.As<IOleObject>();
     ole->SetClientSite(static_cast<IOleClientSite*>(p.site.Get()));
     SIZEL extent{RoundL(PixelsToHimetric(s.width, 96.0)), RoundL(PixelsToHimetric(s.height, 96.0))};
     ole->SetExtent(DVASPECT_CONTENT, &extent);
     ComPtr<MemoryBag> bag = ComPtr<MemoryBag>::Adopt(new MemoryBag);
     for (const auto& [key, v] : s.values) bag->Put(key, v);
-    p.control.As<IPersistPropertyBag>(IID_IPersistPropertyBag)->Load(bag.Get(), nullptr);
+    p.control.As<IPersistPropertyBag>()->Load(bag.Get(), nullptr);
     if (inPlace || s.focus) {
       ole->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, static_cast<IOleClientSite*>(p.site.Get()),
                   0, p.site->Window(), nullptr);
-      p.control.As<IOleWindow>(IID_IOleWindow)->GetWindow(&p.window);
+      p.control.As<IOleWindow>()->GetWindow(&p.window);
       if (s.focus) SetFocus(p.window);
       PumpMessages();
     }
     return p;
   }
   static void Close(Placed& p) {
-    ComPtr<IOleObject> ole = p.control.As<IOleObject>(IID_IOleObject);
+    ComPtr<IOleObject> ole = p.control.As<IOleObject>();
     ole->Close(OLECLOSE_NOSAVE);
     ole->SetClientSite(nullptr);
   }
@@ -262,7 +262,7 @@ TEST_F(PixelsTest, DrawThroughTheViewObjectGivesTheGoldenImages) {
     Placed p = Make(s, false);
     Canvas canvas(s.width, s.height);
     RECTL bounds{0, 0, s.width, s.height};
-    ComPtr<IViewObject> view = p.control.As<IViewObject>(IID_IViewObject);
+    ComPtr<IViewObject> view = p.control.As<IViewObject>();
     ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, canvas.dc(), &bounds,
                          nullptr, nullptr, 0),
               S_OK);
@@ -312,7 +312,7 @@ TEST_F(PixelsTest, AMetafileAndAStretchedRectangleGetTheSamePicture) {
   Image golden;
   ASSERT_TRUE(DecodePng(GoldenPath(s.name), golden));
   Placed p = Make(s, false);
-  ComPtr<IViewObject> view = p.control.As<IViewObject>(IID_IViewObject);
+  ComPtr<IViewObject> view = p.control.As<IViewObject>();
 
   RECTL bounds{0, 0, s.width, s.height};
   const Image drawn = ThroughMetafile(

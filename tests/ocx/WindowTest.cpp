@@ -33,7 +33,7 @@ TEST_F(WindowTest, InPlaceActivationPutsTheWindowIntoTheContainer) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "site OnInPlaceActivate"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "site OnUIActivate"), lines.end());
 
-  ComPtr<IOleInPlaceObject> inPlace = control.As<IOleInPlaceObject>(IID_IOleInPlaceObject);
+  ComPtr<IOleInPlaceObject> inPlace = control.As<IOleInPlaceObject>();
   ASSERT_EQ(inPlace->InPlaceDeactivate(), S_OK);
   EXPECT_FALSE(IsWindowVisible(hwnd));
   EXPECT_EQ(journal.Take(),
@@ -121,7 +121,7 @@ TEST_F(WindowTest, TheToolHintIsAWindowOfTheDesktopWhileThePickIsHeld) {
 TEST_F(WindowTest, AmbientUserModeDecidesWhetherInputCounts) {
   Activate();
   site->SetUserMode(false);
-  ComPtr<IOleControl> ole = control.As<IOleControl>(IID_IOleControl);
+  ComPtr<IOleControl> ole = control.As<IOleControl>();
   ASSERT_EQ(ole->OnAmbientPropertyChange(DISPID_AMBIENT_USERMODE), S_OK);
   SendMessageW(hwnd, WM_KEYDOWN, VK_END, 0);
   EXPECT_EQ(Get(L"Value"), "3:0") << "keys do nothing in the designer";
@@ -146,7 +146,7 @@ TEST_F(WindowTest, AMessageBoxIsModalToTheContainer) {
 // A container that activates quickly hands the site and its sinks over in one call.
 TEST_F(WindowTest, QuickActivationConnectsTheSiteAndTheSinks) {
   ComPtr<IDispatch> quick = CreateControl();
-  ComPtr<IQuickActivate> activate = quick.As<IQuickActivate>(IID_IQuickActivate);
+  ComPtr<IQuickActivate> activate = quick.As<IQuickActivate>();
   ASSERT_TRUE(activate);
   site = ComPtr<Site>::Adopt(new Site(journal));
   ComPtr<EventSink> events = ComPtr<EventSink>::Adopt(new EventSink(journal));
@@ -165,7 +165,7 @@ TEST_F(WindowTest, QuickActivationConnectsTheSiteAndTheSinks) {
   ASSERT_EQ(PutProperty(quick.Get(), L"Value", Long(3)), S_OK);
   EXPECT_EQ(journal.Take(),
             (std::vector<std::string>{"Change", "OnChanged " + DispidText(0x68030028)}));
-  ComPtr<IOleObject> ole = quick.As<IOleObject>(IID_IOleObject);
+  ComPtr<IOleObject> ole = quick.As<IOleObject>();
   ComPtr<IOleClientSite> given;
   ASSERT_EQ(ole->GetClientSite(given.Receive()), S_OK);
   EXPECT_EQ(given.Get(), static_cast<IOleClientSite*>(site.Get()));
