@@ -1,6 +1,7 @@
 #include "ocx/ContainerHost.h"
 
 #include "control/Tintrail.h"
+#include "platform/com/ComPtr.h"
 #include "platform/com/Module.h"
 #include "platform/com/Text.h"
 #include "platform/rounding.h"
@@ -81,6 +82,27 @@ ContainerHost::~ContainerHost() {
   m_toolHint.reset();
   SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
   DestroyWindow(m_window);
+}
+
+// The ANSI calls, as the core's hook makes them, so each procedure gets back exactly the
+// pointer it put in.
+void ContainerHost::HoldOwnerForMessages() {
+  m_held = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HoldingProc)));
+}
+
+void ContainerHost::StopHoldingOwner() {
+  if (!m_held) return;
+  SetWindowLongPtrA(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_held));
+  m_held = nullptr;
+}
+
+LRESULT CALLBACK ContainerHost::HoldingProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<ContainerHost*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+  if (!self || !self->m_held) return DefWindowProcA(hWnd, msg, wParam, lParam);
+  const WNDPROC next = self->m_held;
+  const com::ComPtr<IUnknown> owner(&self->m_link.Owner());
+  return CallWindowProcA(next, hWnd, msg, wParam, lParam);
 }
 
 void ContainerHost::BeginOffscreen(HDC dc, SIZE size) {
@@ -192,7 +214,12 @@ bool ContainerHost::SetCursorFromPointer() {
 LRESULT CALLBACK ContainerHost::WindowProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<ContainerHost*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
   if (!self || !self->m_control) return DefWindowProcW(hWnd, msg, wParam, lParam);
-  return self->Handle(msg, wParam, lParam);
+  // Nothing thrown may reach the system's code that called the procedure.
+  try {
+    return self->Handle(msg, wParam, lParam);
+  } catch (...) {
+    return 0;
+  }
 }
 
 LRESULT ContainerHost::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {

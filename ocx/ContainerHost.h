@@ -27,6 +27,8 @@ class ContainerLink {
   virtual void TellContainerModeless(bool enable) = 0;
   virtual void FocusChanged(bool gained) = 0;
   virtual void ActivateForInput() = 0;  // a press on the window makes the control UI-active
+  // The COM object, held for each message to the window.
+  virtual IUnknown& Owner() = 0;
 };
 
 // The window classes of the control and its tool hint are the library's; they are removed
@@ -43,6 +45,12 @@ class ContainerHost final : public ControlHost {
   // The control the window's messages go to; null detaches it.
   void Attach(Tintrail* control) { m_control = control; }
   void SetUserMode(bool userMode) { m_userMode = userMode; }
+
+  // Puts a window procedure over every other one (the core's hook included) that holds the
+  // COM object for each message, since an event handler may drop the container's last
+  // reference while the message is under way. Released again before the core unhooks.
+  void HoldOwnerForMessages();
+  void StopHoldingOwner();
 
   // While a view is drawn, the core paints into dc at that size instead of into the window.
   void BeginOffscreen(HDC dc, SIZE size);
@@ -66,6 +74,7 @@ class ContainerHost final : public ControlHost {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK HoldingProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
   bool TakesInput() const;
   void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -74,6 +83,7 @@ class ContainerHost final : public ControlHost {
   ContainerLink& m_link;
   Tintrail* m_control = nullptr;
   HWND m_window = nullptr;
+  WNDPROC m_held = nullptr;  // the procedure under HoldingProc
   HDC m_windowDC = nullptr;
   std::unique_ptr<ToolHintWindows> m_toolHint;
   bool m_userMode = true;

@@ -53,9 +53,11 @@ TintrailObject::TintrailObject()
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
   m_host.Attach(&m_control);
   m_control.Initialize();
+  m_host.HoldOwnerForMessages();
 }
 
 TintrailObject::~TintrailObject() {
+  m_host.StopHoldingOwner();
   m_control.Terminate();
   m_host.Attach(nullptr);
 }
@@ -204,6 +206,8 @@ void TintrailObject::FocusChanged(bool gained) {
 void TintrailObject::ActivateForInput() {
   if (!m_uiActive) Activate(Activation::UserInterface);
 }
+
+IUnknown& TintrailObject::Owner() { return *static_cast<_Tintrail*>(this); }
 
 void TintrailObject::ViewChanged() {
   if (m_viewSink) m_viewSink->OnViewChange(DVASPECT_CONTENT, -1);

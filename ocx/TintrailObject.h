@@ -149,6 +149,7 @@ class TintrailObject final
   void TellContainerModeless(bool enable) override;
   void FocusChanged(bool gained) override;
   void ActivateForInput() override;
+  IUnknown& Owner() override;
 
   // The work of IPersistPropertyBag's and IPersistStreamInit's Load and Save.
   HRESULT LoadBag(IPropertyBag* bag, IErrorLog* log);
