@@ -1,7 +1,11 @@
 // Opening a large form in the designer, as a ratio to a baseline measured in the same run:
 //   - the designer window showing a form of N controls (each a hosted control read from its
 //     bag, hooked and shown), and closing it, against making and showing N plain widgets on a
-//     scrolled form.
+//     scrolled form;
+//   - on a form of N controls: select all, copy and paste (every name taken, so each pasted
+//     control is renamed), and run mode entered and left;
+//   - each of these at 10^5 controls as a ratio to the same at 10^4, which the designer keeps
+//     within 12.
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 #include <benchmark/benchmark.h>
 
@@ -100,6 +104,52 @@ void BM_CloseForm(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
+// A window showing the large form of n controls, with every event handled.
+std::unique_ptr<DesignerWindow> ShownForm(benchmark::State& state, int n) {
+  auto window = std::make_unique<DesignerWindow>();
+  window->show();
+  std::string error;
+  if (!window->ShowForm(LargeForm(n), QString(), error)) state.SkipWithError(error.c_str());
+  QApplication::processEvents();
+  return window;
+}
+
+void BM_CopyPasteAll(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<DesignerWindow> window = ShownForm(state, n);
+    state.ResumeTiming();
+    window->Action("selectAll")->trigger();
+    window->Action("copy")->trigger();
+    window->Action("paste")->trigger();
+    QApplication::processEvents();
+    state.PauseTiming();
+    if (window->Canvas().Controls().size() != static_cast<size_t>(2 * n))
+      state.SkipWithError("the paste added the wrong number of controls");
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_RunModeInAndOut(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<DesignerWindow> window = ShownForm(state, n);
+    state.ResumeTiming();
+    window->SetRunMode(true);
+    QApplication::processEvents();
+    window->SetRunMode(false);
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
 constexpr int kSizes[] = {1000, 10000, 100000};
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -110,8 +160,11 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_BaselinePlainWidgets)->Apply(Sizes);
 BENCHMARK(BM_OpenForm)->Apply(Sizes);
 BENCHMARK(BM_CloseForm)->Apply(Sizes);
+BENCHMARK(BM_CopyPasteAll)->Apply(Sizes);
+BENCHMARK(BM_RunModeInAndOut)->Apply(Sizes);
 
-// Prints, after the table, each size's time as a ratio to the plain widgets of the same size.
+// Prints, after the table, each size's time as a ratio to the plain widgets of the same size,
+// and the largest size's time as a ratio to the one ten times smaller.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -121,18 +174,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     for (int n : kSizes)
-      for (const char* measured : {"BM_OpenForm", "BM_CloseForm"}) {
-        // Through a buffer: GCC 12 warns wrongly (-Wrestrict) on a chain of string additions.
-        char m[96];
-        char b[96];
-        std::snprintf(m, sizeof m, "%s/%d/iterations:1", measured, n);
-        std::snprintf(b, sizeof b, "BM_BaselinePlainWidgets/%d/iterations:1", n);
-        if (m_times.count(m) && m_times.count(b) && m_times[b] > 0)
-          std::printf("%s / %s = %.1f\n", m, b, m_times[m] / m_times[b]);
-      }
+      for (const char* measured : {"BM_OpenForm", "BM_CloseForm"})
+        PrintRatio(Name(measured, n), Name("BM_BaselinePlainWidgets", n));
+    for (const char* measured : {"BM_OpenForm", "BM_CopyPasteAll", "BM_RunModeInAndOut"})
+      PrintRatio(Name(measured, kSizes[2]), Name(measured, kSizes[1]));
   }
 
  private:
+  static std::string Name(const char* benchmark, int n) {
+    // Through a buffer: GCC 12 warns wrongly (-Wrestrict) on a chain of string additions.
+    char name[96];
+    std::snprintf(name, sizeof name, "%s/%d/iterations:1", benchmark, n);
+    return name;
+  }
+  void PrintRatio(const std::string& measured, const std::string& base) {
+    if (m_times.count(measured) && m_times.count(base) && m_times[base] > 0)
+      std::printf("%s / %s = %.1f\n", measured.c_str(), base.c_str(),
+                  m_times[measured] / m_times[base]);
+  }
+
   std::map<std::string, double> m_times;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -170,6 +171,17 @@ std::optional<size_t> FormCanvas::IndexOf(const TintrailSlider* control) const {
   const auto it = std::ranges::find(m_controls, control);
   if (it == m_controls.end()) return std::nullopt;
   return static_cast<size_t>(it - m_controls.begin());
+}
+
+std::vector<size_t> FormCanvas::IndicesOf(const std::vector<TintrailSlider*>& controls) const {
+  std::unordered_map<const TintrailSlider*, size_t> index;
+  index.reserve(m_controls.size());
+  for (size_t i = 0; i < m_controls.size(); ++i) index.emplace(m_controls[i], i);
+  std::vector<size_t> indices;
+  indices.reserve(controls.size());
+  for (const TintrailSlider* control : controls)
+    if (const auto it = index.find(control); it != index.end()) indices.push_back(it->second);
+  return indices;
 }
 
 // Qt handles each child shown or repainted on a visible form on its own: a posted request
@@ -387,10 +399,17 @@ void FormCanvas::EndDrag() {
   m_drag = Drag::None;
   update();
   if (drag == Drag::Move || drag == Drag::Resize) {
-    std::vector<GeometryChange> changes;
+    std::vector<TintrailSlider*> moved;
+    std::vector<QRect> starts;
     for (auto& [control, start] : m_dragStart)
-      if (control->geometry() != start)
-        changes.push_back({*IndexOf(control), start, control->geometry()});
+      if (control->geometry() != start) {
+        moved.push_back(control);
+        starts.push_back(start);
+      }
+    const std::vector<size_t> indices = IndicesOf(moved);
+    std::vector<GeometryChange> changes;
+    for (size_t i = 0; i < indices.size(); ++i)  // every control dragged is on the form
+      changes.push_back({indices[i], starts[i], moved[i]->geometry()});
     m_dragStart.clear();
     Grow();
     if (!changes.empty() && m_onGeometryEdited) m_onGeometryEdited(changes);

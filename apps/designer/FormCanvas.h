@@ -57,6 +57,9 @@ class FormCanvas final : public QWidget {
   void Restore(size_t index, const io::FormControl& entry);
   void EditsDone();
   std::optional<size_t> IndexOf(const TintrailSlider* control) const;
+  // The indices of the controls of the form among them, in their order, in time linear in
+  // the form's size.
+  std::vector<size_t> IndicesOf(const std::vector<TintrailSlider*>& controls) const;
   // Makes the form reach past its last control and shows the controls near the view; the
   // edits that move controls call it.
   void Grow();

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "apps/designer/FormEdits.h"
 #include "control/Tintrail.h"
@@ -20,21 +22,36 @@ namespace {
 constexpr const char* kDefaultName = "Tintrail";
 constexpr int kLargestSide = 32767;  // the longest side the form file holds
 
-std::set<QString> Names(const FormCanvas& canvas) {
-  std::set<QString> names;
-  for (const TintrailSlider* control : canvas.Controls()) names.insert(control->objectName());
-  return names;
-}
+// The names the form's controls bear, and for each stem the number below which every name of
+// it is taken, so that naming n controls, each after the last, takes time linear in n.
+class NameBook {
+ public:
+  explicit NameBook(const FormCanvas& canvas) {
+    m_taken.reserve(static_cast<qsizetype>(canvas.Controls().size()));
+    for (const TintrailSlider* control : canvas.Controls()) m_taken.insert(control->objectName());
+  }
+  bool Contains(const QString& name) const { return m_taken.contains(name); }
 
-// The wanted name when it is free, else its stem (without trailing digits) numbered from 1.
-QString FreeIn(const std::set<QString>& taken, const QString& wanted) {
-  if (IsControlName(wanted) && !taken.contains(wanted)) return wanted;
-  QString stem = wanted;
-  while (!stem.isEmpty() && stem.back().isDigit()) stem.chop(1);
-  if (!IsControlName(stem)) stem = kDefaultName;
-  for (int n = 1;; ++n)
-    if (const QString name = stem + QString::number(n); !taken.contains(name)) return name;
-}
+  // The wanted name when it is free, else its stem (without trailing digits) numbered from 1;
+  // the name is then taken.
+  QString Take(const QString& wanted) {
+    QString name = wanted;
+    if (!IsControlName(wanted) || m_taken.contains(wanted)) {
+      QString stem = wanted;
+      while (!stem.isEmpty() && stem.back().isDigit()) stem.chop(1);
+      if (!IsControlName(stem)) stem = kDefaultName;
+      int& next = m_next[stem];  // names are only taken, so every number below it stays taken
+      do name = stem + QString::number(++next);
+      while (m_taken.contains(name));
+    }
+    m_taken.insert(name);
+    return name;
+  }
+
+ private:
+  QSet<QString> m_taken;
+  QHash<QString, int> m_next;
+};
 
 // A control as the toolbox places it: InitProperties, then the bag WriteProperties fills.
 io::FormControl NewEntry(const QString& name, const QRect& place) {
@@ -61,14 +78,11 @@ bool IsControlName(const QString& name) {
 FormEditor::FormEditor(FormCanvas& canvas) : m_canvas(canvas) {}
 
 QString FormEditor::FreeName(const QString& wanted) const {
-  return FreeIn(Names(m_canvas), wanted);
+  return NameBook(m_canvas).Take(wanted);
 }
 
 std::vector<size_t> FormEditor::SelectedIndices() const {
-  std::vector<size_t> indices;
-  for (const TintrailSlider* control : m_canvas.Selection())
-    if (const auto index = m_canvas.IndexOf(control)) indices.push_back(*index);
-  return indices;
+  return m_canvas.IndicesOf(m_canvas.Selection());
 }
 
 std::vector<std::pair<size_t, io::FormControl>> FormEditor::Snapshot() {
@@ -149,7 +163,7 @@ bool FormEditor::Paste() {
 }
 
 void FormEditor::AddForm(const io::Form& form, const QString& text) {
-  std::set<QString> names = Names(m_canvas);
+  NameBook names(m_canvas);
   std::set<std::pair<int, int>> places;
   for (const TintrailSlider* control : m_canvas.Controls())
     places.insert({control->x(), control->y()});
@@ -165,8 +179,7 @@ void FormEditor::AddForm(const io::Form& form, const QString& text) {
   std::vector<InsertEdit::Item> items;
   size_t index = m_canvas.Controls().size();
   for (io::FormControl entry : form.controls) {
-    entry.name = FreeIn(names, QString::fromStdString(entry.name)).toStdString();
-    names.insert(QString::fromStdString(entry.name));
+    entry.name = names.Take(QString::fromStdString(entry.name)).toStdString();
     const QRect place = FormCanvas::Clamped(RectOf(entry).translated(shift));
     entry.left = place.x();
     entry.top = place.y();
@@ -279,7 +292,7 @@ bool FormEditor::Rename(const QString& name, QString& error) {
     error = "名前 \"" + name + "\" は使えません: 英字で始め、英数字と _ だけを使ってください";
     return false;
   }
-  if (Names(m_canvas).contains(name)) {
+  if (NameBook(m_canvas).Contains(name)) {
     error = "名前 \"" + name + "\" はすでに使われています";
     return false;
   }

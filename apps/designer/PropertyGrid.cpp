@@ -220,29 +220,51 @@ QString PropertyGrid::ValueText(const Row& row, TintrailSlider& control) const {
   return QString::number(value.AsI4());
 }
 
+// Control by control, each row compared with the first control's until one differs, so each
+// control's state is read once in a row whatever the size of the selection. Values compare as
+// the control holds them; the rows without one, and pictures, by their text.
 void PropertyGrid::Refresh() {
   const std::vector<TintrailSlider*>& selection = m_editor.Canvas().Selection();
   setEnabled(!selection.empty() && !m_editor.Canvas().UserMode());
-  for (size_t i = 0; i < m_rows.size(); ++i) {
-    QString text;
-    for (size_t s = 0; s < selection.size(); ++s) {
-      const QString one = ValueText(m_rows[i], *selection[s]);
-      if (s == 0)
-        text = one;
-      else if (one != text) {
-        text.clear();
-        break;
+  const auto byText = [](const Row& row) {
+    return !row.info || row.info->kind == PropertyKind::Picture;
+  };
+  std::vector<bool> agree(m_rows.size(), !selection.empty());
+  std::vector<Variant> values(m_rows.size());
+  std::vector<QString> texts(m_rows.size());
+  for (size_t s = 0; s < selection.size(); ++s) {
+    TintrailSlider& control = *selection[s];
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+      if (!agree[i]) continue;
+      const Row& row = m_rows[i];
+      if (byText(row)) {
+        QString text = ValueText(row, control);
+        if (s == 0)
+          texts[i] = std::move(text);
+        else
+          agree[i] = text == texts[i];
+      } else {
+        Variant value = row.info->get(control.Control());
+        if (s == 0)
+          values[i] = std::move(value);
+        else
+          agree[i] = value == values[i];
       }
     }
+  }
+  for (size_t i = 0; i < m_rows.size(); ++i) {
+    const Row& row = m_rows[i];
+    QString text;
+    if (agree[i]) text = byText(row) ? texts[i] : ValueText(row, *selection[0]);
     QTableWidgetItem* value = item(static_cast<int>(i), 1);
     // The name is a control's own; several controls show none and offer none to edit.
-    if (m_rows[i].kind == RowKind::Name) {
+    if (row.kind == RowKind::Name) {
       if (selection.size() > 1) text.clear();
       value->setFlags(selection.size() == 1 ? value->flags() | Qt::ItemIsEditable
                                             : value->flags() & ~Qt::ItemIsEditable);
     }
     value->setText(text);
-    if (m_rows[i].kind == RowKind::Color)
+    if (row.kind == RowKind::Color)
       value->setIcon(text.isEmpty() ? QIcon() : Swatch(RowColor(text)));
   }
 }

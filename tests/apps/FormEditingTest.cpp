@@ -190,6 +190,31 @@ TEST_F(FormEditingTest, ControlsCopiedInOneWindowPasteIntoAnother) {
   EXPECT_EQ(other.Canvas().Selection().size(), 2u);
 }
 
+TEST_F(FormEditingTest, PastedControlsWhoseNamesAreTakenGetTheFirstFreeNumbersOfTheirStem) {
+  io::Form form;
+  for (const char* name : {"Tintrail1", "Tintrail3", "Dial"}) {
+    io::FormControl entry = MakeSampleForm().controls.at(0);
+    entry.name = name;
+    form.controls.push_back(entry);
+  }
+  window.ShowForm(form, QString());
+  io::Form pasted;
+  for (const char* name : {"Tintrail1", "Tintrail3", "Tintrail3", "Dial", "Dial7", "x_"}) {
+    io::FormControl entry = form.controls[0];
+    entry.name = name;
+    pasted.controls.push_back(entry);
+  }
+  const auto namesFrom = [this](size_t first) {
+    QStringList names;
+    for (size_t i = first; i < Canvas().Controls().size(); ++i) names << Control(i).objectName();
+    return names.join(' ').toStdString();
+  };
+  window.Editor().AddForm(pasted, "貼り付け");
+  EXPECT_EQ(namesFrom(3), "Tintrail2 Tintrail4 Tintrail5 Dial1 Dial7 x_");
+  window.Editor().AddForm(pasted, "貼り付け");
+  EXPECT_EQ(namesFrom(9), "Tintrail6 Tintrail7 Tintrail8 Dial2 Dial3 x_1");
+}
+
 TEST_F(FormEditingTest, TheBandAndModifierClicksMakeAMultipleSelection) {
   // From the empty form below the three horizontal sliders up over them.
   Drag(QPoint(8, 260), QPoint(30, 40));
