@@ -113,7 +113,7 @@ endif()
 add_custom_target(tintrail_typelib DEPENDS ${generated}/Orvo_Tintrail.tlb
                                            ${generated}/Orvo_Tintrail_h.h)
 
-tintrail_sources(ocx_sources ocx)
+tintrail_sources(ocx_sources ocx ocx/pages)
 add_library(Orvo_Tintrail SHARED ${ocx_sources} ${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.rc
                                  ${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.def)
 add_dependencies(Orvo_Tintrail tintrail_typelib)
@@ -123,7 +123,7 @@ target_link_options(Orvo_Tintrail PRIVATE -Wl,--enable-stdcall-fixup)
 target_include_directories(Orvo_Tintrail PRIVATE ${generated})
 set_source_files_properties(${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.rc PROPERTIES
   OBJECT_DEPENDS "${generated}/Orvo_Tintrail.tlb")
-target_link_libraries(Orvo_Tintrail PRIVATE tintrail_core tintrail_com)
+target_link_libraries(Orvo_Tintrail PRIVATE tintrail_core tintrail_pages tintrail_com comctl32)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TINTRAIL_WINE_EXEC})
 enable_testing()

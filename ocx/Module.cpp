@@ -6,6 +6,8 @@
 #include "ocx/ContainerHost.h"
 #include "ocx/ResourceIds.h"
 #include "ocx/TintrailObject.h"
+#include "ocx/pages/PageClasses.h"
+#include "ocx/pages/PageWindow.h"
 #include "platform/com/ClassFactory.h"
 #include "platform/com/Module.h"
 #include "platform/com/Object.h"
@@ -23,6 +25,12 @@ ClassRegistration TintrailClass() {
                            TINTRAIL_TOOLBOX_BITMAP, LIBID_Orvo_Tintrail, L"1.0"};
 }
 
+// The property pages are plain classes of the same library and version.
+ClassRegistration PageRegistration(const tintrail::ocx::PageClass& page) {
+  return ClassRegistration{*page.clsid, page.name, page.name, ClassKind::Plain, 0, 0,
+                           LIBID_Orvo_Tintrail, L"1.0"};
+}
+
 }  // namespace
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
@@ -31,6 +39,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     DisableThreadLibraryCalls(instance);
   } else if (reason == DLL_PROCESS_DETACH) {
     tintrail::ocx::UnregisterWindowClasses();
+    tintrail::ocx::PageWindow::UnregisterWindowClass();
   }
   return TRUE;
 }
@@ -38,8 +47,11 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
 extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (!IsEqualCLSID(clsid, CLSID_Tintrail)) return CLASS_E_CLASSNOTAVAILABLE;
-  return tintrail::com::GetClassObject(&tintrail::ocx::TintrailObject::Create, iid, out);
+  if (IsEqualCLSID(clsid, CLSID_Tintrail))
+    return tintrail::com::GetClassObject(&tintrail::ocx::TintrailObject::Create, iid, out);
+  if (const tintrail::ocx::PageClass* page = tintrail::ocx::FindPageClass(clsid))
+    return tintrail::com::GetClassObject(page->create, iid, out);
+  return CLASS_E_CLASSNOTAVAILABLE;
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() { return Module::CanUnload() ? S_OK : S_FALSE; }
@@ -51,14 +63,20 @@ extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
     HRESULT hr = tintrail::com::RegisterModuleTypeLibrary(path);
     if (FAILED(hr)) return hr;
     hr = tintrail::com::RegisterClassKeys(TintrailClass(), path);
-    if (FAILED(hr)) tintrail::com::UnregisterModuleTypeLibrary(path);
+    for (const tintrail::ocx::PageClass& page : tintrail::ocx::PageClasses())
+      if (SUCCEEDED(hr)) hr = tintrail::com::RegisterClassKeys(PageRegistration(page), path);
+    if (FAILED(hr)) DllUnregisterServer();
     return hr;
   });
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() {
   return tintrail::com::CatchAll([] {
-    const HRESULT classes = tintrail::com::UnregisterClassKeys(TintrailClass());
+    HRESULT classes = tintrail::com::UnregisterClassKeys(TintrailClass());
+    for (const tintrail::ocx::PageClass& page : tintrail::ocx::PageClasses()) {
+      const HRESULT hr = tintrail::com::UnregisterClassKeys(PageRegistration(page));
+      if (FAILED(hr)) classes = hr;
+    }
     const HRESULT library = tintrail::com::UnregisterModuleTypeLibrary(Module::Path());
     return FAILED(classes) ? classes : library;
   });

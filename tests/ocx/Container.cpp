@@ -358,6 +358,14 @@ std::string VariantText(const VARIANT& v) {
   return result;
 }
 
+std::wstring WindowsPath(const std::string& unixPath) {
+  std::wstring path = L"Z:" + com::Widen(unixPath);
+  for (wchar_t& c : path) {
+    if (c == L'/') c = L'\\';
+  }
+  return path;
+}
+
 void PumpMessages() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {

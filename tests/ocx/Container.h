@@ -208,6 +208,9 @@ HRESULT GetProperty(IDispatch* object, const wchar_t* name, VARIANT& out);
 // The value as text in the manner of "VT:text", e.g. "3:30" for a VT_I4 of 30.
 std::string VariantText(const VARIANT& v);
 
+// A path of the Linux side, as wine's drive Z: shows it.
+std::wstring WindowsPath(const std::string& unixPath);
+
 // Pumps the thread's pending messages.
 void PumpMessages();
 

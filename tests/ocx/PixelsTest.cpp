@@ -33,15 +33,6 @@ struct Style {
   std::vector<std::pair<std::wstring, VARIANT>> values;  // owned; cleared by the test
 };
 
-// A path of the Linux side, as wine's drive Z: shows it.
-std::wstring WindowsPath(const std::string& unixPath) {
-  std::wstring path = L"Z:" + com::Widen(unixPath);
-  for (wchar_t& c : path) {
-    if (c == L'/') c = L'\\';
-  }
-  return path;
-}
-
 ComPtr<IPictureDisp> PictureOf(int width, int height, const std::vector<uint32_t>& colorrefs) {
   std::vector<uint32_t> bgra;
   for (uint32_t c : colorrefs) bgra.push_back(((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF));

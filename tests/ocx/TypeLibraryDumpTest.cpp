@@ -199,14 +199,6 @@ std::string Dump(ITypeLib* library) {
   return out.str();
 }
 
-std::wstring WindowsPath(const std::string& unixPath) {
-  std::wstring path = L"Z:" + com::Widen(unixPath);
-  for (wchar_t& c : path) {
-    if (c == L'/') c = L'\\';
-  }
-  return path;
-}
-
 // The Japanese help strings decode right only with code page 932, as on a Japanese system;
 // ctest runs this test so (ocx.typelib).
 TEST(TypeLibraryDump, TheRegisteredLibraryReadsAsTheCheckedInDump) {
