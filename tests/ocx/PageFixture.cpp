@@ -55,7 +55,14 @@ void PageTest::TearDown() {
     page.Reset();
   }
   if (parent) DestroyWindow(parent);
+  parent = nullptr;
+  pageWindow = nullptr;
   ControlTest::TearDown();
+}
+
+void PageTest::StartAgain() {
+  TearDown();
+  SetUp();
 }
 
 void PageTest::Open(int number, std::vector<IDispatch*> controls) {

@@ -30,6 +30,8 @@ std::vector<CLSID> ListedPages(IDispatch* control);
 class PageTest : public ControlTest {
  protected:
   void TearDown() override;
+  // Ends the page and the control and starts again with a new control: a table's next case.
+  void StartAgain();
 
   // Makes the control's page number 1..3 from its page list and gives it the controls.
   void Open(int number, std::vector<IDispatch*> controls);

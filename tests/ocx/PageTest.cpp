@@ -13,6 +13,11 @@ const wchar_t* const kRange0To100 = L"0 ～ 100 の数値を設定してくだ�
 
 std::string Msgbox(const wchar_t* text) { return "msgbox " + com::Narrow(text) + " (icon)"; }
 
+// The journal's message lines for one message with the error icon, or for none.
+std::vector<std::string> Messages(const wchar_t* text) {
+  return text ? std::vector<std::string>{Msgbox(text)} : std::vector<std::string>{};
+}
+
 DISPID DispidOf(IDispatch* object, const wchar_t* name) {
   DISPID id = DISPID_UNKNOWN;
   auto* text = const_cast<LPOLESTR>(name);
@@ -138,10 +143,7 @@ TEST_F(PageTest, LoadsEveryFieldFromTheFirstControl) {
     EXPECT_EQ(page->IsPageDirty(), S_FALSE) << "a page just loaded is not changed";
     EXPECT_EQ(Lines("msgbox"), std::vector<std::string>{});
     EXPECT_EQ(Lines("status"), std::vector<std::string>{});
-    TearDown();
-    page.Reset();
-    parent = nullptr;
-    SetUp();
+    StartAgain();
   }
 }
 
@@ -209,15 +211,10 @@ TEST_F(PageTest, ABadEntryInABoxCheckedOnChangeIsAnsweredAtOnce) {
     journal.Take();
     Type(c.field, c.typed);
     EXPECT_EQ(FieldText(c.field), c.shown);
-    const std::vector<std::string> expected =
-        c.message ? std::vector<std::string>{Msgbox(c.message)} : std::vector<std::string>{};
-    EXPECT_EQ(Lines("msgbox"), expected);
+    EXPECT_EQ(Lines("msgbox"), Messages(c.message));
     EXPECT_EQ(page->IsPageDirty(), S_OK) << "a passing text, or the restored one, marks the page";
     EXPECT_EQ(Get(c.property), "3:3") << "nothing is written before Apply";
-    TearDown();
-    page.Reset();
-    parent = nullptr;
-    SetUp();
+    StartAgain();
   }
 }
 
@@ -254,10 +251,7 @@ TEST_F(PageTest, ABadEntryKeepsTheFocusInABoxCheckedOnLeaving) {
     Focus(c.next);
     EXPECT_EQ(FocusedField(), c.next) << "the restored value passes";
     EXPECT_EQ(Lines("msgbox"), std::vector<std::string>{});
-    TearDown();
-    page.Reset();
-    parent = nullptr;
-    SetUp();
+    StartAgain();
   }
 }
 
@@ -375,10 +369,7 @@ TEST_F(PageTest, TheTickPageAppliesValueMinAndMaxInItsOrder) {
     EXPECT_EQ(Get(L"Min"), c.min);
     EXPECT_EQ(Get(L"Max"), c.max);
     EXPECT_EQ(Get(L"Value"), c.value);
-    TearDown();
-    page.Reset();
-    parent = nullptr;
-    SetUp();
+    StartAgain();
   }
 }
 
@@ -412,18 +403,13 @@ TEST_F(PageTest, AValueOutOfRangeFromABagIsAnsweredOnceAndWrittenOnlyByApply) {
     journal.Take();
     OpenShown(c.number);
     PumpMessages();
-    const std::vector<std::string> expected =
-        c.message ? std::vector<std::string>{Msgbox(c.message)} : std::vector<std::string>{};
-    EXPECT_EQ(Lines("msgbox"), expected);
+    EXPECT_EQ(Lines("msgbox"), Messages(c.message));
     EXPECT_EQ(FieldText(c.field), stored.substr(2));
     EXPECT_EQ(page->IsPageDirty(), S_FALSE);
     EXPECT_EQ(Lines("OnChanged"), std::vector<std::string>{}) << "nothing is written";
     ASSERT_EQ(page->Apply(), S_OK);
     EXPECT_EQ(Get(c.property), stored);
-    TearDown();
-    page.Reset();
-    parent = nullptr;
-    SetUp();
+    StartAgain();
   }
 }
 
