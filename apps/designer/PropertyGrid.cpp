@@ -244,7 +244,7 @@ void PropertyGrid::Refresh() {
         else
           agree[i] = text == texts[i];
       } else {
-        Variant value = row.info->get(control.Control());
+        Variant value = row.info->get(ControlOf(control));
         if (s == 0)
           values[i] = std::move(value);
         else
