@@ -1,34 +1,33 @@
-// The library's entry points: loading, the class object, registration and unloading.
+// The library's entry points: loading, the class object, registration (machine-wide, and per
+// user through DllInstall) and unloading.
 #include <windows.h>
 #include <olectl.h>
 
 #include "Orvo_Tintrail_h.h"
 #include "ocx/ContainerHost.h"
-#include "ocx/ResourceIds.h"
+#include "ocx/LibraryRegistration.h"
 #include "ocx/TintrailObject.h"
 #include "ocx/pages/PageClasses.h"
 #include "ocx/pages/PageWindow.h"
 #include "platform/com/ClassFactory.h"
 #include "platform/com/Module.h"
 #include "platform/com/Object.h"
-#include "platform/com/Registration.h"
+#include "platform/com/SelfRegistration.h"
 
 namespace {
 
-using tintrail::com::ClassKind;
-using tintrail::com::ClassRegistration;
 using tintrail::com::Module;
+using tintrail::com::RegistryScope;
 
-ClassRegistration TintrailClass() {
-  return ClassRegistration{CLSID_Tintrail,  L"Orvo_Tintrail.Tintrail", L"Orvo_Tintrail.Tintrail",
-                           ClassKind::Control, tintrail::ocx::kMiscStatus,
-                           TINTRAIL_TOOLBOX_BITMAP, LIBID_Orvo_Tintrail, L"1.0"};
-}
-
-// The property pages are plain classes of the same library and version.
-ClassRegistration PageRegistration(const tintrail::ocx::PageClass& page) {
-  return ClassRegistration{*page.clsid, page.name, page.name, ClassKind::Plain, 0, 0,
-                           LIBID_Orvo_Tintrail, L"1.0"};
+// regsvr32 /i:user (with /n, alone) passes "user"; without a command line, or with "machine",
+// DllInstall registers machine-wide as DllRegisterServer does.
+bool ScopeOf(LPCWSTR command, RegistryScope& scope) {
+  if (!command || !*command || _wcsicmp(command, L"machine") == 0) {
+    scope = RegistryScope::Machine;
+    return true;
+  }
+  scope = RegistryScope::User;
+  return _wcsicmp(command, L"user") == 0;
 }
 
 }  // namespace
@@ -59,25 +58,24 @@ extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() { return Module::CanUnload()
 // Registration builds its key names and paths in memory, so it runs inside the boundary too.
 extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
   return tintrail::com::CatchAll([] {
-    const std::wstring path = Module::Path();
-    HRESULT hr = tintrail::com::RegisterModuleTypeLibrary(path);
-    if (FAILED(hr)) return hr;
-    hr = tintrail::com::RegisterClassKeys(TintrailClass(), path);
-    for (const tintrail::ocx::PageClass& page : tintrail::ocx::PageClasses())
-      if (SUCCEEDED(hr)) hr = tintrail::com::RegisterClassKeys(PageRegistration(page), path);
-    if (FAILED(hr)) DllUnregisterServer();
-    return hr;
+    return tintrail::com::RegisterServer(tintrail::ocx::LibraryRegistration(), Module::Path(),
+                                         RegistryScope::Machine);
   });
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() {
   return tintrail::com::CatchAll([] {
-    HRESULT classes = tintrail::com::UnregisterClassKeys(TintrailClass());
-    for (const tintrail::ocx::PageClass& page : tintrail::ocx::PageClasses()) {
-      const HRESULT hr = tintrail::com::UnregisterClassKeys(PageRegistration(page));
-      if (FAILED(hr)) classes = hr;
-    }
-    const HRESULT library = tintrail::com::UnregisterModuleTypeLibrary(Module::Path());
-    return FAILED(classes) ? classes : library;
+    return tintrail::com::UnregisterServer(tintrail::ocx::LibraryRegistration(), Module::Path(),
+                                           RegistryScope::Machine);
+  });
+}
+
+extern "C" HRESULT STDAPICALLTYPE DllInstall(BOOL install, LPCWSTR command) {
+  return tintrail::com::CatchAll([install, command] {
+    RegistryScope scope{};
+    if (!ScopeOf(command, scope)) return E_INVALIDARG;
+    const auto& server = tintrail::ocx::LibraryRegistration();
+    return install ? tintrail::com::RegisterServer(server, Module::Path(), scope)
+                   : tintrail::com::UnregisterServer(server, Module::Path(), scope);
   });
 }

@@ -1,121 +1,145 @@
 #include "platform/com/Registration.h"
 
 #include <oleauto.h>
-#include <olectl.h>
-
-#include <vector>
 
 #include "platform/com/ComPtr.h"
 
 namespace tintrail::com {
 namespace {
 
-// One value to write: the key below HKEY_CLASSES_ROOT, the value's name (null for the
-// default) and its text.
-struct KeyValue {
-  std::wstring key;
-  const wchar_t* name;
-  std::wstring text;
-};
+// The system's automation proxies: a dispinterface's (PSDispatch) and that of an interface the
+// type library describes, dual or OLE-automation (PSOAInterface).
+constexpr CLSID kDispatchProxy = {0x00020420, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+constexpr CLSID kAutomationProxy = {0x00020424, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 
-HRESULT WriteValue(const KeyValue& v) {
-  HKEY key = nullptr;
-  LONG rc = RegCreateKeyExW(HKEY_CLASSES_ROOT, v.key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                            &key, nullptr);
-  if (rc != ERROR_SUCCESS) return HRESULT_FROM_WIN32(rc);
-  const auto bytes = static_cast<DWORD>((v.text.size() + 1) * sizeof(wchar_t));
-  rc = RegSetValueExW(key, v.name, 0, REG_SZ, reinterpret_cast<const BYTE*>(v.text.c_str()),
-                      bytes);
-  RegCloseKey(key);
-  return rc == ERROR_SUCCESS ? S_OK : HRESULT_FROM_WIN32(rc);
-}
-
-HRESULT DeleteTree(const std::wstring& key) {
-  const LONG rc = RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
-  if (rc == ERROR_SUCCESS) RegDeleteKeyW(HKEY_CLASSES_ROOT, key.c_str());
-  if (rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND) return S_OK;
-  return HRESULT_FROM_WIN32(rc);
-}
-
-bool KeyExists(const std::wstring& key) {
-  HKEY handle = nullptr;
-  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) {
-    return false;
-  }
-  RegCloseKey(handle);
+// The interface a type description stands for, if it is one that automation marshals.
+bool DescribeInterface(ITypeInfo* info, InterfaceRegistration& out) {
+  TYPEATTR* attr = nullptr;
+  if (FAILED(info->GetTypeAttr(&attr))) return false;
+  const bool dual = (attr->wTypeFlags & TYPEFLAG_FDUAL) != 0;
+  const bool automation = (attr->wTypeFlags & TYPEFLAG_FOLEAUTOMATION) != 0;
+  const bool registered = attr->typekind == TKIND_DISPATCH ||
+                          (attr->typekind == TKIND_INTERFACE && (dual || automation));
+  out.iid = attr->guid;
+  out.proxyStub = attr->typekind == TKIND_DISPATCH && !dual ? kDispatchProxy : kAutomationProxy;
+  info->ReleaseTypeAttr(attr);
+  if (!registered) return false;
+  BSTR name = nullptr;
+  info->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr);
+  out.name = name ? name : L"";
+  SysFreeString(name);
   return true;
 }
 
-std::wstring ClassKey(const ClassRegistration& reg) { return L"CLSID\\" + GuidText(reg.clsid); }
-
-std::vector<KeyValue> ClassValues(const ClassRegistration& reg, const std::wstring& modulePath) {
-  const std::wstring cls = ClassKey(reg);
-  std::vector<KeyValue> values = {
-      {cls, nullptr, reg.name},
-      {cls + L"\\InprocServer32", nullptr, modulePath},
-      {cls + L"\\InprocServer32", L"ThreadingModel", L"Apartment"},
-      {cls + L"\\ProgID", nullptr, reg.progId},
-      {cls + L"\\TypeLib", nullptr, GuidText(reg.typeLibrary)},
-      {cls + L"\\Version", nullptr, reg.version},
-      {reg.progId, nullptr, reg.name},
-      {std::wstring(reg.progId) + L"\\CLSID", nullptr, GuidText(reg.clsid)},
+void AddClassRows(const ClassRegistration& c, const ServerRegistration& server,
+                  const TypeLibraryRegistration& library, const std::wstring& modulePath,
+                  RegistryRows& rows) {
+  const std::wstring key = L"CLSID\\" + GuidText(c.clsid);
+  rows.ownedKeys.push_back(key);
+  auto add = [&rows](std::wstring k, const wchar_t* name, std::wstring text) {
+    rows.values.push_back({std::move(k), name, std::move(text)});
   };
-  if (reg.kind == ClassKind::Control) {
-    values.push_back({cls + L"\\Control", nullptr, L""});
-    values.push_back({cls + L"\\MiscStatus", nullptr, L"0"});
-    values.push_back({cls + L"\\MiscStatus\\1", nullptr, std::to_wstring(reg.miscStatus)});
-    values.push_back({cls + L"\\ToolboxBitmap32", nullptr,
-                      modulePath + L", " + std::to_wstring(reg.toolboxBitmapId)});
+  add(key, L"", c.name);
+  add(key + L"\\InprocServer32", L"", modulePath);
+  add(key + L"\\InprocServer32", L"ThreadingModel", server.threadingModel);
+  add(key + L"\\TypeLib", L"", GuidText(library.guid));
+  add(key + L"\\Version", L"", library.Version());
+  if (c.progId) {
+    add(key + L"\\ProgID", L"", c.progId);
+    add(c.progId, L"", c.name);
+    add(std::wstring(c.progId) + L"\\CLSID", L"", GuidText(c.clsid));
+    rows.ownedKeys.push_back(c.progId);
   }
-  return values;
+  if (c.kind == ClassKind::Control) {
+    add(key + L"\\Control", L"", L"");
+    add(key + L"\\MiscStatus", L"", L"0");
+    add(key + L"\\MiscStatus\\1", L"", std::to_wstring(c.miscStatus));
+    add(key + L"\\ToolboxBitmap32", L"", modulePath + L", " + std::to_wstring(c.toolboxBitmapId));
+  }
+  for (const GUID& category : c.categories) {
+    add(key + L"\\Implemented Categories\\" + GuidText(category), L"", L"");
+  }
 }
 
-ComPtr<ITypeLib> LoadModuleLibrary(const std::wstring& modulePath, REGKIND kind) {
-  ComPtr<ITypeLib> library;
-  LoadTypeLibEx(modulePath.c_str(), kind, library.Receive());
-  return library;
+void AddTypeLibraryRows(const TypeLibraryRegistration& library, const std::wstring& modulePath,
+                        const std::wstring& helpFolder, RegistryRows& rows) {
+  TypeLibraryKeys& keys = rows.typeLibrary;
+  keys.library = L"TypeLib\\" + GuidText(library.guid);
+  keys.version = keys.library + L"\\" + library.Version();
+  keys.platform = keys.version + L"\\" + std::to_wstring(library.lcid) + L"\\" + library.Platform();
+  rows.values.push_back({keys.version, L"", library.title});
+  rows.values.push_back({keys.platform, L"", modulePath});
+  rows.values.push_back({keys.version + L"\\FLAGS", L"", std::to_wstring(library.flags)});
+  rows.values.push_back({keys.version + L"\\HELPDIR", L"", helpFolder});
+  for (const InterfaceRegistration& i : library.interfaces) {
+    const std::wstring key = L"Interface\\" + GuidText(i.iid);
+    rows.ownedKeys.push_back(key);
+    rows.values.push_back({key, L"", i.name});
+    rows.values.push_back({key + L"\\ProxyStubClsid", L"", GuidText(i.proxyStub)});
+    rows.values.push_back({key + L"\\ProxyStubClsid32", L"", GuidText(i.proxyStub)});
+    rows.values.push_back({key + L"\\TypeLib", L"", GuidText(library.guid)});
+    rows.values.push_back({key + L"\\TypeLib", L"Version", library.Version()});
+  }
 }
 
 }  // namespace
+
+std::wstring TypeLibraryRegistration::Version() const {
+  return std::to_wstring(major) + L"." + std::to_wstring(minor);
+}
+
+const wchar_t* TypeLibraryRegistration::Platform() const {
+  return syskind == SYS_WIN64 ? L"win64" : L"win32";
+}
+
+HRESULT DescribeTypeLibrary(ITypeLib* library, TypeLibraryRegistration& out) {
+  TLIBATTR* attr = nullptr;
+  if (!library || FAILED(library->GetLibAttr(&attr))) return E_FAIL;
+  // The FLAGS key holds the flags a container reads (restricted, control, hidden), not whether
+  // the library came from a file.
+  const auto flags =
+      static_cast<WORD>(attr->wLibFlags & (LIBFLAG_FRESTRICTED | LIBFLAG_FCONTROL | LIBFLAG_FHIDDEN));
+  TypeLibraryRegistration result{attr->guid,    attr->wMajorVerNum, attr->wMinorVerNum, attr->lcid,
+                                 attr->syskind, flags,              {},                 {}};
+  library->ReleaseTLibAttr(attr);
+  BSTR name = nullptr;
+  BSTR help = nullptr;
+  library->GetDocumentation(-1, &name, &help, nullptr, nullptr);
+  result.title = help && *help ? help : name ? name : L"";
+  SysFreeString(name);
+  SysFreeString(help);
+  for (UINT i = 0, n = library->GetTypeInfoCount(); i < n; ++i) {
+    ComPtr<ITypeInfo> info;
+    InterfaceRegistration described{};
+    if (SUCCEEDED(library->GetTypeInfo(i, info.Receive())) &&
+        DescribeInterface(info.Get(), described)) {
+      result.interfaces.push_back(std::move(described));
+    }
+  }
+  out = std::move(result);
+  return S_OK;
+}
+
+HRESULT DescribeTypeLibraryFile(const std::wstring& path, TypeLibraryRegistration& out) {
+  ComPtr<ITypeLib> library;
+  const HRESULT hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, library.Receive());
+  return FAILED(hr) ? hr : DescribeTypeLibrary(library.Get(), out);
+}
+
+RegistryRows DescribeRows(const ServerRegistration& server, const TypeLibraryRegistration& library,
+                          const std::wstring& modulePath, const std::wstring& helpFolder) {
+  RegistryRows rows;
+  for (const ClassRegistration& c : server.classes) {
+    AddClassRows(c, server, library, modulePath, rows);
+  }
+  AddTypeLibraryRows(library, modulePath, helpFolder, rows);
+  return rows;
+}
 
 std::wstring GuidText(const GUID& guid) {
   wchar_t text[40] = {};
   StringFromGUID2(guid, text, 40);
   return text;
-}
-
-HRESULT RegisterClassKeys(const ClassRegistration& reg, const std::wstring& modulePath) {
-  for (const KeyValue& v : ClassValues(reg, modulePath)) {
-    const HRESULT hr = WriteValue(v);
-    if (FAILED(hr)) {
-      UnregisterClassKeys(reg);
-      return SELFREG_E_CLASS;
-    }
-  }
-  return S_OK;
-}
-
-HRESULT UnregisterClassKeys(const ClassRegistration& reg) {
-  const HRESULT a = DeleteTree(ClassKey(reg));
-  const HRESULT b = DeleteTree(reg.progId);
-  return FAILED(a) || FAILED(b) ? SELFREG_E_CLASS : S_OK;
-}
-
-HRESULT RegisterModuleTypeLibrary(const std::wstring& modulePath) {
-  return LoadModuleLibrary(modulePath, REGKIND_REGISTER) ? S_OK : SELFREG_E_TYPELIB;
-}
-
-HRESULT UnregisterModuleTypeLibrary(const std::wstring& modulePath) {
-  const ComPtr<ITypeLib> library = LoadModuleLibrary(modulePath, REGKIND_NONE);
-  if (!library) return SELFREG_E_TYPELIB;
-  TLIBATTR* attr = nullptr;
-  if (FAILED(library->GetLibAttr(&attr))) return SELFREG_E_TYPELIB;
-  const GUID guid = attr->guid;
-  const HRESULT hr = UnRegisterTypeLib(guid, attr->wMajorVerNum, attr->wMinorVerNum, attr->lcid,
-                                       attr->syskind);
-  library->ReleaseTLibAttr(attr);
-  // A library that is not registered any more is no error.
-  return SUCCEEDED(hr) || !KeyExists(L"TypeLib\\" + GuidText(guid)) ? S_OK : SELFREG_E_TYPELIB;
 }
 
 }  // namespace tintrail::com

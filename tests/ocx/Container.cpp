@@ -34,6 +34,11 @@ HRESULT Library::Unregister() const {
   return f ? f() : E_FAIL;
 }
 
+HRESULT Library::Install(bool install, const wchar_t* command) const {
+  auto f = Entry<HRESULT(STDAPICALLTYPE*)(BOOL, LPCWSTR)>("DllInstall");
+  return f ? f(install, command) : E_FAIL;
+}
+
 HRESULT Library::CanUnloadNow() const {
   auto f = Entry<HRESULT(STDAPICALLTYPE*)()>("DllCanUnloadNow");
   return f ? f() : E_FAIL;

@@ -28,6 +28,7 @@ class Library {
   HMODULE Handle() const { return m_module; }
   HRESULT Register() const;
   HRESULT Unregister() const;
+  HRESULT Install(bool install, const wchar_t* command) const;  // DllInstall
   HRESULT CanUnloadNow() const;
   static std::wstring Path();
 

@@ -11,19 +11,38 @@
 namespace tintrail::ocxtest {
 namespace {
 
-// The default or named value of a key below HKEY_CLASSES_ROOT; "(missing)" when absent.
-std::wstring ReadKey(const std::wstring& key, const wchar_t* name = nullptr) {
-  wchar_t text[1024] = {};
-  DWORD size = sizeof text;
-  const LONG rc = RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), name, RRF_RT_REG_SZ, nullptr,
-                               text, &size);
-  return rc == ERROR_SUCCESS ? std::wstring(text) : L"(missing)";
-}
+// Where a registration writes: the classes root of the machine (as HKEY_CLASSES_ROOT shows
+// it) or of the current user alone.
+struct ClassesRoot {
+  HKEY root;
+  std::wstring prefix;
+
+  // The default or named value of a key; "(missing)" when absent.
+  std::wstring Read(const std::wstring& key, const wchar_t* name = nullptr) const {
+    wchar_t text[1024] = {};
+    DWORD size = sizeof text;
+    const LONG rc = RegGetValueW(root, (prefix + key).c_str(), name, RRF_RT_REG_SZ, nullptr,
+                                 text, &size);
+    return rc == ERROR_SUCCESS ? std::wstring(text) : L"(missing)";
+  }
+  bool Has(const std::wstring& key) const {
+    HKEY handle = nullptr;
+    if (RegOpenKeyExW(root, (prefix + key).c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) {
+      return false;
+    }
+    RegCloseKey(handle);
+    return true;
+  }
+};
 
 const std::wstring kClass = L"CLSID\\" + com::GuidText(CLSID_Tintrail);
 const std::wstring kLibrary = L"TypeLib\\" + com::GuidText(LIBID_Orvo_Tintrail);
+const std::wstring kInterface = L"Interface\\" + com::GuidText(IID__Tintrail);
+const std::wstring kEvents = L"Interface\\" + com::GuidText(DIID___Tintrail);
+const wchar_t* const kPlatform = sizeof(void*) == 8 ? L"\\1.0\\0\\win64" : L"\\1.0\\0\\win32";
 
-TEST(Registration, WritesTheControlClassAndRemovesItAgain) {
+// Every value a registration writes for the control, its type library and its interfaces.
+void ExpectRegistered(const ClassesRoot& at) {
   struct Case {
     const char* name;
     std::wstring key;
@@ -43,23 +62,51 @@ TEST(Registration, WritesTheControlClassAndRemovesItAgain) {
       {"type library", kClass + L"\\TypeLib", nullptr, com::GuidText(LIBID_Orvo_Tintrail)},
       {"version", kClass + L"\\Version", nullptr, L"1.0"},
       {"library", kLibrary + L"\\1.0", nullptr, L"Orvo_Tintrail"},
+      {"library's file", kLibrary + kPlatform, nullptr, Library::Path()},
+      {"library's flags", kLibrary + L"\\1.0\\FLAGS", nullptr, L"0"},
+      {"dual interface's proxy", kInterface + L"\\ProxyStubClsid32", nullptr,
+       L"{00020424-0000-0000-C000-000000000046}"},
+      {"dual interface's library", kInterface + L"\\TypeLib", L"Version", L"1.0"},
+      {"events' proxy", kEvents + L"\\ProxyStubClsid32", nullptr,
+       L"{00020420-0000-0000-C000-000000000046}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(com::Narrow(ReadKey(c.key, c.valueName)), com::Narrow(c.expected));
+    EXPECT_EQ(com::Narrow(at.Read(c.key, c.valueName)), com::Narrow(c.expected));
   }
+}
+
+void ExpectUnregistered(const ClassesRoot& at) {
+  for (const std::wstring& key :
+       {kClass, std::wstring(L"Orvo_Tintrail.Tintrail"), kLibrary, kInterface, kEvents}) {
+    SCOPED_TRACE(com::Narrow(key));
+    EXPECT_FALSE(at.Has(key));
+  }
+}
+
+// regsvr32's registration, which the test program made for its run.
+TEST(Registration, MachineWideWritesTheControlClassAndRemovesItAgain) {
+  const ClassesRoot machine{HKEY_CLASSES_ROOT, L""};
+  ExpectRegistered(machine);
 
   const Library library;
   ASSERT_EQ(library.Unregister(), S_OK);
-  for (const std::wstring& key : {kClass, std::wstring(L"Orvo_Tintrail.Tintrail"), kLibrary}) {
-    SCOPED_TRACE(com::Narrow(key));
-    HKEY handle = nullptr;
-    EXPECT_NE(RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &handle),
-              ERROR_SUCCESS);
-    if (handle) RegCloseKey(handle);
-  }
+  ExpectUnregistered(machine);
   EXPECT_EQ(library.Unregister(), S_OK) << "a second unregistration finds nothing to remove";
   ASSERT_EQ(library.Register(), S_OK);
+}
+
+// regsvr32 /n /i:user: the same keys below the user's own classes, and removed again.
+TEST(Registration, PerUserWritesTheSameKeysForTheUserAlone) {
+  const ClassesRoot user{HKEY_CURRENT_USER, L"Software\\Classes\\"};
+  const Library library;
+  ASSERT_EQ(library.Install(true, L"user"), S_OK);
+  ExpectRegistered(user);
+  ASSERT_EQ(library.Install(false, L"user"), S_OK);
+  ExpectUnregistered(user);
+  EXPECT_EQ(library.Install(false, L"User"), S_OK) << "a second removal finds nothing to remove";
+  EXPECT_EQ(library.Install(true, L"everyone"), E_INVALIDARG);
+  ExpectUnregistered(user);
 }
 
 // The registered library's _Tintrail lists the property table's properties, in its order, at
