@@ -75,6 +75,12 @@ ContainerHost::ContainerHost(ContainerLink& link) : m_link(link) {
                              nullptr, nullptr, com::Module::Instance(), nullptr);
   SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   m_windowDC = GetDC(m_window);
+  HDC screen = GetDC(nullptr);
+  if (screen) {
+    const SIZE ppi{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
+    if (ppi.cx > 0 && ppi.cy > 0) m_pixelsPerInch = ppi;
+    ReleaseDC(nullptr, screen);
+  }
   m_toolHint = std::make_unique<ToolHintWindows>(m_window);
 }
 

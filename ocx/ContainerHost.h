@@ -66,6 +66,10 @@ class ContainerHost final : public ControlHost {
   void RaiseEvent(DISPID dispid, std::string_view name) override;
   bool Enabled() override;
   void SetEnabled(bool enabled) override;
+  // The screen's logical pixels per inch, read when the host is made: HIMETRIC extents and
+  // picture sizes convert by them.
+  double PixelsPerInchX() override { return m_pixelsPerInch.cx; }
+  double PixelsPerInchY() override { return m_pixelsPerInch.cy; }
   int16_t MousePointer() override { return m_mousePointer; }
   void SetMousePointer(int16_t pointer) override { m_mousePointer = pointer; }
   void ShowMessageBox(std::string_view utf8Text, UINT style) override;
@@ -90,6 +94,7 @@ class ContainerHost final : public ControlHost {
   bool m_enabled = true;
   bool m_pressed = false;
   int16_t m_mousePointer = 0;
+  SIZE m_pixelsPerInch{96, 96};
   HDC m_offscreenDC = nullptr;
   SIZE m_offscreenSize{};
 };

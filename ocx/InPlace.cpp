@@ -7,33 +7,66 @@ namespace tintrail::ocx {
 HRESULT TintrailObject::Activate(Activation how) {
   if (!m_site) return E_UNEXPECTED;
   EnsureInitialized();
+  HRESULT hr = m_inPlaceActive ? S_OK : ActivateInPlace();
+  if (SUCCEEDED(hr) && how == Activation::UserInterface && !m_uiActive) {
+    hr = ActivateUserInterface();
+  }
+  return hr;
+}
+
+// Every answer of the in-place site is checked: a site that refuses or fails leaves the
+// object inactive, and told OnInPlaceDeactivate once it has been told OnInPlaceActivate.
+HRESULT TintrailObject::ActivateInPlace() {
+  const com::ComPtr<IOleInPlaceSite> site = m_site.As<IOleInPlaceSite>();
+  if (!site) return E_NOINTERFACE;
+  HRESULT hr = site->CanInPlaceActivate();
+  if (hr != S_OK) return FAILED(hr) ? hr : E_FAIL;
+  hr = site->OnInPlaceActivate();
+  if (FAILED(hr)) return hr;
+  HWND parent = nullptr;
+  RECT pos{};
+  RECT clip{};
+  OLEINPLACEFRAMEINFO info{};
+  info.cb = sizeof info;
+  com::ComPtr<IOleInPlaceFrame> frame;
+  com::ComPtr<IOleInPlaceUIWindow> uiWindow;
+  hr = site->GetWindow(&parent);
+  if (SUCCEEDED(hr) && !parent) hr = E_UNEXPECTED;
+  if (SUCCEEDED(hr)) {
+    hr = site->GetWindowContext(frame.Receive(), uiWindow.Receive(), &pos, &clip, &info);
+  }
+  if (FAILED(hr)) {
+    site->OnInPlaceDeactivate();
+    return hr;
+  }
+  m_inPlaceSite = site;
+  m_frame = frame;
+  m_uiWindow = uiWindow;
   HWND window = m_host.Window();
-  if (!m_inPlaceActive) {
-    m_inPlaceSite = m_site.As<IOleInPlaceSite>();
-    if (!m_inPlaceSite || m_inPlaceSite->CanInPlaceActivate() != S_OK) return E_FAIL;
-    m_inPlaceSite->OnInPlaceActivate();
-    HWND parent = nullptr;
-    m_inPlaceSite->GetWindow(&parent);
-    RECT pos{};
-    RECT clip{};
-    OLEINPLACEFRAMEINFO info{};
-    info.cb = sizeof info;
-    m_inPlaceSite->GetWindowContext(m_frame.Receive(), m_uiWindow.Receive(), &pos, &clip, &info);
-    SetWindowLongPtrW(window, GWL_STYLE, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
-    SetParent(window, parent);
-    m_inPlaceActive = true;
-    SetObjectRects(&pos, &clip);
-    ShowWindow(window, SW_SHOWNA);
+  SetWindowLongPtrW(window, GWL_STYLE, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+  SetParent(window, parent);
+  m_inPlaceActive = true;
+  SetObjectRects(&pos, &clip);
+  ShowWindow(window, SW_SHOWNA);
+  return S_OK;
+}
+
+// A site that fails OnUIActivate keeps the object in-place active only. What the frame and
+// the document window answer to the active object and the border space is theirs: the
+// control asks for no space and works without either.
+HRESULT TintrailObject::ActivateUserInterface() {
+  m_uiActive = true;  // set first: what the site does in OnUIActivate may come back here
+  const HRESULT hr = m_inPlaceSite->OnUIActivate();
+  if (FAILED(hr)) {
+    m_uiActive = false;
+    return hr;
   }
-  if (how == Activation::UserInterface && !m_uiActive) {
-    m_uiActive = true;
-    m_inPlaceSite->OnUIActivate();
-    if (m_frame) m_frame->SetActiveObject(this, nullptr);
-    if (m_uiWindow) m_uiWindow->SetActiveObject(this, nullptr);
-    if (m_frame) m_frame->SetBorderSpace(nullptr);
-    if (m_uiWindow) m_uiWindow->SetBorderSpace(nullptr);
-    if (GetFocus() != window) SetFocus(window);
-  }
+  if (m_frame) m_frame->SetActiveObject(this, nullptr);
+  if (m_uiWindow) m_uiWindow->SetActiveObject(this, nullptr);
+  if (m_frame) m_frame->SetBorderSpace(nullptr);
+  if (m_uiWindow) m_uiWindow->SetBorderSpace(nullptr);
+  HWND window = m_host.Window();
+  if (GetFocus() != window) SetFocus(window);
   return S_OK;
 }
 

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include <utility>
+
 #include "ocx/TintrailObject.h"
 #include "platform/com/Ambient.h"
 #include "platform/rounding.h"
@@ -14,9 +16,9 @@ void TintrailObject::ReadUserMode() {
   m_host.SetUserMode(com::AmbientBool(m_site.Get(), DISPID_AMBIENT_USERMODE, true));
 }
 
-SIZE TintrailObject::ExtentPixels() const {
-  return SIZE{RoundL(HimetricToPixels(m_extent.cx, 96.0)),
-              RoundL(HimetricToPixels(m_extent.cy, 96.0))};
+SIZE TintrailObject::ExtentPixels() {
+  return SIZE{RoundL(HimetricToPixels(m_extent.cx, m_host.PixelsPerInchX())),
+              RoundL(HimetricToPixels(m_extent.cy, m_host.PixelsPerInchY()))};
 }
 
 HRESULT TintrailObject::SetClientSite(IOleClientSite* site) {
@@ -183,25 +185,34 @@ HRESULT TintrailObject::FreezeEvents(BOOL freeze) {
 
 // ---- IQuickActivate ----
 
+// The container's sinks are connected first: a sink that cannot be connected fails the quick
+// activation with nothing kept, and the container goes the ordinary way, where its own Advise
+// tells it the same.
 HRESULT TintrailObject::QuickActivate(QACONTAINER* container, QACONTROL* control) {
   return Call([&] {
     if (!container || !control) return E_POINTER;
     if (container->cbSize < sizeof(QACONTAINER) || control->cbSize < sizeof(QACONTROL)) {
       return E_INVALIDARG;
     }
+    control->dwEventCookie = 0;
+    control->dwPropNotifyCookie = 0;
+    if (container->pUnkEventSink) {
+      const HRESULT hr = m_events.Advise(container->pUnkEventSink, &control->dwEventCookie);
+      if (FAILED(hr)) return hr;
+    }
+    if (container->pPropertyNotifySink) {
+      const HRESULT hr =
+          m_propertyNotify.Advise(container->pPropertyNotifySink, &control->dwPropNotifyCookie);
+      if (FAILED(hr)) {
+        if (control->dwEventCookie) m_events.Unadvise(std::exchange(control->dwEventCookie, 0));
+        return hr;
+      }
+    }
     SetClientSite(container->pClientSite);
     if (container->pAdviseSink) SetAdvise(DVASPECT_CONTENT, 0, container->pAdviseSink);
     control->dwMiscStatus = kMiscStatus;
     control->dwViewStatus = VIEWSTATUS_OPAQUE;
-    control->dwEventCookie = 0;
-    control->dwPropNotifyCookie = 0;
     control->dwPointerActivationPolicy = 0;
-    if (container->pUnkEventSink) {
-      m_events.Advise(container->pUnkEventSink, &control->dwEventCookie);
-    }
-    if (container->pPropertyNotifySink) {
-      m_propertyNotify.Advise(container->pPropertyNotifySink, &control->dwPropNotifyCookie);
-    }
     return S_OK;
   });
 }

@@ -358,9 +358,20 @@ HRESULT TintrailObject::SaveStream(IStream* stream, BOOL clearDirty) {
   return out.Result();
 }
 
+// The exact size Save would write now: the state is written into memory and measured; the
+// dirty flag stays as it is.
 HRESULT TintrailObject::GetSizeMax(ULARGE_INTEGER* size) {
-  if (size) size->QuadPart = 0;
-  return E_NOTIMPL;
+  if (!size) return E_POINTER;
+  size->QuadPart = 0;
+  return Call([&] {
+    com::ComPtr<IStream> memory;
+    HRESULT hr = CreateStreamOnHGlobal(nullptr, TRUE, memory.Receive());
+    if (SUCCEEDED(hr)) hr = SaveStream(memory.Get(), FALSE);
+    STATSTG stat{};
+    if (SUCCEEDED(hr)) hr = memory->Stat(&stat, STATFLAG_NONAME);
+    if (SUCCEEDED(hr)) *size = stat.cbSize;
+    return hr;
+  });
 }
 
 }  // namespace tintrail::ocx

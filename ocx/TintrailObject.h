@@ -169,7 +169,9 @@ class TintrailObject final
 
   enum class Activation { InPlace, UserInterface };
   HRESULT Activate(Activation how);
-  SIZE ExtentPixels() const;
+  HRESULT ActivateInPlace();
+  HRESULT ActivateUserInterface();
+  SIZE ExtentPixels();
   void ReadUserMode();
   void ViewChanged();
 

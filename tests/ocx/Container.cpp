@@ -201,6 +201,11 @@ HRESULT Site::OnUIActivate() {
 
 HRESULT Site::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** doc, LPRECT pos,
                                LPRECT clip, LPOLEINPLACEFRAMEINFO info) {
+  if (FAILED(m_windowContextResult)) {
+    *frame = nullptr;
+    *doc = nullptr;
+    return m_windowContextResult;
+  }
   *frame = this;
   AddRef();
   *doc = nullptr;
@@ -369,6 +374,20 @@ std::wstring WindowsPath(const std::string& unixPath) {
     if (c == L'/') c = L'\\';
   }
   return path;
+}
+
+VARIANT BitmapPicture(int width, int height, const DWORD* pixels) {
+  PICTDESC desc{};
+  desc.cbSizeofstruct = sizeof desc;
+  desc.picType = PICTYPE_BITMAP;
+  desc.bmp.hbitmap = CreateBitmap(width, height, 1, 32, pixels);
+  VARIANT picture;
+  VariantInit(&picture);
+  if (SUCCEEDED(OleCreatePictureIndirect(&desc, IID_IDispatch, TRUE,
+                                         reinterpret_cast<void**>(&picture.pdispVal)))) {
+    picture.vt = VT_DISPATCH;
+  }
+  return picture;
 }
 
 void PumpMessages() {

@@ -123,6 +123,8 @@ class Site final : public TestObject<IOleClientSite, IOleInPlaceSite, IDispatch,
   void SetUserMode(bool userMode) { m_userMode = userMode; }
   // Where GetWindowContext places the control in the window; (10, 20), 200 x 40 at first.
   void SetPlace(RECT place) { m_place = place; }
+  // What GetWindowContext answers; S_OK at first. A failure gives nothing out.
+  void SetWindowContextResult(HRESULT hr) { m_windowContextResult = hr; }
 
   // IOleClientSite
   HRESULT STDMETHODCALLTYPE SaveObject() override { return S_OK; }
@@ -184,6 +186,7 @@ class Site final : public TestObject<IOleClientSite, IOleInPlaceSite, IDispatch,
   HWND m_window = nullptr;
   bool m_userMode = true;
   RECT m_place{10, 20, 210, 60};
+  HRESULT m_windowContextResult = S_OK;
 };
 
 // Answers every message box of this process titled "Orvo_Tintrail" with OK, and records
@@ -211,6 +214,10 @@ std::string VariantText(const VARIANT& v);
 
 // A path of the Linux side, as wine's drive Z: shows it.
 std::wstring WindowsPath(const std::string& unixPath);
+
+// A picture of a 32-bit bitmap of width x height pixels (rows from the top), as a container
+// makes from the screen: a VARIANT that holds its IDispatch, VT_EMPTY if it cannot be made.
+VARIANT BitmapPicture(int width, int height, const DWORD* pixels);
 
 // Pumps the thread's pending messages.
 void PumpMessages();

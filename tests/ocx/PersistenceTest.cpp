@@ -133,16 +133,8 @@ std::vector<uint32_t> PicturePixels(IDispatch* control, const wchar_t* property)
 // A picture of a 32-bit bitmap, as a container makes from the screen, survives the stream.
 TEST_F(PersistenceTest, APictureSurvivesTheStream) {
   const DWORD pixels[6] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00102030, 0x00FFFFFF, 0};
-  PICTDESC desc{};
-  desc.cbSizeofstruct = sizeof desc;
-  desc.picType = PICTYPE_BITMAP;
-  desc.bmp.hbitmap = CreateBitmap(3, 2, 1, 32, pixels);
-  VARIANT picture;
-  VariantInit(&picture);
-  picture.vt = VT_DISPATCH;
-  ASSERT_EQ(OleCreatePictureIndirect(&desc, IID_IDispatch, TRUE,
-                                     reinterpret_cast<void**>(&picture.pdispVal)),
-            S_OK);
+  VARIANT picture = BitmapPicture(3, 2, pixels);
+  ASSERT_EQ(picture.vt, VT_DISPATCH);
   ASSERT_EQ(Put(L"PickPicture", picture), S_OK);
   VariantClear(&picture);
   const std::vector<uint32_t> before = PicturePixels(control.Get(), L"PickPicture");
