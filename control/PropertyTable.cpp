@@ -2,9 +2,9 @@
 
 #include <type_traits>
 
-#include "model/Enums.h"
 #include "control/Tintrail.h"
 #include "control/mduComProperty.h"
+#include "model/Enums.h"
 
 namespace tintrail {
 
@@ -61,119 +61,60 @@ void LoadVia(Tintrail& t, const Variant& v) {
   }
 }
 
-Variant ColorDefault(OLE_COLOR c) { return Variant::I4(static_cast<int32_t>(c)); }
-
-constexpr OLE_COLOR kButtonFace = 0x8000000F;
-constexpr OLE_COLOR kInfoBackground = 0x80000018;
-constexpr OLE_COLOR kInfoText = 0x80000017;
+// The default of the list in the bag's type. The pictures default to none; hWnd, which is not
+// persisted, has no default.
+template <PropertyKind K, class D>
+Variant BagDefault(D value) {
+  if constexpr (K == PropertyKind::Long) return Variant::I4(value);
+  if constexpr (K == PropertyKind::Color) return Variant::I4(static_cast<int32_t>(value));
+  if constexpr (K == PropertyKind::Boolean) return Variant::Bool(value);
+  if constexpr (K == PropertyKind::Double) return Variant::R8(value);
+  if constexpr (K == PropertyKind::Picture) return Variant::Pic(nullptr);
+  if constexpr (K == PropertyKind::Handle) return Variant();
+  if constexpr (K == PropertyKind::MousePointer) return Variant::I2(static_cast<int16_t>(value));
+}
 
 }  // namespace
 
-std::vector<PropertyInfo> PropertyTable::Build() {
-  using K = PropertyKind;
-  using T = Tintrail;
-  const auto longProp = [](const char* name, DISPID id, LONG def, auto get, auto put,
-                           auto load) {
-    return PropertyInfo{name, id, K::Long, false, Variant::I4(def), get, put, load};
-  };
-  const auto colorProp = [](const char* name, DISPID id, OLE_COLOR def, auto get, auto put,
-                            auto load) {
-    return PropertyInfo{name, id, K::Color, false, ColorDefault(def), get, put, load};
-  };
-  const auto boolProp = [](const char* name, DISPID id, bool def, auto get, auto put,
-                           auto load) {
-    return PropertyInfo{name, id, K::Boolean, false, Variant::Bool(def), get, put, load};
-  };
-  const auto pictureProp = [](const char* name, DISPID id, auto get, auto put, auto load) {
-    return PropertyInfo{name, id, K::Picture, false, Variant::Pic(nullptr), get, put, load};
-  };
+// Enabled and MousePointer are handed to the host, which keeps them.
+void PropertyTable::LoadEnabled(Tintrail& t, const Variant& v) {
+  t.m_host.SetEnabled(v.AsBool() != VARIANT_FALSE);
+}
 
-  std::vector<PropertyInfo> table = {
-      longProp("Value", 0x68030028, 0, GetVia<&T::get_Value>, PutVia<&T::put_Value>,
-               LoadVia<&T::Value>),
-      longProp("Alignment", 0x68030027, amCenter, GetVia<&T::get_Alignment>,
-               PutVia<&T::put_Alignment>, LoadVia<&T::Alignment>),
-      colorProp("BackgroundColor", 0x68030026, kButtonFace, GetVia<&T::get_BackgroundColor>,
-                PutVia<&T::put_BackgroundColor>, LoadVia<&T::BackgroundColor>),
-      colorProp("BackgroundHatchColor", 0x68030025, 0, GetVia<&T::get_BackgroundHatchColor>,
-                PutVia<&T::put_BackgroundHatchColor>, LoadVia<&T::BackgroundHatchColor>),
-      longProp("BackgroundHatchMode", 0x68030024, hmNone, GetVia<&T::get_BackgroundHatchMode>,
-               PutVia<&T::put_BackgroundHatchMode>, LoadVia<&T::BackgroundHatchMode>),
-      pictureProp("BackgroundPicture", 0x68030023, GetVia<&T::get_BackgroundPicture>,
-                  PutVia<&T::putref_BackgroundPicture>, LoadVia<&T::BackgroundPicture>),
-      longProp("BottomMargin", 0x68030022, 10, GetVia<&T::get_BottomMargin>,
-               PutVia<&T::put_BottomMargin>, LoadVia<&T::BottomMargin>),
-      colorProp("CenterLineBackColor", 0x68030021, kButtonFace, GetVia<&T::get_CenterLineBackColor>,
-                PutVia<&T::put_CenterLineBackColor>, LoadVia<&T::CenterLineBackColor>),
-      colorProp("CenterLineFrameColor", 0x68030020, 0, GetVia<&T::get_CenterLineFrameColor>,
-                PutVia<&T::put_CenterLineFrameColor>, LoadVia<&T::CenterLineFrameColor>),
-      longProp("CenterLineFrameStyle", 0x6803001F, esSunken, GetVia<&T::get_CenterLineFrameStyle>,
-               PutVia<&T::put_CenterLineFrameStyle>, LoadVia<&T::CenterLineFrameStyle>),
-      pictureProp("CenterLinePicture", 0x6803001E, GetVia<&T::get_CenterLinePicture>,
-                  PutVia<&T::putref_CenterLinePicture>, LoadVia<&T::CenterLinePicture>),
-      longProp("CenterLinePictureStyle", 0x6803001D, cpNone, GetVia<&T::get_CenterLinePictureStyle>,
-               PutVia<&T::put_CenterLinePictureStyle>, LoadVia<&T::CenterLinePictureStyle>),
-      longProp("CenterLineWidth", 0x6803001C, 5, GetVia<&T::get_CenterLineWidth>,
-               PutVia<&T::put_CenterLineWidth>, LoadVia<&T::CenterLineWidth>),
-      longProp("ChangeArrowKey", 0x6803001B, 5, GetVia<&T::get_ChangeArrowKey>,
-               PutVia<&T::put_ChangeArrowKey>, LoadVia<&T::ChangeArrowKey>),
-      longProp("ChangeMouse", 0x6803001A, 5, GetVia<&T::get_ChangeMouse>,
-               PutVia<&T::put_ChangeMouse>, LoadVia<&T::ChangeMouse>),
-      longProp("ChangePageKey", 0x68030019, 5, GetVia<&T::get_ChangePageKey>,
-               PutVia<&T::put_ChangePageKey>, LoadVia<&T::ChangePageKey>),
-      PropertyInfo{
-          "Enabled", 0x68030018, K::Boolean, true, Variant::Bool(true), GetVia<&T::get_Enabled>,
-          PutVia<&T::put_Enabled>,
-          [](Tintrail& t, const Variant& v) { t.m_host.SetEnabled(v.AsBool() != VARIANT_FALSE); }},
-      boolProp("FocusRect", 0x68030017, true, GetVia<&T::get_FocusRect>, PutVia<&T::put_FocusRect>,
-               LoadVia<&T::FocusRect>),
-      colorProp("FrameColor", 0x68030016, 0, GetVia<&T::get_FrameColor>, PutVia<&T::put_FrameColor>,
-                LoadVia<&T::FrameColor>),
-      longProp("FrameStyle", 0x68030015, esNone, GetVia<&T::get_FrameStyle>,
-               PutVia<&T::put_FrameStyle>, LoadVia<&T::FrameStyle>),
-      longProp("LeftMargin", 0x68030014, 10, GetVia<&T::get_LeftMargin>, PutVia<&T::put_LeftMargin>,
-               LoadVia<&T::LeftMargin>),
-      longProp("Max", 0x68030013, 100, GetVia<&T::get_Max>, PutVia<&T::put_Max>, LoadVia<&T::Max>),
-      longProp("Min", 0x68030012, 0, GetVia<&T::get_Min>, PutVia<&T::put_Min>, LoadVia<&T::Min>),
-      longProp("Orientation", 0x68030011, otHorizontal, GetVia<&T::get_Orientation>,
-               PutVia<&T::put_Orientation>, LoadVia<&T::Orientation>),
-      colorProp("PickDefaultColor", 0x68030010, kButtonFace, GetVia<&T::get_PickDefaultColor>,
-                PutVia<&T::put_PickDefaultColor>, LoadVia<&T::PickDefaultColor>),
-      longProp("PickDefaultStyle", 0x6803000F, pdLeftTop, GetVia<&T::get_PickDefaultStyle>,
-               PutVia<&T::put_PickDefaultStyle>, LoadVia<&T::PickDefaultStyle>),
-      longProp("PickMode", 0x6803000E, pmDefault, GetVia<&T::get_PickMode>,
-               PutVia<&T::put_PickMode>, LoadVia<&T::PickMode>),
-      pictureProp("PickPicture", 0x6803000D, GetVia<&T::get_PickPicture>,
-                  PutVia<&T::putref_PickPicture>, LoadVia<&T::PickPicture>),
-      colorProp("PickPictureMaskColor", 0x6803000C, 0xFFFFFF, GetVia<&T::get_PickPictureMaskColor>,
-                PutVia<&T::put_PickPictureMaskColor>, LoadVia<&T::PickPictureMaskColor>),
-      PropertyInfo{"PickZoom", 0x6803000B, K::Double, false, Variant::R8(1.0),
-                   GetVia<&T::get_PickZoom>, PutVia<&T::put_PickZoom>, LoadVia<&T::PickZoom>},
-      longProp("RightMargin", 0x6803000A, 10, GetVia<&T::get_RightMargin>,
-               PutVia<&T::put_RightMargin>, LoadVia<&T::RightMargin>),
-      colorProp("TickColor", 0x68030009, 0, GetVia<&T::get_TickColor>, PutVia<&T::put_TickColor>,
-                LoadVia<&T::TickColor>),
-      longProp("TickFrequency", 0x68030008, 10, GetVia<&T::get_TickFrequency>,
-               PutVia<&T::put_TickFrequency>, LoadVia<&T::TickFrequency>),
-      longProp("TickStyle", 0x68030007, tsLeTo, GetVia<&T::get_TickStyle>,
-               PutVia<&T::put_TickStyle>, LoadVia<&T::TickStyle>),
-      boolProp("ToolHint", 0x68030006, true, GetVia<&T::get_ToolHint>, PutVia<&T::put_ToolHint>,
-               LoadVia<&T::ToolHint>),
-      colorProp("ToolHintBackColor", 0x68030005, kInfoBackground, GetVia<&T::get_ToolHintBackColor>,
-                PutVia<&T::put_ToolHintBackColor>, LoadVia<&T::ToolHintBackColor>),
-      longProp("ToolHintMargin", 0x68030004, 0, GetVia<&T::get_ToolHintMargin>,
-               PutVia<&T::put_ToolHintMargin>, LoadVia<&T::ToolHintMargin>),
-      colorProp("ToolHintTextColor", 0x68030003, kInfoText, GetVia<&T::get_ToolHintTextColor>,
-                PutVia<&T::put_ToolHintTextColor>, LoadVia<&T::ToolHintTextColor>),
-      longProp("TopMargin", 0x68030002, 10, GetVia<&T::get_TopMargin>, PutVia<&T::put_TopMargin>,
-               LoadVia<&T::TopMargin>),
-      PropertyInfo{"hWnd", 0x68030001, K::Handle, false, Variant(), GetVia<&T::get_hWnd>, nullptr,
-                   nullptr},
-      PropertyInfo{"MousePointer", 0x68030000, K::MousePointer, true, Variant::I2(mpDefault),
-                   GetVia<&T::get_MousePointer>, PutVia<&T::put_MousePointer>,
-                   [](Tintrail& t, const Variant& v) { t.m_host.SetMousePointer(v.AsI2()); }},
+void PropertyTable::LoadMousePointer(Tintrail& t, const Variant& v) {
+  t.m_host.SetMousePointer(v.AsI2());
+}
+
+std::vector<PropertyInfo> PropertyTable::Build() {
+  using T = Tintrail;
+// The put procedure: a picture is put by reference, hWnd has none.
+#define TINTRAIL_GET_PUT(Name, Kind, Type) PutVia<&T::put_##Name>
+#define TINTRAIL_GET_PUTREF(Name, Kind, Type) PutVia<&T::putref_##Name>
+#define TINTRAIL_GET_ONLY(Name, Kind, Type) nullptr
+#define TINTRAIL_LOAD_Member(Name) LoadVia<&T::Name>
+#define TINTRAIL_LOAD_Host(Name) &PropertyTable::Load##Name
+#define TINTRAIL_LOAD_Window(Name) nullptr
+#define TINTRAIL_PROPERTY(Name, Dispid, Kind, Type, Kept, Default, Description)               \
+  PropertyInfo{#Name,                                                                          \
+               Dispid,                                                                         \
+               PropertyKind::Kind,                                                             \
+               #Type,                                                                          \
+               std::string_view(#Kept) == "Host",                                              \
+               BagDefault<PropertyKind::Kind>(Default),                                        \
+               Description,                                                                    \
+               GetVia<&T::get_##Name>,                                                         \
+               TINTRAIL_ACCESSORS_##Kind(Name, Kind, Type),                                    \
+               TINTRAIL_LOAD_##Kept(Name)},
+  return {
+#include "model/PropertyList.h"
   };
-  return table;
+#undef TINTRAIL_PROPERTY
+#undef TINTRAIL_GET_PUT
+#undef TINTRAIL_GET_PUTREF
+#undef TINTRAIL_GET_ONLY
+#undef TINTRAIL_LOAD_Member
+#undef TINTRAIL_LOAD_Host
+#undef TINTRAIL_LOAD_Window
 }
 
 const std::vector<PropertyInfo>& PropertyTable::All() {

@@ -1,11 +1,13 @@
-// The one table of the control's 41 properties: name, dispatch identifier, how the value
-// travels, the default of the property bag, and the ways in and out of the control. It drives
-// automation by name, the read and write orders of persistence and the script's get and put.
+// The table of the control's 41 properties, made from model/PropertyList.h: name, dispatch
+// identifier, how the value travels, the default of the property bag, its description, and the
+// ways in and out of the control. It drives automation by name, the read and write orders of
+// persistence and the script's get and put.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
+#include "model/PropertyKind.h"
 #include "platform/variant.h"
 #include "platform/win32api.h"
 
@@ -13,23 +15,14 @@ namespace tintrail {
 
 class Tintrail;
 
-// What a property holds; it decides the automation type and the type written to the bag.
-enum class PropertyKind {
-  Long,          // a 32-bit integer or enumeration
-  Color,         // an OLE_COLOR, stored resolved
-  Boolean,       // VARIANT_BOOL
-  Double,        // PickZoom
-  Picture,       // a picture reference, put by reference
-  Handle,        // hWnd: read only, not persisted
-  MousePointer,  // the host's pointer: a 32-bit enumeration, persisted as 16 bits
-};
-
 struct PropertyInfo {
   const char* name;
   DISPID dispid;
   PropertyKind kind;
+  const char* type;    // the type on the automation interface, as the type library names it
   bool keptByHost;     // Enabled and MousePointer live in the host, not in the control
   Variant bagDefault;  // the default of read and write, in the bag's type; empty for hWnd
+  const char* description;  // one line of English
   // Reads the property as its get procedure does, as an automation value.
   Variant (*get)(const Tintrail& control);
   // Calls the put procedure with a value already of the automation type; null for hWnd.
@@ -56,6 +49,8 @@ class PropertyTable {
 
  private:
   static std::vector<PropertyInfo> Build();
+  static void LoadEnabled(Tintrail& control, const Variant& value);
+  static void LoadMousePointer(Tintrail& control, const Variant& value);
 };
 
 }  // namespace tintrail

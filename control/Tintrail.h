@@ -10,6 +10,7 @@
 #include "hook/clsEvents.h"
 #include "input/Pointer.h"
 #include "model/Enums.h"
+#include "model/PropertyKind.h"
 #include "platform/automation.h"
 #include "platform/host.h"
 #include "platform/picture.h"
@@ -44,88 +45,22 @@ class Tintrail final : public AutomationObject, private clsEventsSink {
   void EnterFocus();
   void ExitFocus();
 
-  // ---- Properties of _Tintrail, in interface order ----
-  LONG get_Value() const;
-  void put_Value(LONG v);
-  LONG get_Alignment() const;
-  void put_Alignment(LONG v);
-  OLE_COLOR get_BackgroundColor() const;
-  void put_BackgroundColor(OLE_COLOR v);
-  OLE_COLOR get_BackgroundHatchColor() const;
-  void put_BackgroundHatchColor(OLE_COLOR v);
-  LONG get_BackgroundHatchMode() const;
-  void put_BackgroundHatchMode(LONG v);
-  PictureRef get_BackgroundPicture() const;
-  void putref_BackgroundPicture(PictureRef v);
-  LONG get_BottomMargin() const;
-  void put_BottomMargin(LONG v);
-  OLE_COLOR get_CenterLineBackColor() const;
-  void put_CenterLineBackColor(OLE_COLOR v);
-  OLE_COLOR get_CenterLineFrameColor() const;
-  void put_CenterLineFrameColor(OLE_COLOR v);
-  LONG get_CenterLineFrameStyle() const;
-  void put_CenterLineFrameStyle(LONG v);
-  PictureRef get_CenterLinePicture() const;
-  void putref_CenterLinePicture(PictureRef v);
-  LONG get_CenterLinePictureStyle() const;
-  void put_CenterLinePictureStyle(LONG v);
-  LONG get_CenterLineWidth() const;
-  void put_CenterLineWidth(LONG v);
-  LONG get_ChangeArrowKey() const;
-  void put_ChangeArrowKey(LONG v);
-  LONG get_ChangeMouse() const;
-  void put_ChangeMouse(LONG v);
-  LONG get_ChangePageKey() const;
-  void put_ChangePageKey(LONG v);
-  VARIANT_BOOL get_Enabled() const;
-  void put_Enabled(VARIANT_BOOL v);
-  VARIANT_BOOL get_FocusRect() const;
-  void put_FocusRect(VARIANT_BOOL v);
-  OLE_COLOR get_FrameColor() const;
-  void put_FrameColor(OLE_COLOR v);
-  LONG get_FrameStyle() const;
-  void put_FrameStyle(LONG v);
-  LONG get_LeftMargin() const;
-  void put_LeftMargin(LONG v);
-  LONG get_Max() const;
-  void put_Max(LONG v);
-  LONG get_Min() const;
-  void put_Min(LONG v);
-  LONG get_Orientation() const;
-  void put_Orientation(LONG v);
-  OLE_COLOR get_PickDefaultColor() const;
-  void put_PickDefaultColor(OLE_COLOR v);
-  LONG get_PickDefaultStyle() const;
-  void put_PickDefaultStyle(LONG v);
-  LONG get_PickMode() const;
-  void put_PickMode(LONG v);
-  PictureRef get_PickPicture() const;
-  void putref_PickPicture(PictureRef v);
-  OLE_COLOR get_PickPictureMaskColor() const;
-  void put_PickPictureMaskColor(OLE_COLOR v);
-  double get_PickZoom() const;
-  void put_PickZoom(double v);
-  LONG get_RightMargin() const;
-  void put_RightMargin(LONG v);
-  OLE_COLOR get_TickColor() const;
-  void put_TickColor(OLE_COLOR v);
-  LONG get_TickFrequency() const;
-  void put_TickFrequency(LONG v);
-  LONG get_TickStyle() const;
-  void put_TickStyle(LONG v);
-  VARIANT_BOOL get_ToolHint() const;
-  void put_ToolHint(VARIANT_BOOL v);
-  OLE_COLOR get_ToolHintBackColor() const;
-  void put_ToolHintBackColor(OLE_COLOR v);
-  LONG get_ToolHintMargin() const;
-  void put_ToolHintMargin(LONG v);
-  OLE_COLOR get_ToolHintTextColor() const;
-  void put_ToolHintTextColor(OLE_COLOR v);
-  LONG get_TopMargin() const;
-  void put_TopMargin(LONG v);
-  LONG get_hWnd() const;
-  LONG get_MousePointer() const;
-  void put_MousePointer(LONG v);
+  // ---- Properties of _Tintrail, in interface order (model/PropertyList.h) ----
+  // A get and a put each, the pictures a get and a put by reference, hWnd a get only. The
+  // puts are written out in Properties.cpp and ValueRange.cpp, each with its derived updates.
+#define TINTRAIL_GET_PUT(Name, Kind, Type)            \
+  PropertyValue<PropertyKind::Kind> get_##Name() const; \
+  void put_##Name(PropertyValue<PropertyKind::Kind> v);
+#define TINTRAIL_GET_PUTREF(Name, Kind, Type) \
+  PictureRef get_##Name() const;              \
+  void putref_##Name(PictureRef v);
+#define TINTRAIL_GET_ONLY(Name, Kind, Type) PropertyValue<PropertyKind::Kind> get_##Name() const;
+#define TINTRAIL_PROPERTY TINTRAIL_ACCESSORS_OF
+#include "model/PropertyList.h"
+#undef TINTRAIL_PROPERTY
+#undef TINTRAIL_GET_PUT
+#undef TINTRAIL_GET_PUTREF
+#undef TINTRAIL_GET_ONLY
 
   // ---- Automation access by name (AutomationObject) ----
   HRESULT GetProperty(std::string_view name, Variant& out) override;

@@ -1,32 +1,63 @@
-// The nine enumerations of the type library; all are 32-bit.
+// The nine enumerations of the type library, all 32-bit, made from model/EnumerationList.h,
+// and the same list as a table of names and values for what shows or checks them.
 #pragma once
+
+#include <span>
+#include <string_view>
 
 #include "platform/win32api.h"
 
 namespace tintrail {
 
-enum enmAlignment : LONG { amLeftTop = 0, amCenter = 1, amRightBottom = 2 };
-enum enmBackgroundHatchMode : LONG {
-  hmHORIZONTAL = 0, hmVERTICAL = 1, hmFDIAGONAL = 2, hmBDIAGONAL = 3,
-  hmCROSS = 4, hmDIAGCROSS = 5, hmNone = 6
-};
-enum enmCenterLinePictureStyle : LONG { cpNone = 0, cpStretch = 1, cpReal = 2 };
-enum enmFrameStyle : LONG {
-  esNone = 0, esBump = 1, esEtched = 2, esRaised = 3, esSunken = 4, esBorder = 5
-};
-enum enmMousePointer : LONG {
-  mpDefault = 0, mpArrow = 1, mpCrosshair = 2, mpIbeam = 3, mpIconPointer = 4,
-  mpSizePointer = 5, mpSizeNESW = 6, mpSizeNS = 7, mpSizeNWSE = 8, mpSizeWE = 9,
-  mpUpArrow = 10, mpHourglass = 11, mpNoDrop = 12, mpArrowHourglass = 13,
-  mpArrowQuestion = 14, mpSizeAll = 15
-};
-enum enmOrientation : LONG { otHorizontal = 0, otVertical = 1 };
-enum enmPickDefaultStyle : LONG { pdLeftTop = 0, pdRightBottom = 1 };
-enum enmPickMode : LONG { pmDefault = 0, pmPicture = 1 };
-enum enmTickStyle : LONG { tsNone = 0, tsLeTo = 1, tsRiBo = 2, tsBoth = 3 };
+#define TINTRAIL_ENUMERATION(Type) enum Type : LONG {
+#define TINTRAIL_MEMBER(Type, Name, Value) Name = Value,
+#define TINTRAIL_END(Type) };
+#include "model/EnumerationList.h"
+#undef TINTRAIL_ENUMERATION
+#undef TINTRAIL_MEMBER
+#undef TINTRAIL_END
 
-// Dispatch identifiers of the two events; those of the properties are written in the property
-// table.
+struct EnumerationMember {
+  const char* name;
+  LONG value;
+};
+
+struct Enumeration {
+  const char* name;
+  std::span<const EnumerationMember> members;  // in value order
+};
+
+namespace enumeration_members {
+#define TINTRAIL_ENUMERATION(Type) inline constexpr EnumerationMember Type[] = {
+#define TINTRAIL_MEMBER(Type, Name, Value) {#Name, Name},
+#define TINTRAIL_END(Type) };
+#include "model/EnumerationList.h"
+#undef TINTRAIL_ENUMERATION
+#undef TINTRAIL_MEMBER
+#undef TINTRAIL_END
+}  // namespace enumeration_members
+
+// The nine in the type library's order.
+inline constexpr Enumeration kEnumerations[] = {
+#define TINTRAIL_ENUMERATION(Type) {#Type, enumeration_members::Type},
+#define TINTRAIL_MEMBER(Type, Name, Value)
+#define TINTRAIL_END(Type)
+#include "model/EnumerationList.h"
+#undef TINTRAIL_ENUMERATION
+#undef TINTRAIL_MEMBER
+#undef TINTRAIL_END
+};
+
+// The enumeration of that name, or null.
+constexpr const Enumeration* FindEnumeration(std::string_view name) {
+  for (const Enumeration& e : kEnumerations) {
+    if (name == e.name) return &e;
+  }
+  return nullptr;
+}
+
+// Dispatch identifiers of the two events; those of the properties are written in
+// model/PropertyList.h.
 inline constexpr DISPID kDispidChange = 1;
 inline constexpr DISPID kDispidClick = 2;
 

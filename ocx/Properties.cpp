@@ -1,5 +1,6 @@
-// The vtable face of _Tintrail: each property procedure passes its value to the control's
-// automation access by name, which the property table serves.
+// The vtable face of _Tintrail, made from model/PropertyList.h: each property procedure enters
+// through the object's boundary and calls the control's typed get or put. IDispatch reaches the
+// same procedures through the type library.
 #include <type_traits>
 
 #include "ocx/TintrailObject.h"
@@ -8,82 +9,77 @@
 namespace tintrail::ocx {
 namespace {
 
-// The automation value of each property type. A colour travels as the bit pattern of a 32-bit
-// integer, an enumeration as its 32-bit value.
-Variant ToCore(LONG v) { return Variant::I4(v); }
-Variant ToCore(OLE_COLOR v) { return Variant::I4(static_cast<int32_t>(v)); }
-Variant ToCore(VARIANT_BOOL v) { return Variant::Bool(v != VARIANT_FALSE); }
-Variant ToCore(double v) { return Variant::R8(v); }
-template <class E>
-  requires std::is_enum_v<E>
-Variant ToCore(E v) {
-  return Variant::I4(static_cast<int32_t>(v));
+// A Boolean crosses in either direction as VARIANT_TRUE or VARIANT_FALSE, whatever nonzero value
+// it came as; an enumeration is its 32-bit value; a number or a colour passes unchanged.
+VARIANT_BOOL Normalized(VARIANT_BOOL v) { return v != VARIANT_FALSE ? VARIANT_TRUE : VARIANT_FALSE; }
+
+template <class T>
+T ToCom(std::conditional_t<std::is_enum_v<T>, LONG, T> v) {
+  if constexpr (std::is_same_v<T, VARIANT_BOOL>) {
+    return Normalized(v);
+  } else {
+    return static_cast<T>(v);
+  }
 }
 
 template <class T>
-T FromCore(const Variant& v) {
+auto ToControl(T v) {
   if constexpr (std::is_same_v<T, VARIANT_BOOL>) {
-    return v.AsBool();
-  } else if constexpr (std::is_same_v<T, double>) {
-    return v.AsR8();
+    return Normalized(v);
+  } else if constexpr (std::is_enum_v<T>) {
+    return static_cast<LONG>(v);
   } else {
-    return static_cast<T>(v.AsI4());
+    return v;
   }
 }
 
 }  // namespace
 
-HRESULT TintrailObject::GetValue(const char* name, Variant& out) {
-  EnsureInitialized();
-  return m_control.GetProperty(name, out);
+template <class T, class Get>
+HRESULT TintrailObject::Read(T* out, Get get) {
+  return Call([&] {
+    if (!out) return E_POINTER;
+    EnsureInitialized();
+    return get(*out);
+  });
 }
 
-HRESULT TintrailObject::PutValue(const char* name, const Variant& value) {
-  EnsureInitialized();
-  return m_control.PutProperty(name, value);
+template <class Put>
+HRESULT TintrailObject::Write(Put put) {
+  return Call([&] {
+    EnsureInitialized();
+    put();
+    return S_OK;
+  });
 }
 
-template <class T>
-HRESULT TintrailObject::GetAs(const char* name, T* out) {
-  if (!out) return E_POINTER;
-  Variant v;
-  const HRESULT hr = GetValue(name, v);
-  if (SUCCEEDED(hr)) *out = FromCore<T>(v);
-  return hr;
-}
-
-HRESULT TintrailObject::GetPicture(const char* name, IPictureDisp** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  Variant v;
-  const HRESULT hr = GetValue(name, v);
-  return FAILED(hr) ? hr : com::PictureToOle(v.AsPic(), out);
-}
-
-// Each property procedure enters through the object's boundary.
-#define TINTRAIL_PROPERTY(Name, Type)                                   \
-  HRESULT TintrailObject::get_##Name(Type* out) {                       \
-    return Call([&] { return GetAs(#Name, out); });                     \
-  }                                                                     \
-  HRESULT TintrailObject::put_##Name(Type value) {                      \
-    return Call([&] { return PutValue(#Name, ToCore(value)); });        \
+#define TINTRAIL_GET_ONLY(Name, Kind, Type)            \
+  HRESULT TintrailObject::get_##Name(Type* out) {      \
+    return Read(out, [this](Type& v) {                 \
+      v = ToCom<Type>(m_control.get_##Name());         \
+      return S_OK;                                     \
+    });                                                \
   }
-#define TINTRAIL_PICTURE(Name)                                                \
-  HRESULT TintrailObject::get_##Name(IPictureDisp** out) {                    \
-    return Call([&] { return GetPicture(#Name, out); });                      \
-  }                                                                           \
-  HRESULT TintrailObject::putref_##Name(IPictureDisp* value) {                \
-    return Call([&] {                                                         \
-      return PutValue(#Name, Variant::Pic(com::PictureFromOle(value)));       \
-    });                                                                       \
+#define TINTRAIL_GET_PUT(Name, Kind, Type)                         \
+  TINTRAIL_GET_ONLY(Name, Kind, Type)                              \
+  HRESULT TintrailObject::put_##Name(Type value) {                 \
+    return Write([&] { m_control.put_##Name(ToControl(value)); }); \
   }
-#define TINTRAIL_READONLY(Name, Type)                   \
-  HRESULT TintrailObject::get_##Name(Type* out) {       \
-    return Call([&] { return GetAs(#Name, out); });     \
+#define TINTRAIL_GET_PUTREF(Name, Kind, Type)                                       \
+  HRESULT TintrailObject::get_##Name(Type** out) {                                  \
+    return Read(out, [this](Type*& v) {                                             \
+      v = nullptr;                                                                  \
+      return com::PictureToOle(m_control.get_##Name(), &v);                         \
+    });                                                                             \
+  }                                                                                 \
+  HRESULT TintrailObject::putref_##Name(Type* value) {                              \
+    return Write([&] { m_control.putref_##Name(com::PictureFromOle(value)); });     \
   }
-#include "ocx/PropertyList.h"
+#define TINTRAIL_PROPERTY TINTRAIL_ACCESSORS_OF
+#include "model/PropertyList.h"
 #undef TINTRAIL_PROPERTY
-#undef TINTRAIL_PICTURE
-#undef TINTRAIL_READONLY
+#undef TINTRAIL_GET_PUT
+#undef TINTRAIL_GET_PUTREF
+#undef TINTRAIL_GET_ONLY
 
 }  // namespace tintrail::ocx

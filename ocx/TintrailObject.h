@@ -6,14 +6,29 @@
 #include <ocidl.h>
 #include <olectl.h>
 
+#include <type_traits>
+
 #include "Orvo_Tintrail_h.h"
 #include "control/Tintrail.h"
+#include "model/PropertyKind.h"
 #include "ocx/ContainerHost.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/Object.h"
 
 namespace tintrail::ocx {
+
+// The type library's enumerations as its header declares them, under the names of
+// model/EnumerationList.h (which would otherwise name the core's own); each member's value is
+// held against the list.
+#define TINTRAIL_ENUMERATION(Type) using Type = ::Type;
+#define TINTRAIL_MEMBER(Type, Name, Value) \
+  static_assert(::Name == Value && std::is_same_v<decltype(::Name), ::Type>);
+#define TINTRAIL_END(Type)
+#include "model/EnumerationList.h"
+#undef TINTRAIL_ENUMERATION
+#undef TINTRAIL_MEMBER
+#undef TINTRAIL_END
 
 // OLEMISC bits of the control's content aspect.
 inline constexpr DWORD kMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE |
@@ -40,18 +55,22 @@ class TintrailObject final
                                    DISPPARAMS* params, VARIANT* result, EXCEPINFO* excep,
                                    UINT* argErr) override;
 
-  // _Tintrail: the 41 properties, generated in Properties.cpp.
-#define TINTRAIL_PROPERTY(Name, Type)                            \
-  HRESULT STDMETHODCALLTYPE get_##Name(Type* out) override;     \
+  // _Tintrail: the 41 properties of model/PropertyList.h, defined in Properties.cpp. An
+  // accessor that the type library's interface lacks, or types otherwise, fails to compile.
+#define TINTRAIL_GET_PUT(Name, Kind, Type)                  \
+  HRESULT STDMETHODCALLTYPE get_##Name(Type* out) override; \
   HRESULT STDMETHODCALLTYPE put_##Name(Type value) override;
-#define TINTRAIL_PICTURE(Name)                                           \
-  HRESULT STDMETHODCALLTYPE get_##Name(IPictureDisp** out) override;    \
-  HRESULT STDMETHODCALLTYPE putref_##Name(IPictureDisp* value) override;
-#define TINTRAIL_READONLY(Name, Type) HRESULT STDMETHODCALLTYPE get_##Name(Type* out) override;
-#include "ocx/PropertyList.h"
+#define TINTRAIL_GET_PUTREF(Name, Kind, Type)                \
+  HRESULT STDMETHODCALLTYPE get_##Name(Type** out) override; \
+  HRESULT STDMETHODCALLTYPE putref_##Name(Type* value) override;
+#define TINTRAIL_GET_ONLY(Name, Kind, Type) \
+  HRESULT STDMETHODCALLTYPE get_##Name(Type* out) override;
+#define TINTRAIL_PROPERTY TINTRAIL_ACCESSORS_OF
+#include "model/PropertyList.h"
 #undef TINTRAIL_PROPERTY
-#undef TINTRAIL_PICTURE
-#undef TINTRAIL_READONLY
+#undef TINTRAIL_GET_PUT
+#undef TINTRAIL_GET_PUTREF
+#undef TINTRAIL_GET_ONLY
 
   // IProvideClassInfo2
   HRESULT STDMETHODCALLTYPE GetClassInfo(ITypeInfo** out) override;
@@ -161,11 +180,12 @@ class TintrailObject final
   // A container that neither calls InitNew nor loads the object (a script's CreateObject)
   // gets the properties InitNew would give, on first use.
   void EnsureInitialized();
-  HRESULT GetValue(const char* name, Variant& out);
-  HRESULT PutValue(const char* name, const Variant& value);
-  template <class T>
-  HRESULT GetAs(const char* name, T* out);
-  HRESULT GetPicture(const char* name, IPictureDisp** out);
+  // The accessors' common frame, inside the object's boundary: the pointer checked, the object
+  // initialised, the control's typed get or put called.
+  template <class T, class Get>
+  HRESULT Read(T* out, Get get);
+  template <class Put>
+  HRESULT Write(Put put);
 
   enum class Activation { InPlace, UserInterface };
   HRESULT Activate(Activation how);

@@ -3,60 +3,24 @@
 #include <map>
 #include <string>
 
+#include "control/PropertyTable.h"
 #include "model/Enums.h"
 
 namespace tintrail::qt {
 
-namespace {
-
-using Members = std::vector<EnumMember>;
-
-const std::map<std::string, Members, std::less<>>& Table() {
-  static const Members alignment{{amLeftTop, "amLeftTop"}, {amCenter, "amCenter"},
-                                 {amRightBottom, "amRightBottom"}};
-  static const Members hatch{{hmHORIZONTAL, "hmHORIZONTAL"}, {hmVERTICAL, "hmVERTICAL"},
-                             {hmFDIAGONAL, "hmFDIAGONAL"},   {hmBDIAGONAL, "hmBDIAGONAL"},
-                             {hmCROSS, "hmCROSS"},           {hmDIAGCROSS, "hmDIAGCROSS"},
-                             {hmNone, "hmNone"}};
-  static const Members pictureStyle{{cpNone, "cpNone"}, {cpStretch, "cpStretch"},
-                                    {cpReal, "cpReal"}};
-  static const Members frame{{esNone, "esNone"},     {esBump, "esBump"},
-                             {esEtched, "esEtched"}, {esRaised, "esRaised"},
-                             {esSunken, "esSunken"}, {esBorder, "esBorder"}};
-  static const Members pointer{
-      {mpDefault, "mpDefault"},         {mpArrow, "mpArrow"},
-      {mpCrosshair, "mpCrosshair"},     {mpIbeam, "mpIbeam"},
-      {mpIconPointer, "mpIconPointer"}, {mpSizePointer, "mpSizePointer"},
-      {mpSizeNESW, "mpSizeNESW"},       {mpSizeNS, "mpSizeNS"},
-      {mpSizeNWSE, "mpSizeNWSE"},       {mpSizeWE, "mpSizeWE"},
-      {mpUpArrow, "mpUpArrow"},         {mpHourglass, "mpHourglass"},
-      {mpNoDrop, "mpNoDrop"},           {mpArrowHourglass, "mpArrowHourglass"},
-      {mpArrowQuestion, "mpArrowQuestion"}, {mpSizeAll, "mpSizeAll"}};
-  static const Members orientation{{otHorizontal, "otHorizontal"}, {otVertical, "otVertical"}};
-  static const Members pickStyle{{pdLeftTop, "pdLeftTop"}, {pdRightBottom, "pdRightBottom"}};
-  static const Members pickMode{{pmDefault, "pmDefault"}, {pmPicture, "pmPicture"}};
-  static const Members tick{{tsNone, "tsNone"}, {tsLeTo, "tsLeTo"}, {tsRiBo, "tsRiBo"},
-                            {tsBoth, "tsBoth"}};
-  static const std::map<std::string, Members, std::less<>> table{
-      {"Alignment", alignment},
-      {"BackgroundHatchMode", hatch},
-      {"CenterLineFrameStyle", frame},
-      {"CenterLinePictureStyle", pictureStyle},
-      {"FrameStyle", frame},
-      {"MousePointer", pointer},
-      {"Orientation", orientation},
-      {"PickDefaultStyle", pickStyle},
-      {"PickMode", pickMode},
-      {"TickStyle", tick},
-  };
-  return table;
-}
-
-}  // namespace
-
+// Each property typed with an enumeration of the type library, with that enumeration's members.
 const std::vector<EnumMember>* EnumMembers(std::string_view property) {
-  const auto it = Table().find(property);
-  return it == Table().end() ? nullptr : &it->second;
+  static const std::map<std::string, std::vector<EnumMember>, std::less<>> table = [] {
+    std::map<std::string, std::vector<EnumMember>, std::less<>> members;
+    for (const PropertyInfo& p : PropertyTable::All()) {
+      if (const Enumeration* e = FindEnumeration(p.type)) {
+        members.emplace(p.name, std::vector<EnumMember>(e->members.begin(), e->members.end()));
+      }
+    }
+    return members;
+  }();
+  const auto it = table.find(property);
+  return it == table.end() ? nullptr : &it->second;
 }
 
 const char* SystemColorName(int index) {

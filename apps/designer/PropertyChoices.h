@@ -5,14 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/win32api.h"
+#include "model/Enums.h"
 
 namespace tintrail::qt {
 
-struct EnumMember {
-  LONG value;
-  const char* name;
-};
+using EnumMember = EnumerationMember;
 
 // The members of the property's enumeration in value order, or null when it has none.
 const std::vector<EnumMember>* EnumMembers(std::string_view property);

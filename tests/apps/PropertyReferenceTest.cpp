@@ -1,5 +1,5 @@
 // docs/properties.md against the property table and the widget: every property in interface
-// order with its type, Qt type, range, default and enumeration values.
+// order with its type, Qt type, range, default, description and enumeration values.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -129,7 +129,7 @@ TEST(PropertyReferenceTest, ThePageListsEveryPropertyAsTheTableAndTheWidgetHaveI
     ASSERT_TRUE(p.isValid());
     EXPECT_EQ(S(QString(p.typeName()).split("::").last()), S(row.qtType));
     EXPECT_EQ(S(row.defaultValue), S(DefaultOf(info)));
-    EXPECT_FALSE(row.meaning.isEmpty());
+    EXPECT_EQ(S(row.meaning), info.description);
     if (p.isEnumType()) {
       EXPECT_EQ(S(row.type), p.enumerator().name());
       EXPECT_EQ(S(row.enumeration), S(EnumerationOf(p.enumerator())));

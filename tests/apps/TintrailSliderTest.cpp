@@ -17,6 +17,7 @@
 #include "control/PropertyTable.h"
 #include "control/Tintrail.h"
 #include "apps/qt/SliderAccess.h"
+#include "model/Enums.h"
 
 namespace tintrail {
 namespace {
@@ -43,13 +44,43 @@ class TintrailSliderTest : public ::testing::Test {
   std::vector<std::string> events;
 };
 
-TEST_F(TintrailSliderTest, EveryPropertyOfTheControlIsAQtPropertyOfTheSameName) {
-  for (const PropertyInfo& info : PropertyTable::All()) {
+// The Qt type that the widget gives a property of the list: an enumeration by its own name.
+std::string QtTypeOf(const PropertyInfo& info) {
+  if (FindEnumeration(info.type) != nullptr) return info.type;
+  switch (info.kind) {
+    case PropertyKind::Color: return "QColor";
+    case PropertyKind::Boolean: return "bool";
+    case PropertyKind::Double: return "double";
+    case PropertyKind::Picture: return "QPixmap";
+    default: return "int";
+  }
+}
+
+// The widget's Q_PROPERTY lines, written out in its header, hold the property list
+// (model/PropertyList.h): the 41 in interface order under the control's names, each with the Qt
+// type of its kind, read-only exactly where the control has no put, and every enumeration with
+// the list's members and values.
+TEST_F(TintrailSliderTest, TheQtPropertiesAreThePropertyListInItsOrder) {
+  const QMetaObject* meta = slider.metaObject();
+  const std::vector<PropertyInfo>& list = PropertyTable::All();
+  ASSERT_EQ(static_cast<size_t>(meta->propertyCount() - meta->propertyOffset()), list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    const PropertyInfo& info = list[i];
     SCOPED_TRACE(info.name);
-    const QMetaProperty p = Property(info.name);
-    ASSERT_TRUE(p.isValid());
+    const QMetaProperty p = meta->property(meta->propertyOffset() + static_cast<int>(i));
+    EXPECT_STREQ(p.name(), info.name);
+    EXPECT_EQ(QString(p.typeName()).split("::").last().toStdString(), QtTypeOf(info));
     EXPECT_EQ(p.isWritable(), info.put != nullptr);
     EXPECT_TRUE(p.isDesignable());
+    const Enumeration* e = FindEnumeration(info.type);
+    ASSERT_EQ(p.isEnumType(), e != nullptr);
+    if (e == nullptr) continue;
+    const QMetaEnum qtEnum = p.enumerator();
+    ASSERT_EQ(static_cast<size_t>(qtEnum.keyCount()), e->members.size());
+    for (int k = 0; k < qtEnum.keyCount(); ++k) {
+      EXPECT_STREQ(qtEnum.key(k), e->members[static_cast<size_t>(k)].name);
+      EXPECT_EQ(qtEnum.value(k), e->members[static_cast<size_t>(k)].value);
+    }
   }
 }
 
