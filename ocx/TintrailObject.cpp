@@ -3,6 +3,10 @@
 #include <msstkppg.h>
 #include <oleauto.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "ocx/pages/PageClasses.h"
 #include "platform/com/Enumerator.h"
 #include "platform/com/Module.h"
 #include "platform/rounding.h"
@@ -38,6 +42,7 @@ std::span<const com::InterfaceRow> TintrailObject::Interfaces() {
       Answer<IViewObject, IViewObject2>(),
       Answer<ISpecifyPropertyPages>(),
       Answer<IQuickActivate>(),
+      Answer<IPerPropertyBrowsing>(),
   };
   return rows;
 }
@@ -167,17 +172,18 @@ HRESULT TintrailObject::FindConnectionPoint(REFIID iid, IConnectionPoint** out) 
 HRESULT TintrailObject::GetPages(CAUUID* pages) {
   return Call([&] {
     if (!pages) return E_POINTER;
-    static const GUID* const kPages[] = {&CLSID_AppearancePage, &CLSID_CenterLinePage,
-                                         &CLSID_TickPage, &CLSID_StockColorPage,
-                                         &CLSID_StockPicturePage};
-    constexpr ULONG count = std::size(kPages);
+    std::vector<GUID> listed;
+    for (const PageClass& page : PageClasses()) listed.push_back(*page.clsid);
+    listed.push_back(CLSID_StockColorPage);
+    listed.push_back(CLSID_StockPicturePage);
+    const auto count = static_cast<ULONG>(listed.size());
     pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(sizeof(GUID) * count));
     if (!pages->pElems) {
       pages->cElems = 0;
       return E_OUTOFMEMORY;
     }
     pages->cElems = count;
-    for (ULONG i = 0; i < count; ++i) pages->pElems[i] = *kPages[i];
+    std::copy(listed.begin(), listed.end(), pages->pElems);
     return S_OK;
   });
 }

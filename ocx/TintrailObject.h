@@ -39,7 +39,7 @@ class TintrailObject final
     : public com::Object<TintrailObject, _Tintrail, IProvideClassInfo2, IConnectionPointContainer,
                          IPersistPropertyBag, IPersistStreamInit, IOleObject, IOleInPlaceObject,
                          IOleInPlaceActiveObject, IOleControl, IViewObject2,
-                         ISpecifyPropertyPages, IQuickActivate>,
+                         ISpecifyPropertyPages, IQuickActivate, IPerPropertyBrowsing>,
       private ContainerLink {
  public:
   static HRESULT Create(REFIID iid, void** out);
@@ -153,6 +153,14 @@ class TintrailObject final
 
   // ISpecifyPropertyPages
   HRESULT STDMETHODCALLTYPE GetPages(CAUUID* pages) override;
+
+  // IPerPropertyBrowsing, in PropertyBrowsing.cpp: the page of each property a page shows,
+  // the stock pages of colours and pictures, the enumerations' names, the pictures' kinds.
+  HRESULT STDMETHODCALLTYPE GetDisplayString(DISPID dispid, BSTR* out) override;
+  HRESULT STDMETHODCALLTYPE MapPropertyToPage(DISPID dispid, CLSID* out) override;
+  HRESULT STDMETHODCALLTYPE GetPredefinedStrings(DISPID dispid, CALPOLESTR* strings,
+                                                 CADWORD* cookies) override;
+  HRESULT STDMETHODCALLTYPE GetPredefinedValue(DISPID dispid, DWORD cookie, VARIANT* out) override;
 
   // IQuickActivate
   HRESULT STDMETHODCALLTYPE QuickActivate(QACONTAINER* container, QACONTROL* control) override;
