@@ -37,12 +37,6 @@ const wchar_t* PictureKindText(SHORT type) {
   }
 }
 
-LPOLESTR TaskCopy(const std::wstring& text) {
-  auto* copy = static_cast<LPOLESTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(wchar_t)));
-  if (copy) std::copy(text.c_str(), text.c_str() + text.size() + 1, copy);
-  return copy;
-}
-
 }  // namespace
 
 HRESULT TintrailObject::GetDisplayString(DISPID dispid, BSTR* out) {
@@ -100,7 +94,7 @@ HRESULT TintrailObject::GetPredefinedStrings(DISPID dispid, CALPOLESTR* strings,
     cookies->pElems = static_cast<DWORD*>(CoTaskMemAlloc(sizeof(DWORD) * count));
     bool complete = strings->pElems && cookies->pElems;
     for (ULONG i = 0; complete && i < count; ++i) {
-      strings->pElems[i] = TaskCopy(members[i].name);
+      strings->pElems[i] = com::NewTaskText(members[i].name);
       cookies->pElems[i] = static_cast<DWORD>(members[i].value);
       strings->cElems = i + 1;
       complete = strings->pElems[i] != nullptr;

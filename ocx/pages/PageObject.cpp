@@ -7,17 +7,6 @@
 
 namespace tintrail::ocx {
 
-namespace {
-
-LPOLESTR TaskText(std::string_view utf8) {
-  const std::wstring text = com::Widen(utf8);
-  auto* copy = static_cast<LPOLESTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(wchar_t)));
-  if (copy) std::copy(text.c_str(), text.c_str() + text.size() + 1, copy);
-  return copy;
-}
-
-}  // namespace
-
 PageObject::PageObject(int number) : m_page(pages::MakePropertyPage(number, *this)) {}
 
 // A number outside the pages makes no page.
@@ -69,7 +58,7 @@ HRESULT PageObject::GetPageInfo(PROPPAGEINFO* info) {
   if (!info) return E_POINTER;
   return Call([&] {
     const pages::PageLayout& layout = m_page->Layout();
-    LPOLESTR title = TaskText(layout.caption);
+    LPOLESTR title = com::NewTaskText(com::Widen(layout.caption));
     if (!title) return E_OUTOFMEMORY;
     info->cb = sizeof *info;
     info->pszTitle = title;

@@ -2,6 +2,8 @@
 
 #include <oleauto.h>
 
+#include <algorithm>
+
 namespace tintrail::com {
 
 std::wstring Widen(std::string_view utf8) {
@@ -26,6 +28,14 @@ std::string Narrow(std::wstring_view utf16) {
 BSTR NewBstr(std::string_view utf8) {
   const std::wstring wide = Widen(utf8);
   return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+}
+
+LPOLESTR NewTaskText(std::wstring_view text) {
+  auto* copy = static_cast<LPOLESTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(wchar_t)));
+  if (!copy) return nullptr;
+  std::copy(text.begin(), text.end(), copy);
+  copy[text.size()] = L'\0';
+  return copy;
 }
 
 }  // namespace tintrail::com
