@@ -1,5 +1,7 @@
 #include "ocx/LibraryRegistration.h"
 
+#include <objsafe.h>
+
 #include "Orvo_Tintrail_h.h"
 #include "ocx/ResourceIds.h"
 #include "ocx/TintrailObject.h"
@@ -15,7 +17,9 @@ com::ServerRegistration Describe() {
                             .progId = L"Orvo_Tintrail.Tintrail",
                             .kind = com::ClassKind::Control,
                             .miscStatus = kMiscStatus,
-                            .toolboxBitmapId = TINTRAIL_TOOLBOX_BITMAP});
+                            .toolboxBitmapId = TINTRAIL_TOOLBOX_BITMAP,
+                            // What IObjectSafety answers, for containers that read the class.
+                            .categories = {CATID_SafeForScripting, CATID_SafeForInitializing}});
   // The property pages are plain classes, each registered under its name as its ProgID.
   for (const PageClass& page : PageClasses()) {
     server.classes.push_back({.clsid = *page.clsid, .name = page.name, .progId = page.name});

@@ -17,6 +17,15 @@ namespace {
 // A new control is the size a designer places: 320 x 240 pixels.
 constexpr SIZE kDefaultPixels{320, 240};
 
+// The control opens no file, runs nothing and reads pictures only from what the container
+// hands it, so a script may call it and it may load data of any origin.
+const com::SafetyOptions::Row kSafety[] = {
+    {&IID_IDispatch, INTERFACESAFE_FOR_UNTRUSTED_CALLER},
+    {&IID__Tintrail, INTERFACESAFE_FOR_UNTRUSTED_CALLER},
+    {&IID_IPersistPropertyBag, INTERFACESAFE_FOR_UNTRUSTED_DATA},
+    {&IID_IPersistStreamInit, INTERFACESAFE_FOR_UNTRUSTED_DATA},
+};
+
 }  // namespace
 
 HRESULT TintrailObject::Create(REFIID iid, void** out) {
@@ -43,6 +52,7 @@ std::span<const com::InterfaceRow> TintrailObject::Interfaces() {
       Answer<ISpecifyPropertyPages>(),
       Answer<IQuickActivate>(),
       Answer<IPerPropertyBrowsing>(),
+      Answer<IObjectSafety>(),
   };
   return rows;
 }
@@ -51,7 +61,8 @@ TintrailObject::TintrailObject()
     : m_host(*this),
       m_control(m_host),
       m_events(*this, DIID___Tintrail),
-      m_propertyNotify(*this, IID_IPropertyNotifySink) {
+      m_propertyNotify(*this, IID_IPropertyNotifySink),
+      m_safety(kSafety) {
   m_extent = SIZEL{RoundL(PixelsToHimetric(kDefaultPixels.cx, m_host.PixelsPerInchX())),
                    RoundL(PixelsToHimetric(kDefaultPixels.cy, m_host.PixelsPerInchY()))};
   SetWindowPos(m_host.Window(), nullptr, 0, 0, kDefaultPixels.cx, kDefaultPixels.cy,
@@ -186,6 +197,21 @@ HRESULT TintrailObject::GetPages(CAUUID* pages) {
     std::copy(listed.begin(), listed.end(), pages->pElems);
     return S_OK;
   });
+}
+
+// ---- IObjectSafety ----
+
+bool TintrailObject::Answers(REFIID iid) {
+  com::ComPtr<IUnknown> found;
+  return SUCCEEDED(QueryInterface(iid, found.ReceiveVoid()));
+}
+
+HRESULT TintrailObject::GetInterfaceSafetyOptions(REFIID iid, DWORD* supported, DWORD* enabled) {
+  return Call([&] { return m_safety.Get(iid, Answers(iid), supported, enabled); });
+}
+
+HRESULT TintrailObject::SetInterfaceSafetyOptions(REFIID iid, DWORD mask, DWORD enabled) {
+  return Call([&] { return m_safety.Set(iid, Answers(iid), mask, enabled); });
 }
 
 // ---- What the host passes on ----

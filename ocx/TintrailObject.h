@@ -14,6 +14,7 @@
 #include "ocx/ContainerHost.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ConnectionPoint.h"
+#include "platform/com/ObjectSafety.h"
 #include "platform/com/Object.h"
 
 namespace tintrail::ocx {
@@ -39,7 +40,8 @@ class TintrailObject final
     : public com::Object<TintrailObject, _Tintrail, IProvideClassInfo2, IConnectionPointContainer,
                          IPersistPropertyBag, IPersistStreamInit, IOleObject, IOleInPlaceObject,
                          IOleInPlaceActiveObject, IOleControl, IViewObject2,
-                         ISpecifyPropertyPages, IQuickActivate, IPerPropertyBrowsing>,
+                         ISpecifyPropertyPages, IQuickActivate, IPerPropertyBrowsing,
+                         IObjectSafety>,
       private ContainerLink {
  public:
   static HRESULT Create(REFIID iid, void** out);
@@ -162,6 +164,13 @@ class TintrailObject final
                                                  CADWORD* cookies) override;
   HRESULT STDMETHODCALLTYPE GetPredefinedValue(DISPID dispid, DWORD cookie, VARIANT* out) override;
 
+  // IObjectSafety: safe for scripting through IDispatch, safe for initialization through
+  // IPersistPropertyBag and IPersistStreamInit.
+  HRESULT STDMETHODCALLTYPE GetInterfaceSafetyOptions(REFIID iid, DWORD* supported,
+                                                      DWORD* enabled) override;
+  HRESULT STDMETHODCALLTYPE SetInterfaceSafetyOptions(REFIID iid, DWORD mask,
+                                                      DWORD enabled) override;
+
   // IQuickActivate
   HRESULT STDMETHODCALLTYPE QuickActivate(QACONTAINER* container, QACONTROL* control) override;
   HRESULT STDMETHODCALLTYPE SetContentExtent(LPSIZEL size) override;
@@ -185,6 +194,7 @@ class TintrailObject final
   HRESULT SaveStream(IStream* stream, BOOL clearDirty);
 
   HRESULT LoadTypeInfo();
+  bool Answers(REFIID iid);  // whether QueryInterface answers iid
   // A container that neither calls InitNew nor loads the object (a script's CreateObject)
   // gets the properties InitNew would give, on first use.
   void EnsureInitialized();
@@ -207,6 +217,7 @@ class TintrailObject final
   Tintrail m_control;
   com::ConnectionPoint m_events;
   com::ConnectionPoint m_propertyNotify;
+  com::SafetyOptions m_safety;
   com::ComPtr<ITypeInfo> m_typeInfo;
   com::ComPtr<IOleClientSite> m_site;
   com::ComPtr<IOleInPlaceSite> m_inPlaceSite;

@@ -39,6 +39,11 @@ const std::wstring kClass = L"CLSID\\" + com::GuidText(CLSID_Tintrail);
 const std::wstring kLibrary = L"TypeLib\\" + com::GuidText(LIBID_Orvo_Tintrail);
 const std::wstring kInterface = L"Interface\\" + com::GuidText(IID__Tintrail);
 const std::wstring kEvents = L"Interface\\" + com::GuidText(DIID___Tintrail);
+// The component categories a container reads before it scripts or initializes the control.
+const std::wstring kSafeForScripting =
+    kClass + L"\\Implemented Categories\\{7DD95801-9882-11CF-9FA9-00AA006C42C4}";
+const std::wstring kSafeForInitializing =
+    kClass + L"\\Implemented Categories\\{7DD95802-9882-11CF-9FA9-00AA006C42C4}";
 const wchar_t* const kPlatform = sizeof(void*) == 8 ? L"\\1.0\\0\\win64" : L"\\1.0\\0\\win32";
 
 // Every value a registration writes for the control, its type library and its interfaces.
@@ -61,6 +66,8 @@ void ExpectRegistered(const ClassesRoot& at) {
       {"toolbox", kClass + L"\\ToolboxBitmap32", nullptr, Library::Path() + L", 1"},
       {"type library", kClass + L"\\TypeLib", nullptr, com::GuidText(LIBID_Orvo_Tintrail)},
       {"version", kClass + L"\\Version", nullptr, L"1.0"},
+      {"safe for scripting", kSafeForScripting, nullptr, L""},
+      {"safe for initializing", kSafeForInitializing, nullptr, L""},
       {"library", kLibrary + L"\\1.0", nullptr, L"Orvo_Tintrail"},
       {"library's file", kLibrary + kPlatform, nullptr, Library::Path()},
       {"library's flags", kLibrary + L"\\1.0\\FLAGS", nullptr, L"0"},
@@ -78,7 +85,8 @@ void ExpectRegistered(const ClassesRoot& at) {
 
 void ExpectUnregistered(const ClassesRoot& at) {
   for (const std::wstring& key :
-       {kClass, std::wstring(L"Orvo_Tintrail.Tintrail"), kLibrary, kInterface, kEvents}) {
+       {kClass, std::wstring(L"Orvo_Tintrail.Tintrail"), kLibrary, kInterface, kEvents,
+        kSafeForScripting, kSafeForInitializing}) {
     SCOPED_TRACE(com::Narrow(key));
     EXPECT_FALSE(at.Has(key));
   }
