@@ -63,20 +63,22 @@ HRESULT TintrailObject::GetDisplayString(DISPID dispid, BSTR* out) {
 }
 
 HRESULT TintrailObject::MapPropertyToPage(DISPID dispid, CLSID* out) {
-  if (!out) return E_POINTER;
-  *out = CLSID_NULL;
-  const PropertyInfo* property = PropertyOf(dispid);
-  if (!property) return E_INVALIDARG;
-  if (property->kind == PropertyKind::Color) {
-    *out = CLSID_StockColorPage;
-  } else if (property->kind == PropertyKind::Picture) {
-    *out = CLSID_StockPicturePage;
-  } else if (const auto place = FindPropertyPlace(property->name)) {
-    *out = *place->page->clsid;
-  } else {
-    return PERPROP_E_NOPAGEAVAILABLE;
-  }
-  return S_OK;
+  return Call([&] {
+    if (!out) return E_POINTER;
+    *out = CLSID_NULL;
+    const PropertyInfo* property = PropertyOf(dispid);
+    if (!property) return E_INVALIDARG;
+    if (property->kind == PropertyKind::Color) {
+      *out = CLSID_StockColorPage;
+    } else if (property->kind == PropertyKind::Picture) {
+      *out = CLSID_StockPicturePage;
+    } else if (const auto place = FindPropertyPlace(property->name)) {
+      *out = *place->page->clsid;
+    } else {
+      return PERPROP_E_NOPAGEAVAILABLE;
+    }
+    return S_OK;
+  });
 }
 
 HRESULT TintrailObject::GetPredefinedStrings(DISPID dispid, CALPOLESTR* strings,
