@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QScrollArea>
 #include <QWidget>
@@ -24,6 +26,17 @@
 
 namespace tintrail::qt {
 namespace {
+
+// The resident memory of this process in bytes.
+double ResidentBytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
 
 // A form of n copies of the sample's second control, laid out in rows.
 io::Form LargeForm(int n) {
@@ -77,11 +90,14 @@ void BM_OpenForm(benchmark::State& state) {
     auto window = std::make_unique<DesignerWindow>();
     window->show();
     QApplication::processEvents();
+    const double before = ResidentBytes();
     state.ResumeTiming();
     std::string error;
     if (!window->ShowForm(form, QString(), error)) state.SkipWithError(error.c_str());
     QApplication::processEvents();
     state.PauseTiming();
+    // What the form holds for each control: its widget, its control and its host.
+    state.counters["bytes_per_control"] = (ResidentBytes() - before) / n;
     window.reset();
     state.ResumeTiming();
   }

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
+
+#include <QApplication>
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -50,13 +53,36 @@ QRect FormCanvas::Clamped(const QRect& rect) {
                rect.height());
 }
 
+QWidget* FormCanvas::StashWithRoom() {
+  for (auto it = m_stashes.rbegin(); it != m_stashes.rend(); ++it)
+    if (static_cast<size_t>((*it)->children().size()) < kStashSize) return *it;
+  auto* stash = new QWidget(this);
+  stash->setObjectName("stash");
+  stash->hide();
+  m_stashes.push_back(stash);
+  return stash;
+}
+
+void FormCanvas::Stash(TintrailSlider* control) {
+  QWidget* stash = StashWithRoom();
+  control->setParent(stash);  // hidden by the move
+  control->hide();
+}
+
+void FormCanvas::DropIfEmpty(QWidget* stash) {
+  if (stash == this || !stash->children().isEmpty()) return;
+  std::erase(m_stashes, stash);
+  delete stash;
+}
+
 TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
-  auto* control = new TintrailSlider(this);
+  auto* control = new TintrailSlider(StashWithRoom());
+  control->hide();
   control->setObjectName(QString::fromStdString(entry.name));
   control->SetUserMode(m_userMode);
   control->setGeometry(entry.left, entry.top, entry.width, entry.height);
   if (FAILED(ControlOf(*control).ReadProperties(entry.bag))) {
-    delete control;
+    Discard(control);
     return nullptr;
   }
   connect(control, &TintrailSlider::changed, this, [this, control] {
@@ -73,7 +99,10 @@ TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
 
 void FormCanvas::Discard(TintrailSlider* control) {
   std::erase(m_selection, control);
+  if (m_pressed == control) m_pressed = nullptr;
+  QWidget* parent = control->parentWidget();
   delete control;
+  DropIfEmpty(parent);
 }
 
 bool FormCanvas::Load(const io::Form& form, const std::string& source, std::string& error) {
@@ -90,7 +119,7 @@ bool FormCanvas::Load(const io::Form& form, const std::string& source, std::stri
   for (const io::FormControl& entry : form.controls) {
     TintrailSlider* control = Make(entry);
     if (!control) {
-      for (TintrailSlider* m : made) delete m;
+      for (TintrailSlider* m : made) Discard(m);
       // The form file's own check names the property; a bag it passes that still does not
       // read is told by the control's name alone.
       io::Form one{{entry}, {}};
@@ -101,7 +130,7 @@ bool FormCanvas::Load(const io::Form& form, const std::string& source, std::stri
     made.push_back(control);
   }
   WhileHidden([&] {
-    for (TintrailSlider* control : m_controls) delete control;
+    for (TintrailSlider* control : m_controls) Discard(control);
     m_controls = std::move(made);
     m_selection.clear();
     ShowNearView();
@@ -133,9 +162,8 @@ io::Form FormCanvas::Save() {
 TintrailSlider* FormCanvas::Insert(size_t index, const io::FormControl& entry) {
   TintrailSlider* control = Make(entry);
   if (!control) return nullptr;
+  // Shown, if near the view, by Grow once the edit is done.
   m_controls.insert(m_controls.begin() + static_cast<std::ptrdiff_t>(index), control);
-  // The stacking follows the form order, as ControlAt does.
-  if (index + 1 < m_controls.size()) control->stackUnder(m_controls[index + 1]);
   return control;
 }
 
@@ -151,11 +179,14 @@ void FormCanvas::Restore(size_t index, const io::FormControl& entry) {
   if (!SameBag(now.bag, entry.bag)) {
     TintrailSlider* fresh = Make(entry);
     if (!fresh) return;  // a bag taken from a control always reads back
-    fresh->stackUnder(control);
-    fresh->setVisible(!control->isHidden());
+    if (Shown(control)) {
+      fresh->setParent(this);
+      fresh->stackUnder(control);
+      fresh->show();
+    }
     std::ranges::replace(m_selection, control, fresh);
     m_controls[index] = fresh;
-    delete control;
+    Discard(control);
     control = fresh;
   }
   control->setObjectName(QString::fromStdString(entry.name));
@@ -276,13 +307,31 @@ void FormCanvas::ShowArea(const QRect& area) {
 }
 
 // Qt repaints each child shown or updated on its own and cuts its region by every sibling
-// above it, so only the controls near the view are shown; the others wait, hidden, until the
-// view comes near them.
+// above it, so only the controls near the view are shown, and no more than kMostShown: the
+// topmost. The others wait in the stashes until the view comes near them, or the form paints
+// them (see paintEvent). The shown ones are stacked in form order, as ControlAt finds them.
 void FormCanvas::ShowNearView() {
+  std::unordered_set<const TintrailSlider*> near;
+  for (auto it = m_controls.rbegin(); it != m_controls.rend() && near.size() < kMostShown; ++it)
+    if (m_shownArea.isNull() || m_shownArea.intersects((*it)->geometry())) near.insert(*it);
+  if (m_pressed) near.insert(m_pressed);
+  bool came = false;
   for (TintrailSlider* control : m_controls) {
-    const bool near = m_shownArea.isNull() || m_shownArea.intersects(control->geometry());
-    if (control->isHidden() == near) control->setVisible(near);
+    const bool wanted = near.contains(control);
+    if (wanted == Shown(control)) continue;
+    if (wanted) {
+      control->setParent(this);
+      came = true;
+    } else {
+      Stash(control);
+    }
   }
+  if (!came) return;
+  for (TintrailSlider* control : m_controls)
+    if (Shown(control)) {
+      control->raise();
+      control->show();
+    }
 }
 
 TintrailSlider* FormCanvas::ControlAt(const QPoint& point) const {
@@ -326,6 +375,11 @@ void FormCanvas::paintEvent(QPaintEvent* event) {
     for (int y = y0; y <= area.bottom(); y += m_gridStep)
       for (int x = x0; x <= area.right(); x += m_gridStep) painter.drawPoint(x, y);
   }
+  // The controls in the stashes, each as it paints itself, in form order: all lie beneath the
+  // shown ones (see ShowNearView).
+  for (TintrailSlider* control : m_controls)
+    if (!Shown(control) && control->geometry().intersects(area))
+      control->render(&painter, control->pos(), QRegion(), QWidget::DrawChildren);
   // Only the frames in the area painted: a selection may hold every control of a large form.
   const QPen frame(palette().highlight().color(), 1, Qt::DashLine);
   for (TintrailSlider* control : m_selection) {
@@ -425,9 +479,28 @@ void FormCanvas::EndDrag() {
   }
 }
 
+bool FormCanvas::Forward(QMouseEvent* event) {
+  if (!m_userMode) return false;
+  const QPoint p = event->position().toPoint();
+  if (event->type() == QEvent::MouseButtonPress) {
+    TintrailSlider* control = ControlAt(p);
+    if (!control || Shown(control)) return true;
+    m_pressed = control;
+    ShowNearView();
+  }
+  if (!m_pressed) return true;
+  QMouseEvent forwarded(event->type(), p - m_pressed->pos(), event->scenePosition(),
+                        event->globalPosition(), event->button(), event->buttons(),
+                        event->modifiers());
+  QApplication::sendEvent(m_pressed, &forwarded);
+  if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
+    m_pressed = nullptr;  // shown until the view moves on
+  return true;
+}
+
 // In design mode the controls pass their presses on to the form, which selects and drags.
 void FormCanvas::mousePressEvent(QMouseEvent* event) {
-  if (m_userMode || event->button() != Qt::LeftButton) return;
+  if (Forward(event) || event->button() != Qt::LeftButton) return;
   setFocus(Qt::MouseFocusReason);
   const QPoint p = event->position().toPoint();
   if (m_tool == CanvasTool::Tintrail) {
@@ -465,10 +538,12 @@ void FormCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void FormCanvas::mouseMoveEvent(QMouseEvent* event) {
+  if (Forward(event)) return;
   if (m_drag != Drag::None) DragTo(event->position().toPoint());
 }
 
 void FormCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (Forward(event)) return;
   if (m_drag == Drag::Band) {
     const QRect band = m_band.normalized();
     std::vector<TintrailSlider*> selection = m_selection;

@@ -3,6 +3,12 @@
 // empty form draws a rubber band), a drag moves them and the handles of a selection resize
 // them, snapped to the grid; with the toolbox's tool a click or a drag places a new control. In
 // run mode the controls take the input. The canvas grows with its content.
+//
+// Qt paints the shown children of a widget recursively, one level a child over the area it
+// paints, so tens of thousands of controls shown side by side overflow the stack. At most
+// kMostShown controls are shown, as children of the form: the topmost near the view. The
+// others wait hidden in stashes (hidden widgets of at most kStashSize controls each) and the
+// form paints those in the area it paints itself, beneath the shown ones.
 #pragma once
 
 #include <functional>
@@ -25,6 +31,8 @@ inline constexpr int kMaxPlace = 1000000;
 // The size of a control the toolbox places with a click.
 inline constexpr int kNewControlWidth = 320;
 inline constexpr int kNewControlHeight = 240;
+inline constexpr size_t kMostShown = 1000;
+inline constexpr size_t kStashSize = 500;
 
 // A control's place and size before and after an edit by the mouse or the keys.
 struct GeometryChange {
@@ -141,7 +149,15 @@ class FormCanvas final : public QWidget {
     QRect rect;
   };
 
+  // A new control, hidden in a stash.
   TintrailSlider* Make(const io::FormControl& entry);
+  QWidget* StashWithRoom();
+  void Stash(TintrailSlider* control);
+  void DropIfEmpty(QWidget* stash);
+  bool Shown(const TintrailSlider* control) const { return control->parentWidget() == this; }
+  // In run mode, a press on a control not shown shows it and hands it the press; the moves and
+  // the release of that press follow it.
+  bool Forward(QMouseEvent* event);
   void WhileHidden(const std::function<void()>& change);
   void ShowNearView();
   void Discard(TintrailSlider* control);
@@ -154,7 +170,9 @@ class FormCanvas final : public QWidget {
   QRect Resized(const QRect& start, int edges, QPoint delta) const;
   void SelectionChanged();
 
-  std::vector<TintrailSlider*> m_controls;  // children of this widget, in form order
+  std::vector<TintrailSlider*> m_controls;  // in form order
+  std::vector<QWidget*> m_stashes;          // hidden children of this widget
+  TintrailSlider* m_pressed = nullptr;      // shown by a press in run mode (see Forward)
   std::vector<TintrailSlider*> m_selection;
   bool m_userMode = false;
   int m_gridStep = 8;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -363,6 +364,54 @@ TEST_F(FormEditingTest, ControlsFarFromTheViewWaitHiddenUntilAScrollBringsThemNe
   EXPECT_FALSE(Control(0).isHidden());
   // Hidden or not, a control is saved as it is.
   EXPECT_EQ(Canvas().Save().controls.size(), 5u);
+}
+
+// A control under a dense block of n small ones side by side, row after row, all near the view.
+io::Form DenseForm(int n, int side) {
+  io::Form form;
+  io::FormControl under = MakeSampleForm().controls.at(0);
+  under.name = "under";
+  under.left = 0;
+  under.top = 0;
+  form.controls.push_back(under);
+  const int perRow = 1000 / side;
+  for (int i = 0; i < n; ++i) {
+    io::FormControl entry = under;
+    entry.name = "Tintrail" + std::to_string(i + 1);
+    entry.left = (i % perRow) * side;
+    entry.top = under.height + 8 + (i / perRow) * side;
+    entry.width = side;
+    entry.height = side;
+    form.controls.push_back(std::move(entry));
+  }
+  return form;
+}
+
+TEST_F(FormEditingTest, TensOfThousandsOfControlsInViewPaintAndRunFromTheirStashes) {
+  // Qt paints sibling widgets recursively, one level a shown widget: 30000 shown controls as
+  // siblings overflow the stack at the first full paint.
+  window.resize(1400, 1000);
+  std::string error;
+  ASSERT_TRUE(window.ShowForm(DenseForm(30000, 5), QString(), error)) << error;
+  window.repaint();
+  QApplication::processEvents();
+  size_t shown = 0;
+  for (const TintrailSlider* control : Canvas().Controls()) shown += control->isHidden() ? 0 : 1;
+  EXPECT_EQ(shown, kMostShown);
+  // The lowest control waits in a stash, and the form paints it as it paints itself.
+  TintrailSlider& under = Control(0);
+  ASSERT_TRUE(under.isHidden());
+  const QImage own = under.grab().toImage();
+  EXPECT_EQ(Canvas().grab(under.geometry()).toImage().convertToFormat(own.format()), own);
+  // In run mode a press on it shows it and reaches it.
+  window.SetRunMode(true);
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(under.isHidden());
+  EXPECT_TRUE(window.Log().toPlainText().contains("under: Click"))
+      << window.Log().toPlainText().toStdString();
+  window.SetRunMode(false);
+  EXPECT_EQ(Canvas().Controls().size(), 30001u);
+  EXPECT_EQ(Canvas().Save().controls.size(), 30001u);
 }
 
 }  // namespace
