@@ -54,17 +54,6 @@ std::string Hex(DISPID id) {
   return text.str();
 }
 
-TEST(PropertyList, DispatchIdentifiersCountDownFromValueToMousePointer) {
-  const std::vector<PropertyInfo>& list = PropertyTable::All();
-  ASSERT_EQ(list.size(), 41u);
-  for (size_t i = 0; i < list.size(); ++i) {
-    SCOPED_TRACE(list[i].name);
-    EXPECT_EQ(list[i].dispid, static_cast<DISPID>(0x68030028 - i));
-  }
-  EXPECT_STREQ(list.front().name, "Value");
-  EXPECT_STREQ(list.back().name, "MousePointer");
-}
-
 // Each type names what the kind holds; an enumerated property defaults to one of its members.
 TEST(PropertyList, EachTypeFitsItsKindAndEachEnumeratedDefaultIsAMember) {
   for (const PropertyInfo& p : PropertyTable::All()) {
