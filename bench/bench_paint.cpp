@@ -13,16 +13,16 @@
 // scripts/bench-instructions.sh to count under callgrind.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "bench/InTurn.h"
+#include "bench/Repetitions.h"
+#include "bench/Sizes.h"
 #include "control/Tintrail.h"
 #include "geometry/AxisMap.h"
 #include "host/RecordingHost.h"
@@ -32,12 +32,8 @@
 namespace tintrail {
 namespace {
 
-struct Size {
-  int width;
-  int height;
-};
-constexpr Size kSizes[] = {{320, 240}, {200, 40},    {1000, 60},
-                           {4000, 100}, {32767, 40}, {40, 32767}};
+using bench::kSizes;
+using bench::Size;
 constexpr Size kDragSize{200, 40};
 
 enum class Background { Solid, Hatched };
@@ -173,25 +169,6 @@ void RegisterAll() {
     benchmark::RegisterBenchmark("CalcTicks", CalcTicks)->Arg(pixels)->UseManualTime();
 }
 
-// The run's name without its suffixes: "SolidPaint/200/40".
-std::string NameOf(const benchmark::BenchmarkReporter::Run& run) {
-  return run.run_name.function_name + "/" + run.run_name.args;
-}
-
-// Prints as usual and keeps every repetition's ratio by the run's name ("SolidPaint/200/40").
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const auto ratio = run.counters.find("ratio");
-      if (run.run_type == Run::RT_Iteration && ratio != run.counters.end())
-        ratios[NameOf(run)].push_back(ratio->second.value);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, std::vector<double>> ratios;
-};
-
 std::string NameOf(const char* what, std::initializer_list<int> args) {
   std::string name = what;
   for (const int v : args) {
@@ -202,14 +179,12 @@ std::string NameOf(const char* what, std::initializer_list<int> args) {
 }
 
 // One row: the median ratio over the repetitions, the lowest and the highest.
-void PrintRow(const RatioReporter& r, const std::string& name, const char* baseline,
+void PrintRow(const bench::RepetitionReporter& r, const std::string& name, const char* baseline,
               const char* goal) {
-  const auto it = r.ratios.find(name);
-  if (it == r.ratios.end() || it->second.empty()) return;
-  std::vector<double> v = it->second;
-  std::sort(v.begin(), v.end());
+  bench::Spread ratio;
+  if (!r.SpreadOf(name + ":ratio", ratio)) return;
   std::printf("| %-22s | %-21s | %5.2f | %5.2f to %5.2f | %zu | %s |\n", name.c_str(), baseline,
-              v[v.size() / 2], v.front(), v.back(), v.size(), goal);
+              ratio.median, ratio.low, ratio.high, ratio.count, goal);
 }
 
 const char* PaintGoal(Size s) {
@@ -219,7 +194,7 @@ const char* PaintGoal(Size s) {
   return "<= 1.4";
 }
 
-void PrintTable(const RatioReporter& r) {
+void PrintTable(const bench::RepetitionReporter& r) {
   std::printf("\n| measured | baseline | median | spread | repetitions | goal |\n");
   std::printf("|---|---|---|---|---|---|\n");
   for (const Size s : kSizes) {
@@ -281,7 +256,7 @@ int main(int argc, char** argv) {
   if (tintrail::ParseCountMode(argc, argv, mode)) return tintrail::RunCountMode(mode);
   benchmark::Initialize(&argc, argv);
   tintrail::RegisterAll();
-  tintrail::RatioReporter reporter;
+  tintrail::bench::RepetitionReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   tintrail::PrintTable(reporter);
   benchmark::Shutdown();

@@ -85,29 +85,18 @@ LPARAM MakeLong(LONG low, LONG high) {
   return static_cast<LPARAM>(packed);
 }
 
-QImage ToImage(const gdi::BitmapPixels& bits) {
-  QImage image(bits.width, bits.height, QImage::Format_RGB32);
-  for (int y = 0; y < bits.height; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < bits.width; ++x) {
-      const COLORREF c = bits.pixels[static_cast<size_t>(y) * static_cast<size_t>(bits.width) +
-                                     static_cast<size_t>(x)];
-      row[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-    }
-  }
-  return image;
-}
-
 }  // namespace
 
 SliderHost::SliderHost(TintrailSlider& widget) : m_widget(widget) {
   InstallTintrailAccessibility();
+  ScreenChanged();
   m_window = win::CreateHostWindow(nullptr, RECT{0, 0, widget.width(), widget.height()}, nullptr);
   m_dc = GetDC(m_window);
   m_hint = std::make_unique<QtToolHint>(m_window);
   win::SetWindowListener(m_window, this);
   m_control = std::make_unique<Tintrail>(*this);
   m_control->Initialize();
+  InvalidateRect(m_window, nullptr, FALSE);  // a new window's pixels are the control's to paint
   m_clockTimer.setInterval(kClockStepMs);
   QObject::connect(&m_clockTimer, &QTimer::timeout, &m_widget, [this] { ClockTick(); });
 }
@@ -127,21 +116,26 @@ void SliderHost::SetUserMode(bool userMode) {
   m_userMode = userMode;
   m_widget.setFocusPolicy(userMode ? Qt::StrongFocus : Qt::NoFocus);
   if (!userMode && m_widget.hasFocus()) m_widget.clearFocus();
-  m_widget.update();
+  InvalidateRect(m_window, nullptr, FALSE);
 }
 
-int SliderHost::PixelFactor() const {
-  return std::max(1, static_cast<int>(std::floor(m_widget.devicePixelRatioF())));
-}
+int SliderHost::PixelFactor() const { return std::max(1, static_cast<int>(std::floor(m_ratio))); }
 
-double SliderHost::Scale() const { return m_widget.devicePixelRatioF() / PixelFactor(); }
+double SliderHost::Scale() const { return m_ratio / PixelFactor(); }
 
 QPointF SliderHost::ToControl(const QPointF& logical) const { return logical * Scale(); }
 
 double SliderHost::ClientWidth() { return std::ceil(m_widget.width() * Scale()); }
 double SliderHost::ClientHeight() { return std::ceil(m_widget.height() * Scale()); }
-double SliderHost::PixelsPerInchX() { return m_widget.logicalDpiX(); }
-double SliderHost::PixelsPerInchY() { return m_widget.logicalDpiY(); }
+double SliderHost::PixelsPerInchX() { return m_dpiX; }
+double SliderHost::PixelsPerInchY() { return m_dpiY; }
+
+void SliderHost::ScreenChanged() {
+  m_ratio = m_widget.devicePixelRatioF();
+  m_dpiX = m_widget.logicalDpiX();
+  m_dpiY = m_widget.logicalDpiY();
+  if (m_control) SyncWindowRect();
+}
 
 void SliderHost::NotifyPropertyChanged(std::string_view name, DISPID) {
   Q_EMIT m_widget.propertyChanged(
@@ -193,23 +187,41 @@ PictureRef SliderHost::LoadResPicture(std::string_view name) {
   return res::LoadBitmapPicture(name);
 }
 
-// The control paints its whole client area into the window's surface; the widget shows those
-// pixels, one device pixel for one control pixel or as whole squares of them, never resampled
-// by a fractional ratio. Qt folds many update requests into one paint, as a container does.
-void SliderHost::Paint() {
-  SyncWindowRect();  // the ratio changes when the window moves to another screen
-  m_control->Paint();
-  win::Validate(m_window);
-  gdi::BitmapPixels bits;
-  if (gdi::ReadBitmapPixels(gdi::CurrentBitmap(m_dc), bits)) m_surface = ToImage(bits);
-  const int factor = PixelFactor();
-  QImage shown = factor == 1 ? m_surface
-                             : m_surface.scaled(m_surface.size() * factor, Qt::IgnoreAspectRatio,
-                                                Qt::FastTransformation);
-  shown.setDevicePixelRatio(m_widget.devicePixelRatioF());
+// The control paints its whole client area into the window's surface, which keeps its pixels
+// between paints, as a composited desktop keeps a window's: the control paints again only when
+// it invalidated its window, and an expose alone shows the kept pixels. Qt folds many update
+// requests into one paint, as a container does. The widget shows the exposed region of the
+// surface, one device pixel for one control pixel or as whole squares of them, never resampled
+// by a fractional ratio.
+void SliderHost::Paint(const QRegion& exposed) {
+  if (win::IsInvalid(m_window)) {
+    m_control->Paint();
+    win::Validate(m_window);
+  }
+  const QImage& shown = Surface();
   QPainter painter(&m_widget);
-  painter.fillRect(m_widget.rect(), m_widget.palette().window());
-  painter.drawImage(QPointF(0, 0), shown);
+  if (shown.isNull()) {
+    painter.fillRect(m_widget.rect(), m_widget.palette().window());
+  } else {
+    m_show.Show(painter, exposed, shown);
+  }
+}
+
+// The surface's pixels are COLORREF values, bytes R, G, B, 0: Qt's RGBX8888 but for the fourth
+// byte (SurfaceShow shows them). The image over them is made again only when the window's bitmap
+// or the ratio changed; made over mutable memory, it is never copied when its ratio is set.
+const QImage& SliderHost::Surface() {
+  const gdi::PixelView view = gdi::ViewBitmapPixels(gdi::CurrentBitmap(m_dc));
+  auto* const bytes = reinterpret_cast<uchar*>(view.pixels);
+  if (bytes != m_surface.constBits() || view.width != m_surface.width() ||
+      view.height != m_surface.height() || Scale() != m_surface.devicePixelRatio()) {
+    m_surface = bytes == nullptr ? QImage()
+                                 : QImage(bytes, view.width, view.height,
+                                          static_cast<qsizetype>(view.width) * 4,
+                                          QImage::Format_RGBX8888);
+    m_surface.setDevicePixelRatio(Scale());
+  }
+  return m_surface;
 }
 
 void SliderHost::OnInvalidate(HWND, BOOL) { m_widget.update(); }

@@ -10,12 +10,14 @@
 #include <QTimer>
 
 #include "apps/qt/QtToolHint.h"
+#include "apps/qt/SurfaceShow.h"
 #include "control/Tintrail.h"
 #include "platform/host.h"
 #include "platform/window/window_host.h"
 
 class QEnterEvent;
 class QPointF;
+class QRegion;
 class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -39,8 +41,9 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   Tintrail& Control() { return *m_control; }
   const Tintrail& Control() const { return *m_control; }
   QtToolHint& Hint() { return *m_hint; }
-  // The pixels of the last paint, at the device pixel ratio they were painted at.
-  const QImage& Surface() const { return m_surface; }
+  // The pixels of the last paint where the control's window keeps them, at the device pixel
+  // ratio they were painted at; an image over the window's own memory, not a copy.
+  const QImage& Surface();
   void SetUserMode(bool userMode);
 
   // ---- ControlHost ----
@@ -67,7 +70,11 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   double Scale() const;
 
   // ---- What the widget hears from Qt ----
-  void Paint();
+  // Paints what the control invalidated and shows the exposed region (logical pixels).
+  void Paint(const QRegion& exposed);
+  // The widget may stand on another screen or at another device pixel ratio: the screen's
+  // figures are taken afresh. Between two such changes they are kept.
+  void ScreenChanged();
   // The control window's screen rectangle follows the widget's global place and size.
   void SyncWindowRect();
   // The widget's enabled state changed other than through the control's Enabled put.
@@ -103,9 +110,14 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   bool m_settingEnabled = false;  // the control's Enabled put is changing the widget's state
   bool m_ownEnabled = true;       // the widget's own state, as the control last knew it
   int16_t m_mousePointer = 0;
+  // The screen's figures: device pixels per logical pixel and logical pixels per inch.
+  double m_ratio = 1;
+  double m_dpiX = 96;
+  double m_dpiY = 96;
   bool m_pressed = false;  // a press began on the control: its release is a click
   bool m_pointerInside = false;
-  QImage m_surface;
+  QImage m_surface;  // over the window's memory
+  SurfaceShow m_show;
   QTimer m_clockTimer;
   QElapsedTimer m_sinceTick;
 };

@@ -4,6 +4,7 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QWheelEvent>
 
 #include "apps/io/FormFile.h"
@@ -208,15 +209,20 @@ QSize TintrailSlider::minimumSizeHint() const {
                                        : QSize(hint.width() / 4, hint.height());
 }
 
+bool TintrailSlider::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) m_host->ScreenChanged();
+  return QWidget::event(event);
+}
+
 void TintrailSlider::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange) m_host->EnabledChanged();
   QWidget::changeEvent(event);
 }
 
-void TintrailSlider::paintEvent(QPaintEvent*) { m_host->Paint(); }
+void TintrailSlider::paintEvent(QPaintEvent* event) { m_host->Paint(event->region()); }
 void TintrailSlider::resizeEvent(QResizeEvent*) { m_host->SyncWindowRect(); }
 void TintrailSlider::moveEvent(QMoveEvent*) { m_host->SyncWindowRect(); }
-void TintrailSlider::showEvent(QShowEvent*) { m_host->SyncWindowRect(); }
+void TintrailSlider::showEvent(QShowEvent*) { m_host->ScreenChanged(); }
 
 void TintrailSlider::mousePressEvent(QMouseEvent* event) {
   if (!m_host->MousePress(*event)) event->ignore();

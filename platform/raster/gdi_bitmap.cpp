@@ -109,6 +109,13 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
 
 namespace tintrail::gdi {
 
+PixelView ViewBitmapPixels(HBITMAP handle) {
+  Bitmap* bitmap = FindBitmap(handle);
+  if (bitmap == nullptr || bitmap->mono) return {};
+  bitmap->Prepare(false);
+  return PixelView{bitmap->colour.data(), bitmap->width, bitmap->height};
+}
+
 bool ReadBitmapPixels(HBITMAP handle, BitmapPixels& out) {
   const Bitmap* bitmap = FindBitmap(handle);
   if (bitmap == nullptr) return false;

@@ -37,6 +37,17 @@ struct BitmapPixels {
 };
 bool ReadBitmapPixels(HBITMAP bitmap, BitmapPixels& out);
 
+// A colour bitmap's pixels where they lie, for a host that shows them without a copy: COLORREF
+// values, whose memory bytes are R, G, B, 0, row by row from the top, width apart. The pixels
+// stay where they are until the bitmap is deleted; a bitmap never drawn reads as black. Null
+// pixels for a monochrome bitmap or a handle that is none.
+struct PixelView {
+  COLORREF* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+};
+PixelView ViewBitmapPixels(HBITMAP bitmap);
+
 // A new 32-bit colour bitmap holding the given pixels (COLORREF values, row by row from the
 // top); null on a bad size.
 HBITMAP CreateBitmapFromPixels(int width, int height, const COLORREF* pixels);

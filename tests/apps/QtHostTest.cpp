@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -43,16 +45,66 @@ class QtHostTest : public ::testing::Test {
   std::vector<std::string> events;
 };
 
-TEST_F(QtHostTest, TheWidgetShowsThePixelsTheControlPaintedIntoItsWindow) {
+// The widget shows the window's own memory, whose fourth byte is 0, as opaque colours, on an
+// image with alpha too, and touches nothing outside the region it paints: straight into an
+// image, and through its opaque copy where the painter scales.
+TEST_F(QtHostTest, TheWidgetShowsTheWindowsOwnPixelsAsOpaqueColoursInTheRegionPainted) {
   widget.repaint();
+  const HBITMAP window = gdi::CurrentBitmap(HostOf(widget).WindowDC());
   gdi::BitmapPixels bits;
-  ASSERT_TRUE(gdi::ReadBitmapPixels(gdi::CurrentBitmap(HostOf(widget).WindowDC()), bits));
-  const QImage& shown = HostOf(widget).Surface();
-  ASSERT_EQ(shown.size(), QSize(320, 60));
-  for (const QPoint p : {QPoint(0, 0), QPoint(160, 30), PickCenter(), QPoint(319, 59)}) {
-    const COLORREF c = bits.pixels[static_cast<size_t>(p.y() * bits.width + p.x())];
-    EXPECT_EQ(shown.pixel(p), qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+  ASSERT_TRUE(gdi::ReadBitmapPixels(window, bits));
+  EXPECT_EQ(HostOf(widget).Surface().constBits(),
+            reinterpret_cast<const uchar*>(gdi::ViewBitmapPixels(window).pixels));
+  struct Case {
+    const char* name;
+    QImage::Format format;  // Format_Invalid: a pixmap
+    int scale;              // of the painter the widget renders through
+  };
+  const Case cases[] = {{"opaque image", QImage::Format_RGB32, 1},
+                        {"image with alpha", QImage::Format_ARGB32, 1},
+                        {"premultiplied image", QImage::Format_ARGB32_Premultiplied, 1},
+                        {"pixmap", QImage::Format_Invalid, 1},
+                        {"scaled painter", QImage::Format_ARGB32_Premultiplied, 2}};
+  const QRgb sentinel = qRgb(1, 2, 3);
+  const QRegion painted = QRegion(0, 0, 100, 60) + QRegion(PickCenter().x() - 2, 0, 5, 30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage shown;
+    if (c.format == QImage::Format_Invalid) {
+      QPixmap pixmap(widget.size());
+      pixmap.fill(QColor(sentinel));
+      widget.render(&pixmap, QPoint(), painted);
+      shown = pixmap.toImage();
+    } else {
+      shown = QImage(widget.size() * c.scale, c.format);
+      shown.fill(sentinel);
+      QPainter painter(&shown);
+      painter.scale(c.scale, c.scale);
+      widget.render(&painter, QPoint(), painted);
+    }
+    for (const QPoint p : {QPoint(0, 0), QPoint(99, 59), PickCenter(), QPoint(160, 30),
+                           QPoint(319, 59)}) {
+      SCOPED_TRACE(QStringLiteral("%1, %2").arg(p.x()).arg(p.y()).toStdString());
+      const COLORREF px = bits.pixels[static_cast<size_t>(p.y() * bits.width + p.x())];
+      EXPECT_EQ(shown.pixel(p * c.scale), painted.contains(p)
+                                              ? qRgb(GetRValue(px), GetGValue(px), GetBValue(px))
+                                              : sentinel);
+    }
   }
+}
+
+// The window keeps its pixels: an expose shows them again, and only an invalidation makes the
+// control paint.
+TEST_F(QtHostTest, AnExposeShowsTheKeptPixelsAndOnlyAnInvalidationPaintsAgain) {
+  widget.repaint();
+  const uint64_t before = gdi::TransfersInto(HostOf(widget).WindowDC());
+  widget.repaint();
+  QImage shown(widget.size(), QImage::Format_RGB32);
+  widget.render(&shown);
+  EXPECT_EQ(gdi::TransfersInto(HostOf(widget).WindowDC()), before);
+  ControlOf(widget).put_Value(10);
+  widget.repaint();
+  EXPECT_EQ(gdi::TransfersInto(HostOf(widget).WindowDC()) - before, 1u);
 }
 
 TEST_F(QtHostTest, ManyRedrawRequestsArePaintedOnce) {

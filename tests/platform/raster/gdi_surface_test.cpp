@@ -167,6 +167,32 @@ TEST_F(GdiObjects, PixelsRoundTripThroughCreateBitmapFromPixels) {
   DeleteObject(bitmap);
 }
 
+// The view is the bitmap's own memory, as a host shows it: bytes R, G, B, 0 a pixel, and later
+// drawings appear in it where it is.
+TEST_F(GdiObjects, AColourBitmapsViewIsItsMemoryInRedGreenBlueZeroOrder) {
+  HBITMAP blank = CreateCompatibleBitmap(ScreenDC(), 3, 2);
+  const PixelView view = ViewBitmapPixels(blank);
+  ASSERT_NE(view.pixels, nullptr);
+  EXPECT_EQ(view.width, 3);
+  EXPECT_EQ(view.height, 2);
+  EXPECT_EQ(std::vector<COLORREF>(view.pixels, view.pixels + 6), std::vector<COLORREF>(6, 0));
+
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, blank);
+  SetPixel(dc, 2, 1, RGB(0x10, 0x20, 0x30));
+  EXPECT_EQ(ViewBitmapPixels(blank).pixels, view.pixels);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(view.pixels + 5);
+  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 4), (std::vector<uint8_t>{0x10, 0x20, 0x30, 0}));
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(blank);
+
+  HBITMAP mono = CreateBitmap(3, 2, 1, 1, nullptr);
+  EXPECT_EQ(ViewBitmapPixels(mono).pixels, nullptr);
+  DeleteObject(mono);
+  EXPECT_EQ(ViewBitmapPixels(blank).pixels, nullptr);  // the handle went with the bitmap
+}
+
 TEST_F(GdiObjects, ABitmapSelectedElsewhereCannotBeSelectedAndDeletionWaitsForItsSurface) {
   HBITMAP bitmap = CreateBitmap(2, 2, 1, 1, nullptr);
   HDC a = CreateCompatibleDC(nullptr);

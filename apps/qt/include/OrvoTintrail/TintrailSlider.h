@@ -233,6 +233,7 @@ class TintrailSlider : public QWidget {
   void propertyChanged(const QString& name);
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
