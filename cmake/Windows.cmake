@@ -113,6 +113,15 @@ endif()
 add_custom_target(tintrail_typelib DEPENDS ${generated}/Orvo_Tintrail.tlb
                                            ${generated}/Orvo_Tintrail_h.h)
 
+# The version of the library's files and of its installer, and its publisher, in one header
+# for the resource script and the build's writers of manifests.
+set(TINTRAIL_PUBLISHER "Orvo")
+set(TINTRAIL_COPYRIGHT "Copyright (C) 2027 Orvo")
+math(EXPR TINTRAIL_VERSION_MINOR "0${PROJECT_VERSION_MINOR}")
+math(EXPR TINTRAIL_VERSION_PATCH "0${PROJECT_VERSION_PATCH}")
+set(TINTRAIL_VERSION_QUAD "${PROJECT_VERSION_MAJOR}.${TINTRAIL_VERSION_MINOR}.${TINTRAIL_VERSION_PATCH}.0")
+configure_file(${CMAKE_SOURCE_DIR}/ocx/Version.h.in ${generated}/Version.h @ONLY)
+
 tintrail_sources(ocx_sources ocx ocx/pages)
 add_library(Orvo_Tintrail SHARED ${ocx_sources} ${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.rc
                                  ${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.def)

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include "Version.h"
 #include "control/PropertyTable.h"
 #include "platform/com/Registration.h"
 #include "platform/com/Text.h"
@@ -184,6 +185,50 @@ TEST(Resources, TheToolboxAndPickImagesAreBitmapsOfTheLibrary) {
     }
     EXPECT_EQ(info.bmBitsPixel, 24);
     DeleteObject(bitmap);
+  }
+}
+
+// The version resource, as a file's properties and an installer read it: the project's version
+// in the numbers and the texts, and OLESelfRegister present.
+TEST(Resources, TheVersionReadsBackThroughTheVersionCalls) {
+  const std::wstring path = Library::Path();
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+  ASSERT_GT(size, 0u);
+  std::vector<BYTE> block(size);
+  ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, block.data()));
+
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  const WORD numbers[] = {TINTRAIL_VERSION_NUMBERS};
+  EXPECT_EQ(fixed->dwFileVersionMS, static_cast<DWORD>(MAKELONG(numbers[1], numbers[0])));
+  EXPECT_EQ(fixed->dwFileVersionLS, static_cast<DWORD>(MAKELONG(numbers[3], numbers[2])));
+  EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+  EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_DLL));
+
+  struct Case {
+    const char* name;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"FileVersion", TINTRAIL_VERSION_TEXT},
+      {"ProductVersion", TINTRAIL_VERSION_TEXT},
+      {"ProductName", "Orvo_Tintrail"},
+      {"FileDescription", "Tintrail slider control (ActiveX)"},
+      {"OriginalFilename", "Orvo_Tintrail.ocx"},
+      {"LegalCopyright", TINTRAIL_COPYRIGHT},
+      {"CompanyName", TINTRAIL_PUBLISHER},
+      {"OLESelfRegister", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::wstring query = L"\\StringFileInfo\\040904B0\\" + com::Widen(c.name);
+    wchar_t* text = nullptr;
+    length = 0;
+    ASSERT_TRUE(VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&text),
+                               &length));
+    EXPECT_EQ(com::Narrow(text), c.expected);
   }
 }
 
