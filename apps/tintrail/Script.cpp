@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "apps/io/Limits.h"
@@ -76,6 +77,14 @@ CommandTable AllCommands() {
   return table;
 }
 
+// Says that the output is lost, and why when errno tells.
+int LostOutput(std::ostream& err, int why) {
+  err << "tintrail: standard output cannot be written";
+  if (why != 0) err << ": " << std::strerror(why);
+  err << "; output is lost\n";
+  return kExitFailed;
+}
+
 // The lines of a stream, at most limit bytes in all.
 class LimitedLines {
  public:
@@ -95,6 +104,8 @@ class LimitedLines {
     return !line.empty();
   }
   bool OverLimit() const { return m_overLimit; }
+  // Nothing is read ahead: the next line may have to wait for its writer.
+  bool MayWait() const { return m_in.in_avail() <= 0; }
 
  private:
   std::streambuf& m_in;
@@ -111,7 +122,15 @@ int RunScriptFrom(std::istream& in, const std::string& name, std::ostream& out,
   bool allRan = true;
   const int64_t limit = io::Limits().fileBytes;
   LimitedLines lines(in, limit);
-  for (std::string line; lines.Next(line);) {
+  for (std::string line;;) {
+    // Before a read that may wait, the answers so far go out: a program driving the script
+    // through pipes reads each answer before it writes the next line.
+    if (lines.MayWait()) out.flush();
+    // Output that is lost ends the run: nothing after it would be seen either. The reason is
+    // taken at once, before anything else can change errno.
+    if (!out) return LostOutput(err, errno);
+    errno = 0;
+    if (!lines.Next(line)) break;
     std::vector<std::string> words = Words(line);
     if (words.empty() || words.front().front() == '#') continue;
     const std::string command = words.front();
@@ -125,9 +144,10 @@ int RunScriptFrom(std::istream& in, const std::string& name, std::ostream& out,
     }
     out << "error " << error << '\n';
     allRan = false;
+    if (!out) return LostOutput(err, errno);
   }
+  if (!OutputWritten(out, err)) return kExitFailed;
   if (lines.OverLimit()) {
-    out.flush();
     err << "tintrail: " << name << ": the script is "
         << io::OverLimit(limit, "bytes", io::kFileBytesVariable) << '\n';
     return kExitFailed;
@@ -135,7 +155,16 @@ int RunScriptFrom(std::istream& in, const std::string& name, std::ostream& out,
   return allRan ? kExitSuccess : kExitFailed;
 }
 
+bool OutputWritten(std::ostream& out, std::ostream& err) {
+  errno = 0;
+  out.flush();
+  if (out) return true;
+  LostOutput(err, errno);
+  return false;
+}
+
 int RunScript(const std::string& path, std::ostream& out, std::ostream& err) {
+  if (path == "-") return RunScriptFrom(std::cin, "standard input", out, err);
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     err << "tintrail: " << path << ": is a folder, not a script\n";

@@ -72,13 +72,19 @@ enum ExitCode : int {
 
 // The subcommands of `tintrail`; each returns the process exit code. Results go to out, the
 // command's own errors to err; `run` prints its `error` lines among the events on out.
-int RunScript(const std::string& path, std::ostream& out, std::ostream& err);  // run SCRIPT
+// run SCRIPT; a SCRIPT of "-" is standard input.
+int RunScript(const std::string& path, std::ostream& out, std::ostream& err);
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunGallery(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // Runs the lines of a script already open; name names it in messages. Reading stops with an
-// error past the file size limit, so a script that never ends cannot exhaust memory.
+// error past the file size limit, so a script that never ends cannot exhaust memory. The
+// answers go out before each read that may wait for its writer; output that cannot be
+// written stops the run and fails it.
 int RunScriptFrom(std::istream& in, const std::string& name, std::ostream& out,
                   std::ostream& err);
+
+// Flushes out; false, with a message on err saying why, when what was written is lost.
+bool OutputWritten(std::ostream& out, std::ostream& err);
 
 }  // namespace tintrail

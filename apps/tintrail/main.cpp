@@ -1,5 +1,9 @@
 // tintrail: renders controls of a form to PNG and replays scripts against one control.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <cerrno>
 #include <iostream>
 #include <new>
 #include <string>
@@ -11,7 +15,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage:\n"
-    "  tintrail run SCRIPT\n"
+    "  tintrail run SCRIPT|-     (- reads the script from standard input)\n"
     "  tintrail render FORM --out FILE.png [--size W H] [--control NAME] [--focus] [--design]\n"
     "  tintrail gallery DIR\n"
     "  tintrail --help\n"
@@ -41,15 +45,27 @@ int Main(int argc, char** argv) {
   return Usage(std::cerr, kExitBadArguments);
 }
 
+// A closed standard output would be taken by the next file the command opens, and the results
+// written into that file.
+bool StandardOutputOpen() { return fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!StandardOutputOpen()) {
+    std::cerr << "tintrail: standard output is closed; output would be lost\n";
+    return tintrail::kExitFailed;
+  }
   // The image readers find their format plugins (ICO among them) through the application.
   QCoreApplication app(argc, argv);
   // The limits keep every file within memory; should memory still run out, the command says
   // so instead of aborting.
   try {
-    return Main(argc, argv);
+    const int code = Main(argc, argv);
+    // What a command printed and could not write is a failure, whatever the command found.
+    if (code == tintrail::kExitSuccess && !tintrail::OutputWritten(std::cout, std::cerr))
+      return tintrail::kExitFailed;
+    return code;
   } catch (const std::bad_alloc&) {
     std::cout.flush();
     std::cerr << "tintrail: out of memory\n";

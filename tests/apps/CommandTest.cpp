@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QProcess>
 #include <QString>
 #include <cstdio>
 #include <filesystem>
@@ -250,6 +251,68 @@ TEST_F(Command, ASaveOrSnapshotThatCannotBeWrittenFailsAndKeepsTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
                           std::filesystem::directory_iterator()),
             4);  // the two old files, the script and the error output; no leftovers
+}
+
+// A script of a new control and enough lines to fill any pipe's buffer with their answers.
+std::string LongScript(int lines) {
+  std::string script = "new\n";
+  for (int i = 0; i < lines; ++i) script += "get Value\n";
+  return script;
+}
+
+TEST_F(Command, RunFailsSayingSoWhenItsOutputIsLost) {
+  const std::string script = Write("long.txt", LongScript(20000));
+  struct Case {
+    const char* name;
+    std::string shell;  // the command, its standard error to err.txt, its code to code.txt
+    std::string message;
+  };
+  const std::string run = kTool + " run " + script + " 2>" + Path("err.txt");
+  const std::string code = "; echo $? >" + Path("code.txt");
+  const Case cases[] = {
+      {"a full device", run + " >/dev/full" + code,
+       "tintrail: standard output cannot be written: No space left on device; output is lost"},
+      {"a closed output", run + " >&-" + code,
+       "tintrail: standard output is closed; output would be lost"},
+      {"a broken pipe, SIGPIPE ignored",
+       "{ trap '' PIPE; " + run + code + "; } | head -c 1 >/dev/null",
+       "tintrail: standard output cannot be written: Broken pipe; output is lost"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(std::system(c.shell.c_str()), -1);
+    std::ifstream codeFile(Path("code.txt"));
+    int exitCode = -1;
+    codeFile >> exitCode;
+    EXPECT_EQ(exitCode, 1);
+    std::ifstream errFile(Path("err.txt"));
+    EXPECT_EQ(ReadLines(errFile), Lines{c.message});
+  }
+}
+
+TEST_F(Command, RunOfStandardInputAnswersEachLineBeforeTheNextIsWritten) {
+  QProcess tool;
+  tool.start(QString::fromStdString(kTool), {"run", "-"});
+  ASSERT_TRUE(tool.waitForStarted());
+  // Each answer is read before the next line is written: an answer held back until the end
+  // of the input would never come (the wait below guards against a hang).
+  const std::pair<const char*, Lines> exchanges[] = {
+      {"new\nget Value\n", {"Value = 0"}},
+      {"put Value 30\n", {"Change", "notify Value"}},
+      {"get Max\n", {"Max = 100"}},
+  };
+  for (const auto& [lines, answers] : exchanges) {
+    SCOPED_TRACE(lines);
+    tool.write(lines);
+    for (const std::string& answer : answers) {
+      while (!tool.canReadLine()) ASSERT_TRUE(tool.waitForReadyRead(60000));
+      EXPECT_EQ(tool.readLine().trimmed().toStdString(), answer);
+    }
+  }
+  tool.closeWriteChannel();
+  ASSERT_TRUE(tool.waitForFinished(60000));
+  EXPECT_EQ(tool.exitCode(), 0);
+  EXPECT_EQ(tool.readAllStandardError().toStdString(), "");
 }
 
 }  // namespace
