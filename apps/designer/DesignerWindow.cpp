@@ -195,8 +195,12 @@ void DesignerWindow::BuildEditMenu() {
   m_designActions.push_back(
       AddAction(edit, "copy", "コピー(&C)", QKeySequence::Copy, [&e] { e.Copy(); }));
   m_designActions.push_back(AddAction(edit, "paste", "貼り付け(&P)", QKeySequence::Paste, [this] {
-    if (!m_editor->Paste())
+    std::string error;
+    if (m_editor->Paste(error)) return;
+    if (error.empty())
       statusBar()->showMessage("クリップボードに貼り付けられるコントロールがありません");
+    else
+      ShowErrorBox(this, "貼り付けられません。\n" + QString::fromStdString(error));
   }));
   m_designActions.push_back(AddAction(edit, "duplicate", "複製(&U)",
                                       QKeySequence(Qt::CTRL | Qt::Key_D), [&e] { e.Duplicate(); }));

@@ -149,15 +149,19 @@ void FormEditor::Cut() {
   DeleteSelection();
 }
 
-bool FormEditor::Paste() {
+bool FormEditor::Paste(std::string& error) {
+  error.clear();
   const QMimeData* data = QApplication::clipboard()->mimeData();
   if (!data) return false;
-  const QByteArray json =
-      data->hasFormat(kFormMimeType) ? data->data(kFormMimeType) : data->text().toUtf8();
+  const bool ours = data->hasFormat(kFormMimeType);
+  const QByteArray json = ours ? data->data(kFormMimeType) : data->text().toUtf8();
   io::Form form;
-  std::string error;
-  if (json.isEmpty() || !io::ParseForm(json, "clipboard", form, error) || form.controls.empty())
+  if (json.isEmpty() || !io::ParseForm(json, "clipboard", form, error)) {
+    // Plain text that is no form at all is not a failed paste, only nothing to paste.
+    if (!ours && !json.trimmed().startsWith('{')) error.clear();
     return false;
+  }
+  if (form.controls.empty()) return false;
   AddForm(form, "貼り付け");
   return true;
 }

@@ -36,8 +36,9 @@ class FormEditor {
   QByteArray SelectionAsJson();
   void Copy();
   void Cut();
-  // Adds the controls of the clipboard's form; false when it holds none.
-  bool Paste();
+  // Adds the controls of the clipboard's form; false when it holds none, with error saying why
+  // when it holds something the form reader refuses.
+  bool Paste(std::string& error);
   // Adds the controls of a form, renamed where a name is taken and moved on by a grid step
   // while they would cover controls at the same place; they become the selection.
   void AddForm(const io::Form& form, const QString& text);

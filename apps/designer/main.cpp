@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QStringList>
 
 #include "apps/designer/DesignerWindow.h"
@@ -14,6 +15,7 @@
 #include "apps/designer/SampleForm.h"
 #include "apps/designer/Screenshots.h"
 #include "apps/designer/Translations.h"
+#include "apps/io/Limits.h"
 
 namespace {
 
@@ -57,6 +59,10 @@ int main(int argc, char** argv) {
 
   tintrail::qt::DesignerWindow window;
   window.ShowForm(tintrail::qt::MakeSampleForm(), QString());
+  for (const std::string& problem : tintrail::io::LimitProblems()) {
+    std::fprintf(stderr, "tintrail_designer: warning: %s\n", problem.c_str());
+    window.Log().appendPlainText("警告: " + QString::fromStdString(problem));
+  }
   window.show();
   if (args.size() == 2) window.OpenWhenShown(args[1]);
   return app.exec();

@@ -1,6 +1,5 @@
 #include "apps/io/Limits.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -11,13 +10,36 @@ namespace tintrail::io {
 
 namespace {
 
-int64_t FromEnvironment(const char* variable, int64_t fallback) {
+// The variable's limit, or the fallback with a line in problems saying why.
+int64_t FromEnvironment(const char* variable, const char* unit, int64_t fallback,
+                        std::vector<std::string>* problems) {
   const char* text = std::getenv(variable);
   if (text == nullptr) return fallback;
   int64_t value = 0;
   const char* last = text + std::strlen(text);
   const auto [ptr, ec] = std::from_chars(text, last, value);
-  return ec == std::errc() && ptr == last && value > 0 ? value : fallback;
+  const char* why = nullptr;
+  if (ec == std::errc::result_out_of_range)
+    why = "is too large for a limit";
+  else if (ec != std::errc() || ptr != last)
+    why = "is not a whole number";
+  else if (value <= 0)
+    why = "is not a positive number";
+  if (why == nullptr) return value;
+  if (problems)
+    problems->push_back(std::string(variable) + "=\"" + text + "\" " + why + "; the limit of " +
+                        std::to_string(fallback) + " " + unit + " is used");
+  return fallback;
+}
+
+struct LimitsInForce {
+  std::vector<std::string> problems;
+  ReadLimits limits = LimitsFromEnvironment(&problems);
+};
+
+const LimitsInForce& InForce() {
+  static const LimitsInForce inForce;
+  return inForce;
 }
 
 }  // namespace
@@ -26,20 +48,27 @@ ReadLimits DefaultLimits() {
   return ReadLimits{int64_t{64} << 20, int64_t{1} << 24, int64_t{1} << 26};
 }
 
-ReadLimits LimitsFromEnvironment() {
+ReadLimits LimitsFromEnvironment(std::vector<std::string>* problems) {
   const ReadLimits defaults = DefaultLimits();
   ReadLimits limits;
-  limits.fileBytes = FromEnvironment(kFileBytesVariable, defaults.fileBytes);
-  limits.picturePixels = std::min(FromEnvironment(kPicturePixelsVariable, defaults.picturePixels),
-                                  gdi::kMaxBitmapPixels);
-  limits.formPixels = FromEnvironment(kFormPixelsVariable, defaults.formPixels);
+  limits.fileBytes = FromEnvironment(kFileBytesVariable, "bytes", defaults.fileBytes, problems);
+  limits.picturePixels = FromEnvironment(kPicturePixelsVariable, "pixels",
+                                         defaults.picturePixels, problems);
+  if (limits.picturePixels > gdi::kMaxBitmapPixels) {
+    if (problems)
+      problems->push_back(std::string(kPicturePixelsVariable) + "=\"" +
+                          std::getenv(kPicturePixelsVariable) +
+                          "\" is more than the raster draws; the limit of " +
+                          std::to_string(gdi::kMaxBitmapPixels) + " pixels is used");
+    limits.picturePixels = gdi::kMaxBitmapPixels;
+  }
+  limits.formPixels = FromEnvironment(kFormPixelsVariable, "pixels", defaults.formPixels, problems);
   return limits;
 }
 
-const ReadLimits& Limits() {
-  static const ReadLimits limits = LimitsFromEnvironment();
-  return limits;
-}
+const ReadLimits& Limits() { return InForce().limits; }
+
+const std::vector<std::string>& LimitProblems() { return InForce().problems; }
 
 std::string OverLimit(int64_t limit, const char* unit, const char* variable) {
   return "more than the limit of " + std::to_string(limit) + " " + unit + " (" + variable + ")";

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tintrail::io {
 
@@ -25,11 +26,14 @@ inline constexpr const char* kFormPixelsVariable = "TINTRAIL_MAX_FORM_PIXELS";
 ReadLimits DefaultLimits();
 
 // The defaults, each replaced by its environment variable when that holds a positive whole
-// number; a picture limit above the raster's is lowered to it.
-ReadLimits LimitsFromEnvironment();
+// number; a picture limit above the raster's is lowered to it. Each variable set to anything
+// else adds to problems a line naming it, its text, why, and the limit used instead.
+ReadLimits LimitsFromEnvironment(std::vector<std::string>* problems = nullptr);
 
-// The limits in force, read from the environment on first use.
+// The limits in force, read from the environment on first use, and what was wrong with the
+// variables then; the programs tell these as warnings when they start.
 const ReadLimits& Limits();
+const std::vector<std::string>& LimitProblems();
 
 // "more than the limit of N bytes (VARIABLE)", the tail of every refusal.
 std::string OverLimit(int64_t limit, const char* unit, const char* variable);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/io/Limits.h"
 #include "apps/tintrail/Script.h"
 
 namespace {
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
   // The limits keep every file within memory; should memory still run out, the command says
   // so instead of aborting.
   try {
+    for (const std::string& problem : tintrail::io::LimitProblems())
+      std::cerr << "tintrail: warning: " << problem << '\n';
     const int code = Main(argc, argv);
     // What a command printed and could not write is a failure, whatever the command found.
     if (code == tintrail::kExitSuccess && !tintrail::OutputWritten(std::cout, std::cerr))

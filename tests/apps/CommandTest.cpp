@@ -100,6 +100,9 @@ TEST_F(Command, UsageAndItsOwnErrorsGoToStandardErrorWithTheirExitCodes) {
   };
   const Case cases[] = {
       {"--help", "--help", "", 0, "usage:", ""},
+      {"a limit variable that is no limit", "--help", "TINTRAIL_MAX_FILE_BYTES=1e30", 0, "usage:",
+       "tintrail: warning: TINTRAIL_MAX_FILE_BYTES=\"1e30\" is not a whole number; the limit of "
+       "67108864 bytes is used"},
       {"no arguments", "", "", 2, "", "usage:"},
       {"an unknown command", "paint", "", 2, "", "tintrail: unknown command paint"},
       {"--out without a file", "render " + form + " --out", "", 2, "",

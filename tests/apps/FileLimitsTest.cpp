@@ -164,24 +164,43 @@ TEST(Limits, ComeFromTheEnvironmentAndThePictureLimitNeverPassesTheRasters) {
     const char* fileBytes;
     const char* picturePixels;
     ReadLimits expected;
+    std::vector<std::string> problems;
   };
   const ReadLimits defaults = DefaultLimits();
+  const std::string kept = "; the limit of 67108864 bytes is used";
   const Case cases[] = {
-      {"unset", nullptr, nullptr, defaults},
-      {"set", "4096", "100", {4096, 100, defaults.formPixels}},
-      {"not a number", "lots", "-5", defaults},
+      {"unset", nullptr, nullptr, defaults, {}},
+      {"set", "4096", "100", {4096, 100, defaults.formPixels}, {}},
+      {"not a number", "lots", "-5", defaults,
+       {"TINTRAIL_MAX_FILE_BYTES=\"lots\" is not a whole number" + kept,
+        "TINTRAIL_MAX_PICTURE_PIXELS=\"-5\" is not a positive number; the limit of 16777216 "
+        "pixels is used"}},
+      {"a unit after the number", "100x", nullptr, defaults,
+       {"TINTRAIL_MAX_FILE_BYTES=\"100x\" is not a whole number" + kept}},
+      {"an exponent", "1e30", nullptr, defaults,
+       {"TINTRAIL_MAX_FILE_BYTES=\"1e30\" is not a whole number" + kept}},
+      {"negative", "-1", nullptr, defaults,
+       {"TINTRAIL_MAX_FILE_BYTES=\"-1\" is not a positive number" + kept}},
+      {"beyond 64 bits", "99999999999999999999", nullptr, defaults,
+       {"TINTRAIL_MAX_FILE_BYTES=\"99999999999999999999\" is too large for a limit" + kept}},
+      {"empty", "", nullptr, defaults,
+       {"TINTRAIL_MAX_FILE_BYTES=\"\" is not a whole number" + kept}},
       {"a picture beyond the raster", nullptr, "100000000000",
-       {defaults.fileBytes, gdi::kMaxBitmapPixels, defaults.formPixels}},
+       {defaults.fileBytes, gdi::kMaxBitmapPixels, defaults.formPixels},
+       {"TINTRAIL_MAX_PICTURE_PIXELS=\"100000000000\" is more than the raster draws; the limit "
+        "of 67108864 pixels is used"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.fileBytes ? setenv(kFileBytesVariable, c.fileBytes, 1) : unsetenv(kFileBytesVariable);
     c.picturePixels ? setenv(kPicturePixelsVariable, c.picturePixels, 1)
                     : unsetenv(kPicturePixelsVariable);
-    const ReadLimits limits = LimitsFromEnvironment();
+    std::vector<std::string> problems;
+    const ReadLimits limits = LimitsFromEnvironment(&problems);
     EXPECT_EQ(limits.fileBytes, c.expected.fileBytes);
     EXPECT_EQ(limits.picturePixels, c.expected.picturePixels);
     EXPECT_EQ(limits.formPixels, c.expected.formPixels);
+    EXPECT_EQ(problems, c.problems);
   }
   unsetenv(kFileBytesVariable);
   unsetenv(kPicturePixelsVariable);

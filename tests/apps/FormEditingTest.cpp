@@ -6,6 +6,8 @@
 #include <functional>
 
 #include <QAction>
+#include <QClipboard>
+#include <QMimeData>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -214,6 +216,40 @@ TEST_F(FormEditingTest, PastedControlsWhoseNamesAreTakenGetTheFirstFreeNumbersOf
   EXPECT_EQ(namesFrom(3), "Tintrail2 Tintrail4 Tintrail5 Dial1 Dial7 x_");
   window.Editor().AddForm(pasted, "貼り付け");
   EXPECT_EQ(namesFrom(9), "Tintrail6 Tintrail7 Tintrail8 Dial2 Dial3 x_1");
+}
+
+TEST_F(FormEditingTest, APasteTheReaderRefusesSaysWhyAndPlainTextIsNothingToPaste) {
+  struct Case {
+    const char* name;
+    const char* format;
+    QByteArray data;
+    const char* said;  // a part of the one message; null for none
+  };
+  const Case cases[] = {
+      {"not JSON", kFormMimeType, "{\"format\": ", "clipboard"},
+      {"not a form", kFormMimeType, R"({"format": "other", "version": 1, "controls": []})",
+       "clipboard"},
+      {"a form's JSON as text with a bad control", "text/plain",
+       R"({"format": "Orvo_Tintrail form", "version": 1, "controls": [{"name": 5}]})",
+       "clipboard"},
+      {"plain text", "text/plain", "hello", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* data = new QMimeData;
+    data->setData(c.format, c.data);
+    QApplication::clipboard()->setMimeData(data);
+    Trigger("paste");
+    const QStringList messages = testing::TakeMessages();
+    if (!c.said) {
+      EXPECT_TRUE(messages.isEmpty());
+    } else {
+      ASSERT_EQ(messages.size(), 1);
+      EXPECT_TRUE(messages[0].startsWith("貼り付けられません。")) << messages[0].toStdString();
+      EXPECT_TRUE(messages[0].contains(c.said)) << messages[0].toStdString();
+    }
+    EXPECT_EQ(Canvas().Controls().size(), 5u);
+  }
 }
 
 TEST_F(FormEditingTest, TheBandAndModifierClicksMakeAMultipleSelection) {
