@@ -93,6 +93,53 @@ std::string FolderOf(const std::string& path) {
   return parent.empty() ? "." : parent.string();
 }
 
+// The file a path names, following symbolic links (each relative to its own folder), so a save
+// replaces the file a link points to and the link stays a link. Up to 40 links, as the system
+// follows; past that the path itself, whose open then fails with the system's reason.
+std::string Target(const std::string& path) {
+  std::filesystem::path at = path;
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(at, ec); ++hops) {
+    const std::filesystem::path link = std::filesystem::read_symlink(at, ec);
+    if (ec) break;
+    at = link.is_absolute() ? link : at.parent_path() / link;
+  }
+  return at.string();
+}
+
+// Writes bytes straight into what is there: a pipe, a device, anything but a regular file,
+// which has no folder entry to replace (and a reader may be waiting on it).
+bool WriteInPlace(const std::string& path, const QByteArray& bytes, std::string& error) {
+  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+  if (!fd.Valid() || !WriteAll(fd.Get(), bytes) || !fd.Close()) {
+    error = path + ": cannot be written: " + Reason();
+    return false;
+  }
+  return true;
+}
+
+// Writes a new file beside path and renames it over path; messages name the file as shown.
+bool ReplaceRegularFile(const std::string& path, const std::string& shown, const QByteArray& bytes,
+                        std::string& error) {
+  TemporaryName name(path);
+  Descriptor fd(name.Create());
+  const auto fail = [&](const char* what) {
+    error = shown + ": " + what + ": " + Reason();
+    return false;
+  };
+  if (!fd.Valid()) return fail("cannot be written");
+  if (::fchmod(fd.Get(), ModeFor(path)) != 0) return fail("cannot be written");
+  if (!WriteAll(fd.Get(), bytes)) return fail("cannot be written");
+  if (::fsync(fd.Get()) != 0) return fail("cannot be written to the disk");
+  if (!fd.Close()) return fail("cannot be written");
+  if (::rename(name.Name().c_str(), path.c_str()) != 0) return fail("cannot replace the file");
+  name.Keep();
+  // The rename itself reaches the disk with the folder's entries.
+  Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Valid()) ::fsync(folder.Get());
+  return true;
+}
+
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, int64_t limit, QByteArray& out, std::string& error) {
@@ -127,23 +174,15 @@ bool ReadFileBytes(const std::string& path, int64_t limit, QByteArray& out, std:
 }
 
 bool ReplaceFile(const std::string& path, const QByteArray& bytes, std::string& error) {
-  TemporaryName name(path);
-  Descriptor fd(name.Create());
-  const auto fail = [&](const char* what) {
-    error = path + ": " + what + ": " + Reason();
+  const std::string target = Target(path);
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+    return ReplaceRegularFile(target, path, bytes, error);
+  if (S_ISDIR(info.st_mode)) {
+    error = path + ": is a folder, not a file";
     return false;
-  };
-  if (!fd.Valid()) return fail("cannot be written");
-  if (::fchmod(fd.Get(), ModeFor(path)) != 0) return fail("cannot be written");
-  if (!WriteAll(fd.Get(), bytes)) return fail("cannot be written");
-  if (::fsync(fd.Get()) != 0) return fail("cannot be written to the disk");
-  if (!fd.Close()) return fail("cannot be written");
-  if (::rename(name.Name().c_str(), path.c_str()) != 0) return fail("cannot replace the file");
-  name.Keep();
-  // The rename itself reaches the disk with the folder's entries.
-  Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Valid()) ::fsync(folder.Get());
-  return true;
+  }
+  return WriteInPlace(path, bytes, error);
 }
 
 }  // namespace tintrail::io

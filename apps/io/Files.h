@@ -17,6 +17,9 @@ bool ReadFileBytes(const std::string& path, int64_t limit, QByteArray& out, std:
 // Writes bytes to a new file in the same folder, checks every write, flushes it to the disk and
 // renames it over path; the old file is replaced only by a complete new one. On any failure
 // the new file is removed, path is left as it was, and error names the file and the reason.
+// A symbolic link is followed: the file it points to is replaced and the link stays. What is
+// not a regular file (a pipe, a device such as /dev/stdout) is written in place, as it has no
+// folder entry to replace; a folder is refused.
 bool ReplaceFile(const std::string& path, const QByteArray& bytes, std::string& error);
 
 }  // namespace tintrail::io

@@ -4,13 +4,16 @@
 // old file only with a complete new one.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -156,6 +159,57 @@ TEST_F(Files, AReadStopsAtTheSizeLimitAndRefusesFoldersAndEndlessFiles) {
       EXPECT_NE(error.find(c.said), std::string::npos) << error;
     }
   }
+}
+
+TEST_F(Files, ASaveReplacesTheFileALinkPointsToAndWritesIntoWhatIsNoRegularFile) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("forms"));
+  std::string error;
+  ASSERT_TRUE(ReplaceFile(Path("forms/real.json"), "old", error)) << error;
+  struct Case {
+    const char* name;
+    std::string link;    // made as a symbolic link to target
+    std::string target;  // as the link holds it
+    std::string real;    // the file that then holds the bytes
+  };
+  const Case cases[] = {
+      {"an absolute link", Path("abs.json"), Path("forms/real.json"), Path("forms/real.json")},
+      {"a link relative to its folder", Path("forms/rel.json"), "real.json",
+       Path("forms/real.json")},
+      {"a link to a link", Path("twice.json"), "abs.json", Path("forms/real.json")},
+      {"a link to no file yet", Path("dangling.json"), "forms/new.json", Path("forms/new.json")},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(::symlink(c.target.c_str(), c.link.c_str()), 0) << std::strerror(errno);
+    const QByteArray bytes = "saved " + QByteArray::number(++n);
+    ASSERT_TRUE(ReplaceFile(c.link, bytes, error)) << error;
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(c.link)).isSymLink());
+    QByteArray read;
+    ASSERT_TRUE(ReadFileBytes(c.real, 1000, read, error)) << error;
+    EXPECT_EQ(read, bytes);
+  }
+  EXPECT_EQ(QDir(dir.filePath("forms")).entryList(QDir::Files | QDir::System).size(), 3);
+
+  // A pipe gets the bytes in place; its reader, holding both ends, waits for them.
+  const std::string fifo = Path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(ReplaceFile(fifo, "through the pipe", error)) << error;
+  char got[64] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 16);
+  EXPECT_STREQ(got, "through the pipe");
+  ::close(reader);
+  struct stat info {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  // A device is written as it is, never replaced.
+  EXPECT_TRUE(ReplaceFile("/dev/null", "nothing", error)) << error;
+  ASSERT_EQ(::lstat("/dev/null", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+  EXPECT_FALSE(ReplaceFile(dir.path().toStdString(), "x", error));
+  EXPECT_EQ(error, dir.path().toStdString() + ": is a folder, not a file");
 }
 
 TEST(Limits, ComeFromTheEnvironmentAndThePictureLimitNeverPassesTheRasters) {
