@@ -1,26 +1,21 @@
 // Decodes fuzzed bytes as a BMP, ICO or PNG picture through our loader and, when one decodes,
 // draws it as the background, the center line and the pick of a small control: a picture
 // must decode or be refused with a reason, within the pixel limit, and draw without a fault.
-#include <cstdlib>
-
 #include "apps/io/PictureFile.h"
 #include "control/Tintrail.h"
 #include "fuzz/FuzzEdges.h"
+#include "fuzz/FuzzPictures.h"
 #include "host/RecordingHost.h"
 #include "platform/raster/gdi_host.h"
 
 namespace {
 
 constexpr const char* kFormats[] = {"bmp", "ico", "png"};
-// Pixels a fuzzed picture may have: enough for every path of the decoders, small enough to
-// keep each run short.
-constexpr int64_t kPixels = 1 << 16;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  setenv("TINTRAIL_MAX_PICTURE_PIXELS", std::to_string(kPixels).c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  tintrail::fuzz::LowerPictureLimit();
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // The control's state in a container's property bag and in a stream. Both go through the
 // core's own bag, so the keys, the defaults left out and the conversions are those of
-// ReadProperties and WriteProperties. The stream format is described in docs/ocx.md.
+// ReadProperties and WriteProperties. The stream's format is the portable one of
+// platform/propertystream.h; here are only the pictures' files, made and decoded by OLE.
 #include <windows.h>
 #include <oleauto.h>
 
@@ -11,45 +12,16 @@
 #include "control/PropertyTable.h"
 #include "ocx/TintrailObject.h"
 #include "platform/com/PictureBridge.h"
+#include "platform/com/StreamSource.h"
 #include "platform/com/Text.h"
 #include "platform/com/VariantBridge.h"
 #include "platform/propertybag.h"
+#include "platform/propertystream.h"
 
 namespace tintrail::ocx {
 namespace {
 
-constexpr char kStreamMagic[4] = {'O', 'T', 'S', '1'};
-
-enum class StreamType : uint8_t { I2 = 1, I4 = 2, Bool = 3, R8 = 4, Str = 5, Picture = 6 };
-
-// ---- Writing ----
-
-class StreamWriter {
- public:
-  explicit StreamWriter(IStream* stream) : m_stream(stream) {}
-  void Bytes(const void* data, size_t size) {
-    if (FAILED(m_hr) || size == 0) return;
-    ULONG written = 0;
-    m_hr = m_stream->Write(data, static_cast<ULONG>(size), &written);
-    if (SUCCEEDED(m_hr) && written != size) m_hr = STG_E_MEDIUMFULL;
-  }
-  template <class T>
-  void Value(T v) {
-    Bytes(&v, sizeof v);
-  }
-  void Text(const std::string& s) {
-    Value(static_cast<uint32_t>(s.size()));
-    Bytes(s.data(), s.size());
-  }
-  HRESULT Result() const { return m_hr; }
-  void Fail(HRESULT hr) {
-    if (SUCCEEDED(m_hr)) m_hr = hr;
-  }
-
- private:
-  IStream* m_stream;
-  HRESULT m_hr = S_OK;
-};
+// ---- Pictures' files ----
 
 // A bitmap as the bytes of a 24-bit BMP file, which every picture loader reads back (some take
 // 32-bit files for all-transparent and show them white).
@@ -88,167 +60,88 @@ std::vector<uint8_t> BitmapFileBytes(HBITMAP bitmap, HRESULT& hr) {
 
 // A picture's file: a bitmap as a 24-bit BMP, anything else as OLE picture objects write
 // themselves into a stream.
-std::vector<uint8_t> PictureBytes(const PictureRef& picture, HRESULT& hr) {
-  hr = S_OK;
-  if (!picture) return {};
+HRESULT EncodePicture(const PictureRef& picture, std::vector<uint8_t>& file) {
+  HRESULT hr = S_OK;
   if (picture->Type() == PICTYPE_BITMAP) {
-    return BitmapFileBytes(static_cast<HBITMAP>(picture->Handle()), hr);
+    file = BitmapFileBytes(static_cast<HBITMAP>(picture->Handle()), hr);
+    return hr;
   }
-  std::vector<uint8_t> bytes;
   com::ComPtr<IPictureDisp> ole;
   hr = com::PictureToOle(picture, ole.Receive());
-  if (FAILED(hr) || !ole) return bytes;
+  if (FAILED(hr)) return hr;
   com::ComPtr<IPersistStream> persist = ole.As<IPersistStream>();
   com::ComPtr<IStream> memory;
-  if (!persist || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, memory.Receive()))) {
-    hr = E_FAIL;
-    return bytes;
-  }
-  hr = persist->Save(memory.Get(), TRUE);
-  if (FAILED(hr)) return bytes;
+  if (!persist) return E_FAIL;
+  hr = CreateStreamOnHGlobal(nullptr, TRUE, memory.Receive());
+  if (SUCCEEDED(hr)) hr = persist->Save(memory.Get(), TRUE);
   STATSTG stat{};
-  memory->Stat(&stat, STATFLAG_NONAME);
-  bytes.resize(static_cast<size_t>(stat.cbSize.QuadPart));
-  LARGE_INTEGER zero{};
-  memory->Seek(zero, STREAM_SEEK_SET, nullptr);
-  ULONG read = 0;
-  hr = memory->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read);
-  return bytes;
+  if (SUCCEEDED(hr)) hr = memory->Stat(&stat, STATFLAG_NONAME);
+  if (FAILED(hr)) return hr;
+  if (stat.cbSize.QuadPart > kMaxStreamPicture) return E_INVALIDARG;
+  file.resize(static_cast<size_t>(stat.cbSize.QuadPart));
+  const LARGE_INTEGER zero{};
+  hr = memory->Seek(zero, STREAM_SEEK_SET, nullptr);
+  size_t got = 0;
+  com::StreamSource source(memory.Get());
+  if (SUCCEEDED(hr)) hr = source.Read(file.data(), file.size(), got);
+  return SUCCEEDED(hr) && got != file.size() ? E_FAIL : hr;
 }
 
-void WriteEntry(StreamWriter& out, const std::string& key, const Variant& v) {
-  out.Text(key);
-  switch (v.Type()) {
-    case VarType::I2:
-      out.Value(StreamType::I2);
-      out.Value(v.AsI2());
-      break;
-    case VarType::I4:
-      out.Value(StreamType::I4);
-      out.Value(v.AsI4());
-      break;
-    case VarType::Bool:
-      out.Value(StreamType::Bool);
-      out.Value(v.AsBool());
-      break;
-    case VarType::R8:
-      out.Value(StreamType::R8);
-      out.Value(v.AsR8());
-      break;
-    case VarType::Str:
-      out.Value(StreamType::Str);
-      out.Text(v.AsStr());
-      break;
-    case VarType::Picture: {
-      out.Value(StreamType::Picture);
-      HRESULT hr = S_OK;
-      const std::vector<uint8_t> bytes = PictureBytes(v.AsPic(), hr);
-      if (FAILED(hr)) out.Fail(hr);
-      out.Value(static_cast<uint32_t>(bytes.size()));
-      out.Bytes(bytes.data(), bytes.size());
-      break;
-    }
-    case VarType::Empty:
-      out.Fail(E_UNEXPECTED);
-      break;
-  }
-}
-
-// ---- Reading ----
-
-class StreamReader {
- public:
-  explicit StreamReader(IStream* stream) : m_stream(stream) {}
-  bool Bytes(void* data, size_t size) {
-    if (FAILED(m_hr)) return false;
-    if (size == 0) return true;
-    ULONG read = 0;
-    m_hr = m_stream->Read(data, static_cast<ULONG>(size), &read);
-    if (SUCCEEDED(m_hr) && read != size) m_hr = STG_E_READFAULT;
-    return SUCCEEDED(m_hr);
-  }
-  template <class T>
-  bool Value(T& v) {
-    return Bytes(&v, sizeof v);
-  }
-  bool Text(std::string& s) {
-    uint32_t size = 0;
-    if (!Value(size) || size > kMaxText) return Fail();
-    s.resize(size);
-    return Bytes(s.data(), size);
-  }
-  bool Fail() {
-    if (SUCCEEDED(m_hr)) m_hr = STG_E_READFAULT;
-    return false;
-  }
-  HRESULT Result() const { return m_hr; }
-  IStream* Stream() const { return m_stream; }
-
-  static constexpr uint32_t kMaxText = 1u << 20;
-
- private:
-  IStream* m_stream;
-  HRESULT m_hr = S_OK;
-};
-
-bool ReadPicture(StreamReader& in, Variant& out) {
-  uint32_t size = 0;
-  if (!in.Value(size)) return false;
-  if (size == 0) {
-    out = Variant::Pic(nullptr);
-    return true;
-  }
-  std::vector<uint8_t> bytes(size);
-  if (!in.Bytes(bytes.data(), size)) return false;
+// A picture through OLE's loader, from a file whose shape the stream's reader has checked.
+HRESULT DecodePicture(std::span<const uint8_t> file, const PictureFileShape&, PictureRef& out) {
   com::ComPtr<IStream> memory;
-  if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, memory.Receive()))) return in.Fail();
-  memory->Write(bytes.data(), size, nullptr);
-  LARGE_INTEGER zero{};
-  memory->Seek(zero, STREAM_SEEK_SET, nullptr);
+  HRESULT hr = CreateStreamOnHGlobal(nullptr, TRUE, memory.Receive());
+  ULONG written = 0;
+  if (SUCCEEDED(hr)) hr = memory->Write(file.data(), static_cast<ULONG>(file.size()), &written);
+  if (SUCCEEDED(hr) && written != file.size()) hr = E_OUTOFMEMORY;
+  const LARGE_INTEGER zero{};
+  if (SUCCEEDED(hr)) hr = memory->Seek(zero, STREAM_SEEK_SET, nullptr);
   com::ComPtr<IPicture> picture;
-  if (FAILED(OleLoadPicture(memory.Get(), static_cast<LONG>(size), FALSE, IID_IPicture,
-                            picture.ReceiveVoid()))) {
-    return in.Fail();
+  if (SUCCEEDED(hr)) {
+    hr = OleLoadPicture(memory.Get(), static_cast<LONG>(file.size()), FALSE, IID_IPicture,
+                        picture.ReceiveVoid());
   }
-  out = Variant::Pic(com::PictureFromOle(picture.Get()));
-  return true;
+  if (FAILED(hr)) return hr;
+  out = com::PictureFromOle(picture.Get());
+  return S_OK;
 }
 
-bool ReadEntry(StreamReader& in, std::string& key, Variant& out) {
-  StreamType type{};
-  if (!in.Text(key) || !in.Value(type)) return false;
-  switch (type) {
-    case StreamType::I2: {
-      int16_t v = 0;
-      if (in.Value(v)) out = Variant::I2(v);
-      break;
-    }
-    case StreamType::I4: {
-      int32_t v = 0;
-      if (in.Value(v)) out = Variant::I4(v);
-      break;
-    }
-    case StreamType::Bool: {
-      VARIANT_BOOL v = 0;
-      if (in.Value(v)) out = Variant::Bool(v != VARIANT_FALSE);
-      break;
-    }
-    case StreamType::R8: {
-      double v = 0;
-      if (in.Value(v)) out = Variant::R8(v);
-      break;
-    }
-    case StreamType::Str: {
-      std::string v;
-      if (in.Text(v)) out = Variant::Str(std::move(v));
-      break;
-    }
-    case StreamType::Picture:
-      return ReadPicture(in, out);
-    default:
-      return in.Fail();
+// A stream is loaded whole or not at all: every key it holds is a persisted property and every
+// value converts to that property's type, so ReadProperties cannot stop half way through it.
+HRESULT CheckWhole(const PropertyBag& values) {
+  size_t known = 0;
+  for (const PropertyInfo* p : PropertyTable::ReadOrder()) {
+    Variant value;
+    const HRESULT hr = values.Read(p->name, p->bagDefault, value);
+    if (FAILED(hr)) return hr;
+    if (values.Find(p->name)) ++known;
   }
-  return SUCCEEDED(in.Result());
+  return known == values.Keys().size() ? S_OK : STG_E_READFAULT;
+}
+
+// One key of the container's bag into values: its value, none when the bag has no such key,
+// or, for a value that has no Variant, the key marked unreadable and the failure returned.
+HRESULT ReadKey(IPropertyBag& bag, const char* name, IErrorLog* log, PropertyBag& values) {
+  VARIANT v;
+  VariantInit(&v);
+  HRESULT hr = S_OK;
+  if (SUCCEEDED(bag.Read(com::Widen(name).c_str(), &v, log))) {
+    Variant value;
+    hr = com::FromVariant(v, value);
+    if (SUCCEEDED(hr)) {
+      values.Set(name, std::move(value));
+    } else {
+      values.SetUnreadable(name, hr);
+    }
+  }
+  VariantClear(&v);
+  return hr;
+}
+
+HRESULT WriteAll(IStream* stream, const std::vector<uint8_t>& bytes) {
+  ULONG written = 0;
+  const HRESULT hr = stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written);
+  return SUCCEEDED(hr) && written != bytes.size() ? STG_E_MEDIUMFULL : hr;
 }
 
 }  // namespace
@@ -285,19 +178,14 @@ HRESULT TintrailObject::InitNew() {
 
 HRESULT TintrailObject::IsDirty() { return m_dirty ? S_OK : S_FALSE; }
 
-// Each key is read as the bag holds it; the core's bag converts it as ReadProperties asks.
+// Each key is read as the bag holds it; the core's bag converts it as ReadProperties asks. A
+// value of a type the core has no Variant for stops the reading there: ReadProperties meets it
+// as a value that does not convert, keeps the keys before it and reads none after it.
 HRESULT TintrailObject::LoadBag(IPropertyBag* bag, IErrorLog* log) {
   if (!bag) return E_POINTER;
   PropertyBag values;
   for (const PropertyInfo* p : PropertyTable::ReadOrder()) {
-    const std::wstring key = com::Widen(p->name);
-    VARIANT v;
-    VariantInit(&v);
-    if (SUCCEEDED(bag->Read(key.c_str(), &v, log))) {
-      Variant value;
-      if (SUCCEEDED(com::FromVariant(v, value))) values.Set(p->name, std::move(value));
-    }
-    VariantClear(&v);
+    if (FAILED(ReadKey(*bag, p->name, log, values))) break;
   }
   m_initialized = true;
   const HRESULT hr = m_control.ReadProperties(values);
@@ -324,22 +212,13 @@ HRESULT TintrailObject::SaveBag(IPropertyBag* bag, BOOL clearDirty) {
 
 HRESULT TintrailObject::LoadStream(IStream* stream) {
   if (!stream) return E_POINTER;
-  StreamReader in(stream);
-  char magic[4] = {};
-  uint32_t count = 0;
-  if (!in.Bytes(magic, sizeof magic) || std::memcmp(magic, kStreamMagic, sizeof magic) != 0 ||
-      !in.Value(count) || count > PropertyTable::All().size()) {
-    return STG_E_READFAULT;
-  }
+  com::StreamSource source(stream);
   PropertyBag values;
-  for (uint32_t i = 0; i < count; ++i) {
-    std::string key;
-    Variant value;
-    if (!ReadEntry(in, key, value)) return in.Result();
-    values.Set(std::move(key), std::move(value));
-  }
+  HRESULT hr = ReadPropertyStream(source, PropertyTable::All().size(), DecodePicture, values);
+  if (SUCCEEDED(hr)) hr = CheckWhole(values);
+  if (FAILED(hr)) return hr;
   m_initialized = true;
-  const HRESULT hr = m_control.ReadProperties(values);
+  hr = m_control.ReadProperties(values);
   m_dirty = false;
   ViewChanged();
   return hr;
@@ -350,12 +229,11 @@ HRESULT TintrailObject::SaveStream(IStream* stream, BOOL clearDirty) {
   EnsureInitialized();
   PropertyBag values;
   m_control.WriteProperties(values);
-  StreamWriter out(stream);
-  out.Bytes(kStreamMagic, sizeof kStreamMagic);
-  out.Value(static_cast<uint32_t>(values.Keys().size()));
-  for (const std::string& key : values.Keys()) WriteEntry(out, key, *values.Find(key));
-  if (SUCCEEDED(out.Result()) && clearDirty) m_dirty = false;
-  return out.Result();
+  std::vector<uint8_t> bytes;
+  HRESULT hr = WritePropertyStream(values, EncodePicture, bytes);
+  if (SUCCEEDED(hr)) hr = WriteAll(stream, bytes);
+  if (SUCCEEDED(hr) && clearDirty) m_dirty = false;
+  return hr;
 }
 
 // The exact size Save would write now: the state is written into memory and measured; the

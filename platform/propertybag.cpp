@@ -25,6 +25,7 @@ bool EqualsDefault(const Variant& value, const Variant& def) {
 }  // namespace
 
 HRESULT PropertyBag::Read(std::string_view key, const Variant& def, Variant& out) const {
+  if (const auto it = m_unreadable.find(key); it != m_unreadable.end()) return it->second;
   const Variant* stored = Find(key);
   if (stored == nullptr) {
     out = def;
@@ -41,18 +42,21 @@ void PropertyBag::Write(std::string_view key, const Variant& value, const Varian
   const bool noPicture = value.Type() == VarType::Picture && !value.AsPic();
   if (noPicture || EqualsDefault(value, def)) {
     // A key left out must not keep a value from an earlier save into the same bag.
-    if (auto it = m_values.find(key); it != m_values.end()) {
-      m_values.erase(it);
-      std::erase(m_order, key);
-    }
+    Remove(key);
     return;
   }
   Set(std::string(key), value);
 }
 
 void PropertyBag::Set(std::string key, Variant value) {
+  if (const auto it = m_unreadable.find(key); it != m_unreadable.end()) m_unreadable.erase(it);
   auto [it, inserted] = m_values.insert_or_assign(key, std::move(value));
   if (inserted) m_order.push_back(std::move(key));
+}
+
+void PropertyBag::SetUnreadable(std::string key, HRESULT why) {
+  Remove(key);
+  m_unreadable.insert_or_assign(std::move(key), why);
 }
 
 const Variant* PropertyBag::Find(std::string_view key) const {
@@ -60,9 +64,17 @@ const Variant* PropertyBag::Find(std::string_view key) const {
   return it == m_values.end() ? nullptr : &it->second;
 }
 
+void PropertyBag::Remove(std::string_view key) {
+  if (const auto it = m_values.find(key); it != m_values.end()) {
+    m_values.erase(it);
+    std::erase(m_order, key);
+  }
+}
+
 void PropertyBag::Clear() {
   m_values.clear();
   m_order.clear();
+  m_unreadable.clear();
 }
 
 }  // namespace tintrail

@@ -21,14 +21,20 @@ class PropertyBag {
 
   // Raw access for containers that load and save bags.
   void Set(std::string key, Variant value);
+  // A key whose value the container holds in a type that has no Variant: reading it fails
+  // with why, as a value that does not convert does. It has no value to Find or to write.
+  void SetUnreadable(std::string key, HRESULT why);
   const Variant* Find(std::string_view key) const;
   // Keys in the order they were first written or set.
   const std::vector<std::string>& Keys() const { return m_order; }
   void Clear();
 
  private:
+  void Remove(std::string_view key);
+
   std::map<std::string, Variant, std::less<>> m_values;
   std::vector<std::string> m_order;
+  std::map<std::string, HRESULT, std::less<>> m_unreadable;
 };
 
 }  // namespace tintrail

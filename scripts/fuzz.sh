@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs each, at most four worker processes at a time unless told otherwise, on the corpus in
-# fuzz/corpus/.
+# fuzz/corpus/ and the seeds the build writes (build/fuzz/seeds/).
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 #   SECONDS  the run time of each target (default 600)
 #   TINTRAIL_FUZZ_RUNS=N     stop each target after N executions in all instead
@@ -11,7 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all=(fuzz_bag fuzz_messages fuzz_pages fuzz_formfile fuzz_formwriter fuzz_picture fuzz_script)
+all=(fuzz_bag fuzz_messages fuzz_pages fuzz_formfile fuzz_formwriter fuzz_picture fuzz_stream
+     fuzz_script)
 seconds=${1:-600}
 shift || true
 targets=("$@")
@@ -36,7 +37,7 @@ run_one() {
   local t=$1 name=${1#fuzz_} corpus="$build/corpus/${1#fuzz_}" dir="$build/run/$1"
   mkdir -p "$corpus"
   rm -rf "$dir" && mkdir -p "$dir"
-  cp -n fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
+  cp -n fuzz/corpus/"$name"/* "$build"/seeds/"$name"/* "$corpus"/ 2>/dev/null || true
   local dict=()
   [ -f "fuzz/$name.dict" ] && dict=(-dict="$PWD/fuzz/$name.dict")
   local limit=(-max_total_time="$seconds")

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/picturefile.h"
 #include "platform/raster/gdi_host.h"
 
 namespace tintrail::io {
@@ -45,7 +46,7 @@ const LimitsInForce& InForce() {
 }  // namespace
 
 ReadLimits DefaultLimits() {
-  return ReadLimits{int64_t{64} << 20, int64_t{1} << 24, int64_t{1} << 26};
+  return ReadLimits{int64_t{64} << 20, kMaxPicturePixels, int64_t{1} << 26};
 }
 
 ReadLimits LimitsFromEnvironment(std::vector<std::string>* problems) {

@@ -215,6 +215,20 @@ TEST_F(FreshControl, AfterAFailedReadThePickComesBackWithTheNextLayout) {
   reference.Terminate();
 }
 
+// A container's value of a type the core has no Variant for (an array, an error value) ends
+// the read at its key as a value that does not convert does.
+TEST_F(FreshControl, AnUnreadableKeyEndsTheReadWithItsFailureAndTheKeysBeforeItStored) {
+  PropertyBag bag;
+  bag.Set("Value", Variant::I4(7));
+  bag.SetUnreadable("Alignment", DISP_E_OVERFLOW);
+  bag.Set("Max", Variant::I4(50));
+  EXPECT_EQ(control.ReadProperties(bag), DISP_E_OVERFLOW);
+  EXPECT_EQ(control.get_Value(), 7);
+  EXPECT_EQ(control.get_Alignment(), 0);
+  EXPECT_EQ(control.get_Max(), 0);
+  EXPECT_EQ(control.State().m_picDefaultPick, nullptr);
+}
+
 TEST_F(FreshControl, AnOverflowingValueEndsTheReadWithOverflow) {
   PropertyBag bag;
   bag.Set("Alignment", Variant::R8(3e9));
