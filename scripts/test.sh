@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds twice (optimised, and with AddressSanitizer + UndefinedBehaviorSanitizer)
 # and runs every test on both builds; then builds the Windows library for 64 and 32 bits
-# and runs its tests under wine. Any failure or sanitizer report fails the run.
+# and runs its tests under wine, and builds the tree once more with clang, warnings as errors.
+# Any failure or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,6 +27,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   run_build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTRAIL_SANITIZE=ON \
   -DTINTRAIL_BENCHMARKS=OFF
 bash scripts/test-windows.sh build/release/ocx/gallery.txt | tee -a "$reports"
+
+# The tree builds with clang as with gcc, without a warning; built only, its tests are gcc's.
+CC=clang CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS=-Werror
+cmake --build build/clang -j "$jobs"
 
 # Every fuzz target, built with clang and the sanitizers, runs a few seconds on its seeds, so a
 # target that stops building or fails at once is caught; scripts/fuzz.sh runs them long.

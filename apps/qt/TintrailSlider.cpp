@@ -1,5 +1,7 @@
 #include "OrvoTintrail/TintrailSlider.h"
 
+#include <type_traits>
+
 #include <QBuffer>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -14,6 +16,18 @@
 #include "platform/rounding.h"
 
 namespace tintrail {
+
+// Each of the widget's enumerators is the control's of the same name, in the enumeration of the
+// same name, with its value; the widget's accessors convert between the two by value.
+#define TINTRAIL_ENUMERATION(Type)
+#define TINTRAIL_MEMBER(Type, Name, Value)                                            \
+  static_assert(std::is_same_v<decltype(TintrailSlider::Name), TintrailSlider::Type> && \
+                TintrailSlider::Name == Value && ::tintrail::Name == Value);
+#define TINTRAIL_END(Type)
+#include "model/EnumerationList.h"
+#undef TINTRAIL_ENUMERATION
+#undef TINTRAIL_MEMBER
+#undef TINTRAIL_END
 
 namespace {
 

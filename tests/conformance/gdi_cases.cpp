@@ -436,8 +436,8 @@ void AddMaskedSequence(std::vector<Case>& cases) {
   // The pick's masked transfer: mask from a colour image, its inverse, then AND and OR.
   cases.push_back({"masked_transfer", 9, 7, Format::Colour, [](HDC dc) {
                      Checker(dc, 9, 7, RGB(10, 200, 10), RGB(200, 10, 200));
-                     const COLORREF mask = RGB(0, 0, 255);
-                     Source image(5, 4, Format::Colour, [mask](HDC s) {
+                     constexpr COLORREF mask = RGB(0, 0, 255);
+                     Source image(5, 4, Format::Colour, [](HDC s) {
                        PaintIndexed(s, 5, 4);
                        SetPixel(s, 0, 0, mask);
                        SetPixel(s, 4, 3, mask);

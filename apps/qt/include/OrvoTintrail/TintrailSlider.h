@@ -67,7 +67,14 @@ class TintrailSlider : public QWidget {
   Q_PROPERTY(enmMousePointer MousePointer READ mousePointer WRITE setMousePointer)
 
  public:
-  // The enumerations of the control, with its own names and values.
+  // The enumerations of the control, with its own names and values, for Qt's meta-object system
+  // (Qt Designer shows them, a .ui file names them). They repeat the control's enumerations
+  // (model/Enums.h, held equal to them in TintrailSlider.cpp) on purpose, so in a program that
+  // includes both these hide those within the class: clang's -Wshadow is quiet about that here.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wshadow"
+#endif
   enum enmAlignment { amLeftTop = 0, amCenter = 1, amRightBottom = 2 };
   Q_ENUM(enmAlignment)
   enum enmBackgroundHatchMode {
@@ -96,6 +103,9 @@ class TintrailSlider : public QWidget {
   Q_ENUM(enmPickMode)
   enum enmTickStyle { tsNone = 0, tsLeTo = 1, tsRiBo = 2, tsBoth = 3 };
   Q_ENUM(enmTickStyle)
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
   // The system colours a colour property can name, with the platform's indexes.
   enum class SystemColor {
