@@ -85,6 +85,8 @@ TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
     Discard(control);
     return nullptr;
   }
+  if (!entry.unknownFields.isEmpty() || !entry.unknownProperties.isEmpty())
+    m_kept[control] = Kept{entry.unknownFields, entry.unknownProperties};
   connect(control, &TintrailSlider::changed, this, [this, control] {
     if (m_onEvent) m_onEvent(*control, "Change");
   });
@@ -100,6 +102,7 @@ TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
 void FormCanvas::Discard(TintrailSlider* control) {
   std::erase(m_selection, control);
   if (m_pressed == control) m_pressed = nullptr;
+  m_kept.erase(control);
   QWidget* parent = control->parentWidget();
   delete control;
   DropIfEmpty(parent);
@@ -122,7 +125,8 @@ bool FormCanvas::Load(const io::Form& form, const std::string& source, std::stri
       for (TintrailSlider* m : made) Discard(m);
       // The form file's own check names the property; a bag it passes that still does not
       // read is told by the control's name alone.
-      io::Form one{{entry}, {}};
+      io::Form one;
+      one.controls.push_back(entry);
       if (io::CheckFormReads(one, source, error))
         error = source + ": コントロール " + entry.name + " のプロパティを読み込めません";
       return false;
@@ -132,6 +136,7 @@ bool FormCanvas::Load(const io::Form& form, const std::string& source, std::stri
   WhileHidden([&] {
     for (TintrailSlider* control : m_controls) Discard(control);
     m_controls = std::move(made);
+    m_unknownKeys = form.unknownKeys;
     m_selection.clear();
     ShowNearView();
   });
@@ -149,6 +154,10 @@ io::FormControl FormCanvas::Entry(size_t index) {
   entry.width = control->width();
   entry.height = control->height();
   ControlOf(*control).WriteProperties(entry.bag);
+  if (const auto kept = m_kept.find(control); kept != m_kept.end()) {
+    entry.unknownFields = kept->second.fields;
+    entry.unknownProperties = kept->second.properties;
+  }
   return entry;
 }
 
@@ -156,6 +165,7 @@ io::Form FormCanvas::Save() {
   io::Form form;
   form.controls.reserve(m_controls.size());
   for (size_t i = 0; i < m_controls.size(); ++i) form.controls.push_back(Entry(i));
+  form.unknownKeys = m_unknownKeys;
   return form;
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QRect>
@@ -172,6 +173,13 @@ class FormCanvas final : public QWidget {
 
   std::vector<TintrailSlider*> m_controls;  // in form order
   std::vector<QWidget*> m_stashes;          // hidden children of this widget
+  // What the form file held that this version does not know, written back as it was.
+  struct Kept {
+    QJsonObject fields;
+    QJsonObject properties;
+  };
+  std::unordered_map<const TintrailSlider*, Kept> m_kept;  // of the controls that hold any
+  QJsonObject m_unknownKeys;
   TintrailSlider* m_pressed = nullptr;      // shown by a press in run mode (see Forward)
   std::vector<TintrailSlider*> m_selection;
   bool m_userMode = false;

@@ -60,7 +60,8 @@ io::FormControl NewEntry(const QString& name, const QRect& place) {
   control.Initialize();
   control.InitProperties();
   io::FormControl entry{name.toStdString(), place.x(),      place.y(),
-                        place.width(),      place.height(), {}};
+                        place.width(),      place.height(), {},
+                        {},                 {}};
   control.WriteProperties(entry.bag);
   control.Terminate();
   return entry;

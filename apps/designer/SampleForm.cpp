@@ -26,7 +26,8 @@ io::FormControl Make(const SampleControl& sample) {
   control.Initialize();
   control.InitProperties();
   for (const Setting& s : sample.settings) control.PutProperty(s.property, s.value);
-  io::FormControl entry{sample.name, sample.left, sample.top, sample.width, sample.height, {}};
+  io::FormControl entry{sample.name, sample.left, sample.top, sample.width, sample.height,
+                        {},          {},          {}};
   control.WriteProperties(entry.bag);
   control.Terminate();
   return entry;

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <limits>
 
@@ -60,6 +61,32 @@ std::string ConversionFault(const Variant& stored, VarType wanted, HRESULT hr) {
   }
   const char* verb = hr == DISP_E_OVERFLOW ? " does not fit a " : " cannot be read as a ";
   return what + verb + TypeName(wanted);
+}
+
+// The keys of the document this version reads and writes.
+const std::initializer_list<const char*> kFormKeys = {"format", "version", "controls"};
+const std::initializer_list<const char*> kControlFields = {"name",  "left",   "top",
+                                                           "width", "height", "properties"};
+
+// The members of o other than those known.
+QJsonObject Unknown(QJsonObject o, std::initializer_list<const char*> known) {
+  for (const char* key : known) o.remove(QLatin1String(key));
+  return o;
+}
+
+// o with the members of extra it does not hold itself: what was kept goes back as it was.
+QJsonObject With(QJsonObject o, const QJsonObject& extra) {
+  for (auto it = extra.begin(); it != extra.end(); ++it)
+    if (!o.contains(it.key())) o.insert(it.key(), it.value());
+  return o;
+}
+
+// Whether a property's value is of a type this version reads.
+bool KnownType(const QJsonValue& value) {
+  const QString type = value.toObject().value("type").toString();
+  for (const char* known : {"Long", "Integer", "Boolean", "Double", "String", "Picture"})
+    if (type == QLatin1String(known)) return true;
+  return !value.isObject();  // not a property at all: refused as one
 }
 
 // The faults of one document, each said once with the place it was found.
@@ -179,13 +206,22 @@ struct Reader {
     if (!o.value("properties").isObject()) return Fail(named, "no properties object");
     const QJsonObject properties = o.value("properties").toObject();
     for (auto it = properties.begin(); it != properties.end(); ++it) {
-      Variant value;
       const std::string key = it.key().toStdString();
+      const bool persisted = IsPersisted(key);
+      if (!persisted) {
+        warnings.push_back(named + ", property " + key +
+                           ": no such property; kept as it is for the next save");
+        out.unknownProperties.insert(it.key(), it.value());
+        // A type this version does not know is a later version's: kept, not read.
+        if (!KnownType(it.value())) continue;
+      }
+      // A value of a known type must be sound, named or not; it goes in the bag, which
+      // ReadProperties reads by the names it knows.
+      Variant value;
       if (!Value(it.value(), named + ", property " + key, value)) return false;
-      if (!IsPersisted(key))
-        warnings.push_back(named + ", property " + key + ": no such property; ignored");
       out.bag.Set(key, std::move(value));
     }
+    out.unknownFields = Unknown(o, kControlFields);
     return true;
   }
 
@@ -207,6 +243,7 @@ struct Reader {
       if (!Control(controls.at(i), static_cast<size_t>(i), control)) return false;
       out.controls.push_back(std::move(control));
     }
+    out.unknownKeys = Unknown(root, kFormKeys);
     return true;
   }
 };
@@ -324,14 +361,17 @@ bool FormToJson(const Form& form, QByteArray& out, std::string& error) {
       }
       properties.insert(keyText, value);
     }
-    controls.append(QJsonObject{{"name", name},
-                                {"left", c.left},
-                                {"top", c.top},
-                                {"width", c.width},
-                                {"height", c.height},
-                                {"properties", properties}});
+    controls.append(With(QJsonObject{{"name", name},
+                                     {"left", c.left},
+                                     {"top", c.top},
+                                     {"width", c.width},
+                                     {"height", c.height},
+                                     {"properties", With(properties, c.unknownProperties)}},
+                         c.unknownFields));
   }
-  const QJsonObject root{{"format", kFormat}, {"version", kVersion}, {"controls", controls}};
+  const QJsonObject root = With(
+      QJsonObject{{"format", kFormat}, {"version", kVersion}, {"controls", controls}},
+      form.unknownKeys);
   out = QJsonDocument(root).toJson(QJsonDocument::Indented);
   return true;
 }

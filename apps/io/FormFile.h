@@ -6,12 +6,17 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QJsonObject>
 
 #include "apps/io/Limits.h"
 #include "platform/propertybag.h"
 
 namespace tintrail::io {
 
+// What a file holds that this version does not know (written by a later one, say) is kept as
+// it was read and written back as it was: a control's own fields besides its name, place,
+// size and properties; its properties that name no property of the control, whatever their
+// type; the form's keys besides its format, version and controls.
 struct FormControl {
   std::string name;
   int left = 0;
@@ -19,12 +24,15 @@ struct FormControl {
   int width = 320;
   int height = 240;
   PropertyBag bag;  // the keys WriteProperties wrote
+  QJsonObject unknownFields;
+  QJsonObject unknownProperties;
 };
 
 struct Form {
   std::vector<FormControl> controls;
   // What a reader should hear of but that does not stop the load: keys that name no property.
   std::vector<std::string> warnings;
+  QJsonObject unknownKeys;
 };
 
 // Reads a form file. A file that cannot be read or is over the size limit, is not JSON, is not

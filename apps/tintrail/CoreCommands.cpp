@@ -19,6 +19,10 @@ struct FormPlace : ScriptSession::Extension {
   std::string name = "Tintrail1";
   int left = 0;
   int top = 0;
+  // What the loaded form held that this version does not know, written back as it was.
+  QJsonObject unknownFields;
+  QJsonObject unknownProperties;
+  QJsonObject unknownKeys;
 };
 
 FormPlace& PlaceOf(ScriptSession& s) {
@@ -89,6 +93,9 @@ bool Load(ScriptSession& s, const std::vector<std::string>& args, std::string& e
   place.name = chosen->name;
   place.left = chosen->left;
   place.top = chosen->top;
+  place.unknownFields = chosen->unknownFields;
+  place.unknownProperties = chosen->unknownProperties;
+  place.unknownKeys = form.unknownKeys;
   const HRESULT hr = s.Control()->ReadProperties(chosen->bag);
   if (FAILED(hr)) {
     error = "load: reading the properties stopped: " + HresultText(hr);
@@ -107,8 +114,11 @@ bool Save(ScriptSession& s, const std::vector<std::string>& args, std::string& e
   control.width = RoundL(s.Host()->ClientWidth());
   control.height = RoundL(s.Host()->ClientHeight());
   s.Control()->WriteProperties(control.bag);
+  control.unknownFields = place.unknownFields;
+  control.unknownProperties = place.unknownProperties;
   io::Form form;
   form.controls.push_back(std::move(control));
+  form.unknownKeys = place.unknownKeys;
   return io::SaveForm(args[0], form, error);
 }
 

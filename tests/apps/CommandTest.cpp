@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -167,7 +168,7 @@ TEST_F(Command, RenderRefusesAFormTheControlCannotReadAndWarnsOfUnknownKeys) {
         "(67108864 pixels at most)"}},
       {"a misspelt key", "render " + typo + " --out " + png, 0, {png},
        {"tintrail: warning: " + typo +
-        ": control 1 (T), property TickStyel: no such property; ignored"}},
+        ": control 1 (T), property TickStyel: no such property; kept as it is for the next save"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,7 +232,7 @@ TEST_F(Command, RunSaysWhatIsWrongWithALineAndChangesNothingOnARefusedLoad) {
                    "error a client of 32767 x 32767 pixels is more than the raster draws "
                    "(67108864 pixels at most)",
                    "warning " + typo + ": control 1 (T), property TickStyel: no such property; "
-                                       "ignored",
+                                       "kept as it is for the next save",
                    "TickStyle = 1", "redraw"}));
 }
 
@@ -316,6 +317,22 @@ TEST_F(Command, RunOfStandardInputAnswersEachLineBeforeTheNextIsWritten) {
   ASSERT_TRUE(tool.waitForFinished(60000));
   EXPECT_EQ(tool.exitCode(), 0);
   EXPECT_EQ(tool.readAllStandardError().toStdString(), "");
+}
+
+TEST_F(Command, RunSavesBackWhatThisVersionDoesNotKnowOfTheFormItLoaded) {
+  const std::string later =
+      Write("later.json", R"({"format": "Orvo_Tintrail form", "version": 1, "author": "later",
+        "controls": [{"name": "T", "left": 1, "top": 2, "width": 50, "height": 20, "tabIndex": 3,
+                      "properties": {"Glow": {"type": "Currency", "value": "1.5"}}}]})");
+  const std::string script =
+      Write("s.txt", "load " + later + "\nput TickStyle 3\nsave " + Path("saved.json") + "\n");
+  const Result r = Run("run " + script);
+  EXPECT_EQ(r.code, 0);
+  std::ifstream saved(Path("saved.json"));
+  const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  for (const char* kept : {"\"author\": \"later\"", "\"tabIndex\": 3", "\"Glow\"",
+                           "\"Currency\"", "\"TickStyle\""})
+    EXPECT_NE(text.find(kept), std::string::npos) << kept << " in " << text;
 }
 
 }  // namespace

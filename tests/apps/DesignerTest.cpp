@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QFile>
+#include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,6 +281,37 @@ TEST_F(DesignerTest, UnknownKeysOfAFormAreToldInTheLogAndTheFormStillOpens) {
   ASSERT_TRUE(window.OpenFile(Path("typo.json")));
   EXPECT_TRUE(window.Log().toPlainText().contains("TickStyel")) << window.Log().toPlainText().toStdString();
   EXPECT_TRUE(testing::TakeMessages().isEmpty());
+}
+
+TEST_F(DesignerTest, WhatThisVersionDoesNotKnowSurvivesEditsRunModeAndTheClipboard) {
+  io::Form form = MakeSampleForm();
+  form.unknownKeys.insert("author", "later");
+  form.controls[0].unknownFields.insert("tabIndex", 3);
+  form.controls[0].unknownProperties.insert(
+      "Glow", QJsonObject{{"type", "Currency"}, {"value", "1.5"}});
+  ASSERT_TRUE(io::SaveForm(Path("later.json").toStdString(), form, error));
+  ASSERT_TRUE(window.OpenFile(Path("later.json")));
+  // A property change replaces the control with one read afresh, on undo and redo.
+  window.Canvas().Select(Controls()[0]);
+  ASSERT_TRUE(window.Grid().CommitChoice("TickStyle", 0));
+  window.Action("undo")->trigger();
+  window.Action("redo")->trigger();
+  window.SetRunMode(true);
+  window.SetRunMode(false);
+  window.Canvas().Select(Controls()[0]);
+  window.Action("copy")->trigger();
+  window.Action("paste")->trigger();
+  ASSERT_TRUE(window.SaveFile(Path("saved.json")));
+  io::Form saved;
+  ASSERT_TRUE(io::LoadForm(Path("saved.json").toStdString(), saved, error)) << error;
+  EXPECT_EQ(saved.unknownKeys, form.unknownKeys);
+  ASSERT_EQ(saved.controls.size(), form.controls.size() + 1);
+  for (const io::FormControl* c : {&saved.controls.front(), &saved.controls.back()}) {
+    SCOPED_TRACE(c->name);
+    EXPECT_EQ(c->unknownFields, form.controls[0].unknownFields);
+    EXPECT_EQ(c->unknownProperties, form.controls[0].unknownProperties);
+  }
+  EXPECT_TRUE(saved.controls[1].unknownFields.isEmpty());
 }
 
 TEST_F(DesignerTest, AFileNamedAtStartFailsOverTheWindowOnceItIsUp) {

@@ -384,8 +384,8 @@ TEST(FormBags, KeysThatNameNoPropertyAreWarnedOfAndTheFormStillLoads) {
       << error;
   EXPECT_EQ(form.warnings,
             (std::vector<std::string>{
-                "f.json: control 1 (T), property TickStyel: no such property; ignored",
-                "f.json: control 1 (T), property hWnd: no such property; ignored"}));
+                "f.json: control 1 (T), property TickStyel: no such property; kept as it is for the next save",
+                "f.json: control 1 (T), property hWnd: no such property; kept as it is for the next save"}));
 }
 
 // A small tmpfs that the test fills; it needs the right to mount.

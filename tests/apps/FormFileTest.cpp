@@ -2,6 +2,9 @@
 // every fault is one message that names the file, with nothing already loaded changed.
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -133,7 +136,10 @@ TEST_F(FormFiles, AFaultyFileGivesOneMessageNamingItAndChangesNothing) {
        "property P"},
       {"a Long beyond 32 bits", withProperty(R"({"type": "Long", "value": 3000000000})"),
        "Long"},
-      {"an unknown type", withProperty(R"({"type": "Currency", "value": 1})"), "Currency"},
+      {"an unknown type for a property of the control",
+       QByteArray(good).replace(R"("properties": {})",
+                                R"("properties": {"Value": {"type": "Currency", "value": 1}})"),
+       "Currency"},
       {"a picture that is not base64", withProperty(R"({"type": "Picture", "format": "png",
          "data": "***"})"), "base64"},
       {"a picture that does not decode", withProperty(R"({"type": "Picture", "format": "png",
@@ -146,7 +152,7 @@ TEST_F(FormFiles, AFaultyFileGivesOneMessageNamingItAndChangesNothing) {
     const QString path = Path("bad.form.json");
     WriteFile(path, c.content);
     Form form;
-    form.controls.push_back(FormControl{"Kept", 1, 2, 3, 4, {}});
+    form.controls.push_back(FormControl{"Kept", 1, 2, 3, 4, {}, {}, {}});
     std::string error;
     EXPECT_FALSE(LoadForm(path.toStdString(), form, error));
     EXPECT_EQ(error.rfind(path.toStdString() + ": ", 0), 0u) << error;
@@ -227,6 +233,27 @@ TEST(PictureFiles, ABitmapMadeInMemoryIsKeptAsPng) {
   ASSERT_TRUE(gdi::ReadBitmapPixels(static_cast<HBITMAP>(picture->Handle()), a));
   ASSERT_TRUE(gdi::ReadBitmapPixels(static_cast<HBITMAP>(back->Handle()), b));
   EXPECT_EQ(a.pixels, b.pixels);
+}
+
+TEST(FormFile, WhatThisVersionDoesNotKnowIsWrittenBackAsItWas) {
+  const QByteArray later = R"({"format": "Orvo_Tintrail form", "version": 1,
+    "author": {"tool": "later", "build": 7},
+    "controls": [{"name": "T", "left": 1, "top": 2, "width": 30, "height": 40, "tabIndex": 3,
+                  "locked": true,
+                  "properties": {"TickStyle": {"type": "Long", "value": 2},
+                                 "Glow": {"type": "Currency", "value": "1.5"},
+                                 "Shade": {"type": "Long", "value": 9}}}]})";
+  Form form;
+  std::string error;
+  ASSERT_TRUE(ParseForm(later, "f.json", form, error)) << error;
+  ASSERT_EQ(form.controls.size(), 1u);
+  EXPECT_EQ(form.warnings.size(), 2u);
+  EXPECT_EQ(form.controls[0].bag.Keys(), (std::vector<std::string>{"Shade", "TickStyle"}));
+  QByteArray json;
+  ASSERT_TRUE(FormToJson(form, json, error)) << error;
+  const QJsonObject root = QJsonDocument::fromJson(json).object();
+  const QJsonObject original = QJsonDocument::fromJson(later).object();
+  EXPECT_EQ(root, original);
 }
 
 }  // namespace
