@@ -119,20 +119,29 @@ set(TINTRAIL_PUBLISHER "Orvo")
 set(TINTRAIL_COPYRIGHT "Copyright (C) 2027 Orvo")
 math(EXPR TINTRAIL_VERSION_MINOR "0${PROJECT_VERSION_MINOR}")
 math(EXPR TINTRAIL_VERSION_PATCH "0${PROJECT_VERSION_PATCH}")
-set(TINTRAIL_VERSION_QUAD "${PROJECT_VERSION_MAJOR}.${TINTRAIL_VERSION_MINOR}.${TINTRAIL_VERSION_PATCH}.0")
+set(TINTRAIL_VERSION_TRIPLE "${PROJECT_VERSION_MAJOR}.${TINTRAIL_VERSION_MINOR}.${TINTRAIL_VERSION_PATCH}")
+set(TINTRAIL_VERSION_QUAD "${TINTRAIL_VERSION_TRIPLE}.0")
 configure_file(${CMAKE_SOURCE_DIR}/ocx/Version.h.in ${generated}/Version.h @ONLY)
 
+# The module's code but its entry points, which the build's writer of the registration files
+# links too.
 tintrail_sources(ocx_sources ocx ocx/pages)
-add_library(Orvo_Tintrail SHARED ${ocx_sources} ${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.rc
+list(REMOVE_ITEM ocx_sources ${CMAKE_SOURCE_DIR}/ocx/Module.cpp)
+add_library(tintrail_ocx STATIC ${ocx_sources})
+add_dependencies(tintrail_ocx tintrail_typelib)
+target_include_directories(tintrail_ocx PUBLIC ${generated})
+target_link_libraries(tintrail_ocx PUBLIC tintrail_core tintrail_pages tintrail_com comctl32)
+
+add_library(Orvo_Tintrail SHARED ${CMAKE_SOURCE_DIR}/ocx/Module.cpp
+                                 ${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.rc
                                  ${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.def)
-add_dependencies(Orvo_Tintrail tintrail_typelib)
 set_target_properties(Orvo_Tintrail PROPERTIES PREFIX "" SUFFIX ".ocx")
 # The 32-bit entry points are stdcall; the module definition exports them by their plain names.
 target_link_options(Orvo_Tintrail PRIVATE -Wl,--enable-stdcall-fixup)
-target_include_directories(Orvo_Tintrail PRIVATE ${generated})
 set_source_files_properties(${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.rc PROPERTIES
   OBJECT_DEPENDS "${generated}/Orvo_Tintrail.tlb")
-target_link_libraries(Orvo_Tintrail PRIVATE tintrail_core tintrail_pages tintrail_com comctl32)
+target_link_libraries(Orvo_Tintrail PRIVATE tintrail_ocx)
+include(cmake/WindowsInstall.cmake)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TINTRAIL_WINE_EXEC})
 enable_testing()

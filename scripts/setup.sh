@@ -14,6 +14,8 @@ packages=(
   g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
   wine wine64 wine32:i386 wine64-tools libwine-dev
   locales
+  # The installer of the Windows library (wixl) and its release archive (zip).
+  wixl zip
 )
 
 sudo_cmd=()

@@ -7,16 +7,8 @@
 set -u
 exec_wine=$1 prefix=$2 bits=$3 library=$4 script=$5
 
-case $bits in
-  64) export TINTRAIL_WINE_LOADER=/usr/lib/wine/wine64 ;;
-  *) export TINTRAIL_WINE_LOADER=/usr/lib/wine/wine ;;
-esac
-if [ ! -x "$TINTRAIL_WINE_LOADER" ]; then
-  echo "skipped: no $bits-bit wine loader ($TINTRAIL_WINE_LOADER)"
-  exit 77
-fi
+. "$(dirname "$0")/wine_loader.sh" "$bits"
 
-windows_path() { echo "Z:${1//\//\\}"; }
 
 "$exec_wine" "$prefix" regsvr32 /s "$(windows_path "$library")" || { echo "regsvr32 failed"; exit 1; }
 output=$("$exec_wine" "$prefix" cscript //nologo "$(windows_path "$script")" 2>&1 | tr -d '\r')
