@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +20,8 @@
 #include "apps/designer/Prompts.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/PropertyGrid.h"
+#include "apps/io/Files.h"
+#include "apps/io/Limits.h"
 #include "apps/qt/MessageBoxes.h"
 #include "platform/host.h"
 #include "res/Resources.h"
@@ -29,6 +32,10 @@ namespace tintrail::qt {
 namespace {
 
 constexpr const char* kFormFilter = "フォーム (*.form.json *.json)";
+
+QByteArray Digest(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
 
 QIcon ToolboxIcon() {
   const res::Image image = res::ToolboxImage();
@@ -311,6 +318,7 @@ bool DesignerWindow::ShowForm(const io::Form& form, const QString& path, std::st
   m_canvas->SetUserMode(m_runMode->isChecked());
   m_editor->Stack().clear();
   m_path = path;
+  m_diskDigest.clear();
   UpdateTitle();
   return true;
 }
@@ -347,7 +355,9 @@ void DesignerWindow::OpenChosenFile() {
 bool DesignerWindow::OpenFile(const QString& path) {
   io::Form form;
   std::string error;
-  if (!io::LoadForm(path.toStdString(), form, error)) {
+  QByteArray bytes;
+  if (!io::ReadFileBytes(path.toStdString(), io::Limits().fileBytes, bytes, error) ||
+      !io::ParseForm(bytes, path.toStdString(), form, error)) {
     ShowErrorBox(this, "フォームを開けません。\n" + QString::fromStdString(error));
     return false;
   }
@@ -356,6 +366,7 @@ bool DesignerWindow::OpenFile(const QString& path) {
     ShowErrorBox(this, "フォームを開けません。\n" + QString::fromStdString(error));
     return false;
   }
+  m_diskDigest = Digest(bytes);
   m_recent.Add(path);
   Append("開きました: " + path);
   for (const std::string& warning : form.warnings)
@@ -375,13 +386,25 @@ bool DesignerWindow::SaveAs() {
   return !path.isEmpty() && SaveFile(path);
 }
 
+bool DesignerWindow::ChangedElsewhere(const QString& path) const {
+  if (path != m_path || m_diskDigest.isEmpty()) return false;
+  QByteArray now;
+  std::string error;
+  // A file gone or unreadable holds nothing a save could lose.
+  return io::ReadFileBytes(path.toStdString(), io::Limits().fileBytes, now, error) &&
+         Digest(now) != m_diskDigest;
+}
+
 bool DesignerWindow::SaveFile(const QString& path) {
+  if (ChangedElsewhere(path) && !AskToOverwrite(this, QFileInfo(path).fileName())) return false;
   std::string error;
   const io::Form form = m_runMode->isChecked() ? m_trial : m_canvas->Save();
-  if (!io::SaveForm(path.toStdString(), form, error)) {
+  QByteArray bytes;
+  if (!io::SaveForm(path.toStdString(), form, bytes, error)) {
     ShowErrorBox(this, "保存できません。\n" + QString::fromStdString(error));
     return false;
   }
+  m_diskDigest = Digest(bytes);
   m_path = path;
   m_editor->Stack().setClean();
   m_recent.Add(path);

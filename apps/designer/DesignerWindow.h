@@ -50,7 +50,9 @@ class DesignerWindow final : public QMainWindow {
   // Opens the file once the event loop runs, after the window is up, so a failure is told
   // over the window (a form named on the command line).
   void OpenWhenShown(const QString& path);
-  // Saves beside the old file and renames over it, so a failed save loses nothing.
+  // Saves beside the old file and renames over it, so a failed save loses nothing. When the
+  // file has changed since it was opened or saved here (another designer, an editor), asks
+  // first: false, with nothing written, unless the answer is to overwrite.
   bool SaveFile(const QString& path);
   // File > New: an empty form, after asking about unsaved changes.
   bool NewForm();
@@ -80,6 +82,8 @@ class DesignerWindow final : public QMainWindow {
   void OpenProperties();
   void OpenChosenFile();
   bool SaveAs();
+  // Whether the file at path is the one opened or saved here and now holds something else.
+  bool ChangedElsewhere(const QString& path) const;
   void FillRecentMenu();
   void UpdateTitle();
   void UpdateActions();
@@ -98,6 +102,9 @@ class DesignerWindow final : public QMainWindow {
   std::vector<QAction*> m_designActions;  // enabled in design mode only
   RecentFiles m_recent;
   QString m_path;
+  // A digest of what the file at m_path held when it was opened or saved here, so a save can
+  // tell a change made elsewhere since; empty for none.
+  QByteArray m_diskDigest;
   io::Form m_trial;  // the design while run mode tries it out
 };
 

@@ -1,6 +1,7 @@
 #include "apps/designer/Prompts.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tintrail::qt {
 
@@ -26,6 +27,19 @@ SaveChoice AskToSave(QWidget* parent, const QString& formName) {
     case QMessageBox::Discard: return SaveChoice::Discard;
     default: return SaveChoice::Cancel;
   }
+}
+
+bool AskToOverwrite(QWidget* parent, const QString& fileName) {
+  const QString text = fileName +
+                       " は、開いたか保存した後でほかから変更されています。上書きすると、その変更は"
+                       "失われます。上書きしますか?";
+  if (Service()) return Service()(parent, text) == SaveChoice::Save;
+  QMessageBox box(QMessageBox::Warning, "Orvo_Tintrail デザイナー", text, QMessageBox::NoButton,
+                  parent);
+  QPushButton* overwrite = box.addButton("上書き(&O)", QMessageBox::DestructiveRole);
+  box.setDefaultButton(box.addButton("キャンセル(&C)", QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == overwrite;
 }
 
 }  // namespace tintrail::qt

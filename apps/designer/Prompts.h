@@ -1,4 +1,5 @@
-// The designer's question before unsaved changes are dropped: save, discard or cancel. A test
+// The designer's questions: before unsaved changes are dropped (save, discard or cancel), and
+// before a save overwrites a file changed elsewhere (overwrite, as Save, or cancel). A test
 // replaces the service so that nothing waits for a click.
 #pragma once
 
@@ -16,5 +17,7 @@ using SavePromptService = std::function<SaveChoice(QWidget* parent, const QStrin
 // Replaces the service; an empty one gives back the modal question box.
 void SetSavePromptService(SavePromptService service);
 SaveChoice AskToSave(QWidget* parent, const QString& formName);
+// True to overwrite the file.
+bool AskToOverwrite(QWidget* parent, const QString& fileName);
 
 }  // namespace tintrail::qt

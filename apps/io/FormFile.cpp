@@ -377,12 +377,16 @@ bool FormToJson(const Form& form, QByteArray& out, std::string& error) {
 }
 
 bool SaveForm(const std::string& path, const Form& form, std::string& error) {
-  QByteArray bytes;
-  if (!FormToJson(form, bytes, error)) {
+  QByteArray written;
+  return SaveForm(path, form, written, error);
+}
+
+bool SaveForm(const std::string& path, const Form& form, QByteArray& written, std::string& error) {
+  if (!FormToJson(form, written, error)) {
     error = path + ": not saved: " + error;
     return false;
   }
-  return ReplaceFile(path, bytes, error);
+  return ReplaceFile(path, written, error);
 }
 
 }  // namespace tintrail::io

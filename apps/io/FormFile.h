@@ -56,6 +56,8 @@ bool CheckFormReads(const Form& form, const std::string& fileName, std::string& 
 
 // Writes the form beside the old file and renames it over, so a failed save loses nothing.
 bool SaveForm(const std::string& path, const Form& form, std::string& error);
+// The same, giving the document written.
+bool SaveForm(const std::string& path, const Form& form, QByteArray& written, std::string& error);
 // The document SaveForm writes; false when a picture cannot be kept.
 bool FormToJson(const Form& form, QByteArray& out, std::string& error);
 

@@ -203,6 +203,50 @@ TEST_F(SavePromptTest, CloseNewAndOpenAskFirstAndDoAsAnswered) {
   }
 }
 
+TEST_F(SavePromptTest, ASaveOverAFileChangedElsewhereAsksFirstAndDoesAsAnswered) {
+  struct Case {
+    const char* name;
+    bool elsewhere;  // the file changes elsewhere after the save here
+    SaveChoice choice;
+    bool asks;
+    bool overwritten;
+  };
+  const Case cases[] = {
+      {"unchanged since", false, SaveChoice::Cancel, false, true},
+      {"changed, overwrite", true, SaveChoice::Save, true, true},
+      {"changed, cancel", true, SaveChoice::Cancel, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.ShowForm(MakeSampleForm(), QString());
+    ASSERT_TRUE(window.SaveFile(Path("form.json")));
+    if (c.elsewhere) {
+      // Another designer saves the same file.
+      DesignerWindow other;
+      ASSERT_TRUE(other.OpenFile(Path("form.json")));
+      other.Canvas().Select(other.Canvas().Controls()[0]);
+      ASSERT_TRUE(other.Grid().CommitChoice("TickStyle", 3));
+      ASSERT_TRUE(other.SaveFile(Path("form.json")));
+    }
+    Modify();
+    asked.clear();
+    choice = c.choice;
+    EXPECT_EQ(window.SaveFile(Path("form.json")), c.overwritten);
+    ASSERT_EQ(asked.size(), c.asks ? 1 : 0);
+    if (c.asks) {
+      EXPECT_TRUE(asked[0].contains("form.json")) << asked[0].toStdString();
+    }
+    EXPECT_EQ(SavedTickStyle(), c.overwritten ? tsNone : tsBoth);
+    EXPECT_EQ(window.Modified(), !c.overwritten);
+  }
+  // Once overwritten or saved elsewhere as it is, a file is this window's again.
+  choice = SaveChoice::Cancel;
+  ASSERT_TRUE(window.SaveFile(Path("elsewhere.json")));
+  asked.clear();
+  EXPECT_TRUE(window.SaveFile(Path("elsewhere.json")));
+  EXPECT_TRUE(asked.isEmpty());
+}
+
 TEST_F(SavePromptTest, AFormWithoutChangesGoesWithoutAsking) {
   QTest::mouseClick(Controls()[1], Qt::LeftButton, {}, QPoint(10, 10));  // a plain click
   EXPECT_TRUE(window.close());
