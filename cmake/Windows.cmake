@@ -130,7 +130,7 @@ list(REMOVE_ITEM ocx_sources ${CMAKE_SOURCE_DIR}/ocx/Module.cpp)
 add_library(tintrail_ocx STATIC ${ocx_sources})
 add_dependencies(tintrail_ocx tintrail_typelib)
 target_include_directories(tintrail_ocx PUBLIC ${generated})
-target_link_libraries(tintrail_ocx PUBLIC tintrail_core tintrail_pages tintrail_com comctl32)
+target_link_libraries(tintrail_ocx PUBLIC tintrail_core tintrail_pages tintrail_com comctl32 oleacc)
 
 add_library(Orvo_Tintrail SHARED ${CMAKE_SOURCE_DIR}/ocx/Module.cpp
                                  ${CMAKE_SOURCE_DIR}/ocx/Orvo_Tintrail.rc

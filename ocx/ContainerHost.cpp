@@ -1,6 +1,7 @@
 #include "ocx/ContainerHost.h"
 
 #include "control/Tintrail.h"
+#include "ocx/AccessibleSlider.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Module.h"
 #include "platform/com/Text.h"
@@ -134,8 +135,12 @@ double ContainerHost::ClientHeight() {
   return rc.bottom;
 }
 
-void ContainerHost::NotifyPropertyChanged(std::string_view, DISPID dispid) {
+// Assistive technology hears of each change of the value, which the control notifies only when
+// the value really changed.
+void ContainerHost::NotifyPropertyChanged(std::string_view name, DISPID dispid) {
   m_link.PropertyChanged(dispid);
+  if (name == "Value")
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, m_window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void ContainerHost::RaiseEvent(DISPID dispid, std::string_view) { m_link.Event(dispid); }
@@ -145,6 +150,7 @@ bool ContainerHost::Enabled() { return m_enabled; }
 void ContainerHost::SetEnabled(bool enabled) {
   m_enabled = enabled;
   EnableWindow(m_window, enabled ? TRUE : FALSE);
+  NotifyWinEvent(EVENT_OBJECT_STATECHANGE, m_window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void ContainerHost::ShowMessageBox(std::string_view utf8Text, UINT style) {
@@ -262,6 +268,8 @@ LRESULT ContainerHost::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_MOUSEACTIVATE:
       return MA_ACTIVATE;
+    case WM_GETOBJECT:
+      return AccessibleSlider::AnswerGetObject(m_window, m_link.Owner(), wParam, lParam);
     case WM_MOUSEWHEEL:
       return 0;  // relayed by the hook; not passed on to the container
     case WM_LBUTTONDOWN:

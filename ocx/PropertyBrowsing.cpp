@@ -81,8 +81,7 @@ HRESULT TintrailObject::MapPropertyToPage(DISPID dispid, CLSID* out) {
   });
 }
 
-HRESULT TintrailObject::GetPredefinedStrings(DISPID dispid, CALPOLESTR* strings,
-                                             CADWORD* cookies) {
+HRESULT TintrailObject::GetPredefinedStrings(DISPID dispid, CALPOLESTR* strings, CADWORD* cookies) {
   if (!strings || !cookies) return E_POINTER;
   *strings = {};
   *cookies = {};
@@ -105,7 +104,8 @@ HRESULT TintrailObject::GetPredefinedStrings(DISPID dispid, CALPOLESTR* strings,
       cookies->cElems = count;
       return S_OK;
     }
-    for (ULONG i = 0; strings->pElems && i < strings->cElems; ++i) CoTaskMemFree(strings->pElems[i]);
+    for (ULONG i = 0; strings->pElems && i < strings->cElems; ++i)
+      CoTaskMemFree(strings->pElems[i]);
     CoTaskMemFree(strings->pElems);
     CoTaskMemFree(cookies->pElems);
     *strings = {};

@@ -34,8 +34,8 @@ HRESULT DispatchControl::GetProperty(std::string_view name, Variant& out) {
   if (FAILED(hr)) return hr;
   DISPPARAMS none{};
   OwnedVariant result;
-  hr = m_object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
-                        &result.v, nullptr, nullptr);
+  hr = m_object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &result.v,
+                        nullptr, nullptr);
   return FAILED(hr) ? hr : com::FromVariant(result.v, out);
 }
 
@@ -48,8 +48,8 @@ HRESULT DispatchControl::PutProperty(std::string_view name, const Variant& value
   if (FAILED(hr)) return hr;
   DISPID named = DISPID_PROPERTYPUT;
   DISPPARAMS params{&argument.v, &named, 1, 1};
-  return m_object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params,
-                          nullptr, nullptr, nullptr);
+  return m_object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr,
+                          nullptr, nullptr);
 }
 
 }  // namespace tintrail::ocx

@@ -43,7 +43,8 @@ HFONT CreatePageFont(HWND window) {
 
 std::wstring WindowText(HWND window) {
   std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -92,10 +93,9 @@ HWND PageWindow::AddChild(const wchar_t* windowClass, const std::wstring& text, 
   const bool isField = (style & WS_TABSTOP) != 0;
   const auto id = static_cast<UINT_PTR>(isField ? m_fields.size() + 1 : kNoId);
   HWND child = CreateWindowExW(exStyle, windowClass, text.c_str(),
-                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, rect.left,
-                               rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                               m_window, reinterpret_cast<HMENU>(id), com::Module::Instance(),
-                               nullptr);
+                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, rect.left, rect.top,
+                               rect.right - rect.left, rect.bottom - rect.top, m_window,
+                               reinterpret_cast<HMENU>(id), com::Module::Instance(), nullptr);
   SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), FALSE);
   return child;
 }
@@ -148,7 +148,9 @@ void PageWindow::AddList(pages::DropDownList& model, const RECT& rect) {
   for (const std::string& entry : model.Entries())
     SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(com::Widen(entry).c_str()));
   m_fields.push_back({combo, nullptr, &model, nullptr});
-  auto show = [combo, &model] { SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(model.ListIndex()), 0); };
+  auto show = [combo, &model] {
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(model.ListIndex()), 0);
+  };
   show();
   model.SetObserver(show);
 }
@@ -187,8 +189,9 @@ const PageWindow::Field* PageWindow::FieldOf(HWND window) const {
 
 HWND PageWindow::FieldWindow(std::string_view name) const {
   for (const Field& f : m_fields) {
-    const std::string& fieldName =
-        f.text ? f.text->Name() : f.list ? f.list->Name() : f.check->Name();
+    const std::string& fieldName = f.text   ? f.text->Name()
+                                   : f.list ? f.list->Name()
+                                            : f.check->Name();
     if (fieldName == name) return f.window;
   }
   return nullptr;
@@ -215,7 +218,8 @@ bool PageWindow::TranslateTab(const MSG& msg) {
 
 LRESULT CALLBACK PageWindow::Proc(HWND window, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
-    auto* created = static_cast<PageWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lp)->lpCreateParams);
+    auto* created =
+        static_cast<PageWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lp)->lpCreateParams);
     created->m_window = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
   }
@@ -264,7 +268,8 @@ LRESULT CALLBACK PageWindow::EditProc(HWND window, UINT msg, WPARAM wp, LPARAM l
     auto next = reinterpret_cast<HWND>(wp);
     if (!page->m_validating && next && next != window && IsChild(page->m_window, next)) {
       for (size_t i = 0; i < page->m_fields.size(); ++i)
-        if (page->m_fields[i].window == window) PostMessageW(page->m_window, kValidateMessage, i, 0);
+        if (page->m_fields[i].window == window)
+          PostMessageW(page->m_window, kValidateMessage, i, 0);
     }
   } else if (msg == WM_NCDESTROY) {
     RemoveWindowSubclass(window, &EditProc, kEditSubclass);

@@ -51,8 +51,8 @@ class PageWindow {
   // The focus left a box that checks its text for another field of this page.
   void Validate(size_t index);
 
-  HWND AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                const RECT& rect, DWORD exStyle = 0);
+  HWND AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, const RECT& rect,
+                DWORD exStyle = 0);
   void AddField(const pages::FieldLayout& field);
   void AddLabel(const pages::LabelLayout& label);
   void AddFrames();

@@ -237,8 +237,14 @@ HRESULT Site::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_N
 
 HRESULT Site::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
                      UINT*) {
-  if (id != DISPID_AMBIENT_USERMODE || !result) return DISP_E_MEMBERNOTFOUND;
+  if (!result) return DISP_E_MEMBERNOTFOUND;
   VariantInit(result);
+  if (id == DISPID_AMBIENT_DISPLAYNAME && !m_displayName.empty()) {
+    result->vt = VT_BSTR;
+    result->bstrVal = SysAllocString(m_displayName.c_str());
+    return S_OK;
+  }
+  if (id != DISPID_AMBIENT_USERMODE) return DISP_E_MEMBERNOTFOUND;
   result->vt = VT_BOOL;
   result->boolVal = m_userMode ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;

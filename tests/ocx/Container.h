@@ -121,6 +121,8 @@ class Site final : public TestObject<IOleClientSite, IOleInPlaceSite, IDispatch,
   explicit Site(Journal& journal);
   HWND Window() const { return m_window; }
   void SetUserMode(bool userMode) { m_userMode = userMode; }
+  // The ambient DisplayName; none (the property is not answered) at first.
+  void SetDisplayName(std::wstring name) { m_displayName = std::move(name); }
   // Where GetWindowContext places the control in the window; (10, 20), 200 x 40 at first.
   void SetPlace(RECT place) { m_place = place; }
   // What GetWindowContext answers; S_OK at first. A failure gives nothing out.
@@ -185,6 +187,7 @@ class Site final : public TestObject<IOleClientSite, IOleInPlaceSite, IDispatch,
   Journal& m_journal;
   HWND m_window = nullptr;
   bool m_userMode = true;
+  std::wstring m_displayName;
   RECT m_place{10, 20, 210, 60};
   HRESULT m_windowContextResult = S_OK;
 };

@@ -40,7 +40,7 @@ std::vector<CLSID> ListedPages(IDispatch* control) {
 namespace {
 
 const pages::PageLayout& LayoutOf(int number) {
-  return number == 1 ? pages::AppearanceLayout()
+  return number == 1   ? pages::AppearanceLayout()
          : number == 2 ? pages::CenterLineLayout()
                        : pages::TickLayout();
 }
@@ -69,8 +69,8 @@ void PageTest::Open(int number, std::vector<IDispatch*> controls) {
   const std::vector<CLSID> listed = ListedPages(control.Get());
   ASSERT_GE(listed.size(), 3u);
   layout = &LayoutOf(number);
-  ASSERT_EQ(CoCreateInstance(listed[static_cast<size_t>(number - 1)], nullptr,
-                             CLSCTX_INPROC_SERVER, IID_IPropertyPage2, page.ReceiveVoid()),
+  ASSERT_EQ(CoCreateInstance(listed[static_cast<size_t>(number - 1)], nullptr, CLSCTX_INPROC_SERVER,
+                             IID_IPropertyPage2, page.ReceiveVoid()),
             S_OK);
   pageSite = ComPtr<RecordingPageSite>::Adopt(new RecordingPageSite(journal));
   ASSERT_EQ(page->SetPageSite(pageSite.Get()), S_OK);
@@ -84,8 +84,8 @@ void PageTest::OpenShown(int number) {
 }
 
 void PageTest::Show() {
-  parent = CreateWindowExW(0, L"STATIC", L"frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                           640, 400, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  parent = CreateWindowExW(0, L"STATIC", L"frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 640,
+                           400, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   ShowWindow(parent, SW_SHOW);
   RECT place{8, 8, 608, 368};
   ASSERT_EQ(page->Activate(parent, &place, TRUE), S_OK);

@@ -51,8 +51,8 @@ Capture Print(HWND window) {
   GetWindowRect(window, &rc);
   Capture capture{rc.right - rc.left, rc.bottom - rc.top, {}};
   BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), capture.width, -capture.height, 1, 32, BI_RGB,
-                    0, 0, 0, 0, 0};
+  info.bmiHeader = {
+      sizeof(BITMAPINFOHEADER), capture.width, -capture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -79,16 +79,17 @@ bool SavePng(const Capture& capture, const std::wstring& path) {
       FAILED(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE)) ||
       FAILED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Receive())) ||
       FAILED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) ||
-      FAILED(encoder->CreateNewFrame(frame.Receive(), nullptr)) || FAILED(frame->Initialize(nullptr)) ||
+      FAILED(encoder->CreateNewFrame(frame.Receive(), nullptr)) ||
+      FAILED(frame->Initialize(nullptr)) ||
       FAILED(frame->SetSize(static_cast<UINT>(capture.width), static_cast<UINT>(capture.height)))) {
     return false;
   }
   WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
   const UINT stride = static_cast<UINT>(capture.width) * 4;
   return SUCCEEDED(frame->SetPixelFormat(&format)) &&
-         SUCCEEDED(frame->WritePixels(static_cast<UINT>(capture.height), stride,
-                                      stride * static_cast<UINT>(capture.height),
-                                      reinterpret_cast<BYTE*>(const_cast<uint32_t*>(capture.pixels.data())))) &&
+         SUCCEEDED(frame->WritePixels(
+             static_cast<UINT>(capture.height), stride, stride * static_cast<UINT>(capture.height),
+             reinterpret_cast<BYTE*>(const_cast<uint32_t*>(capture.pixels.data())))) &&
          SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
 }
 
@@ -114,6 +115,19 @@ BOOL CALLBACK FindFrame(HWND w, LPARAM lp) {
   if (!found->page) return TRUE;
   found->frame = w;
   return FALSE;
+}
+
+// A frame that never showed the page is closed all the same, so the modal call returns.
+BOOL CALLBACK CloseDialog(HWND w, LPARAM) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(w, &process);
+  wchar_t cls[16] = {};
+  GetClassNameW(w, cls, 16);
+  if (process == GetCurrentProcessId() && IsWindowVisible(w) && std::wstring(cls) == L"#32770") {
+    PostMessageW(w, WM_COMMAND, IDCANCEL, 0);
+    PostMessageW(w, WM_CLOSE, 0, 0);
+  }
+  return TRUE;
 }
 
 using PageFrameTest = ControlTest;
@@ -143,6 +157,7 @@ TEST_F(PageFrameTest, EachPageShowsInTheSystemsPropertyFrame) {
         }
         Sleep(10);
       }
+      if (!shown) EnumWindows(&CloseDialog, 0);
     });
     IUnknown* objects[] = {control.Get()};
     const HRESULT hr = OleCreatePropertyFrame(nullptr, 0, 0, L"Tintrail", 1, objects, 1,
@@ -154,7 +169,8 @@ TEST_F(PageFrameTest, EachPageShowsInTheSystemsPropertyFrame) {
     PROPPAGEINFO info{};
     ComPtr<IPropertyPage> page;
     ASSERT_EQ(CoCreateInstance(listed[i], nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage,
-                               page.ReceiveVoid()), S_OK);
+                               page.ReceiveVoid()),
+              S_OK);
     ASSERT_EQ(page->GetPageInfo(&info), S_OK);
     CoTaskMemFree(info.pszTitle);
     EXPECT_GE(pageRect.right - pageRect.left, info.size.cx);

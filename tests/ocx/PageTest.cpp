@@ -65,7 +65,6 @@ TEST_F(PageTest, EachPageIsAPropertyPage2WithItsTitleAndSize) {
   }
 }
 
-
 std::string ComboText(HWND combo, int index) {
   wchar_t text[256] = {};
   SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
@@ -82,33 +81,67 @@ TEST_F(PageTest, LoadsEveryFieldFromTheFirstControl) {
   };
   const Case cases[] = {
       {1,
-       {{L"FocusRect", Long(0)}, {L"Enabled", Long(-1)}, {L"ToolHint", Long(-1)},
-        {L"TopMargin", Long(7)}, {L"RightMargin", Long(8)}, {L"LeftMargin", Long(9)},
-        {L"BottomMargin", Long(10)}, {L"ToolHintMargin", Long(11)}, {L"Alignment", Long(2)},
-        {L"Orientation", Long(1)}, {L"FrameStyle", Long(5)}, {L"BackgroundHatchMode", Long(3)}},
-       {{"chkFocusRect", "unchecked"}, {"chkEnabled", "checked"}, {"chkToolHint", "checked"},
-        {"txtTopMargin", "7"}, {"txtRightMargin", "8"}, {"txtLeftMargin", "9"},
-        {"txtBottomMargin", "10"}, {"txtToolHintMargin", "11"}, {"cmbAlignment", "2"},
-        {"cmbOrientation", "1"}, {"cmbFrameStyle", "5"}, {"cmbBackgroundHatchMode", "3"}}},
+       {{L"FocusRect", Long(0)},
+        {L"Enabled", Long(-1)},
+        {L"ToolHint", Long(-1)},
+        {L"TopMargin", Long(7)},
+        {L"RightMargin", Long(8)},
+        {L"LeftMargin", Long(9)},
+        {L"BottomMargin", Long(10)},
+        {L"ToolHintMargin", Long(11)},
+        {L"Alignment", Long(2)},
+        {L"Orientation", Long(1)},
+        {L"FrameStyle", Long(5)},
+        {L"BackgroundHatchMode", Long(3)}},
+       {{"chkFocusRect", "unchecked"},
+        {"chkEnabled", "checked"},
+        {"chkToolHint", "checked"},
+        {"txtTopMargin", "7"},
+        {"txtRightMargin", "8"},
+        {"txtLeftMargin", "9"},
+        {"txtBottomMargin", "10"},
+        {"txtToolHintMargin", "11"},
+        {"cmbAlignment", "2"},
+        {"cmbOrientation", "1"},
+        {"cmbFrameStyle", "5"},
+        {"cmbBackgroundHatchMode", "3"}}},
       {2,
-       {{L"PickZoom", Real(2.5)}, {L"CenterLineWidth", Long(12)},
-        {L"CenterLineFrameStyle", Long(4)}, {L"CenterLinePictureStyle", Long(2)},
-        {L"PickMode", Long(1)}, {L"PickDefaultStyle", Long(1)}},
-       {{"txtPickZoom", "2.5"}, {"txtCenterLineWidth", "12"}, {"cmbCenterLineFrameStyle", "4"},
-        {"cmbCenterLinePictureStyle", "2"}, {"cmbPickMode", "1"}, {"cmbPickDefaultStyle", "1"}}},
+       {{L"PickZoom", Real(2.5)},
+        {L"CenterLineWidth", Long(12)},
+        {L"CenterLineFrameStyle", Long(4)},
+        {L"CenterLinePictureStyle", Long(2)},
+        {L"PickMode", Long(1)},
+        {L"PickDefaultStyle", Long(1)}},
+       {{"txtPickZoom", "2.5"},
+        {"txtCenterLineWidth", "12"},
+        {"cmbCenterLineFrameStyle", "4"},
+        {"cmbCenterLinePictureStyle", "2"},
+        {"cmbPickMode", "1"},
+        {"cmbPickDefaultStyle", "1"}}},
       {3,
-       {{L"Min", Long(-5)}, {L"Max", Long(500)}, {L"Value", Long(-3)},
-        {L"TickFrequency", Long(25)}, {L"ChangeMouse", Long(2)}, {L"ChangeArrowKey", Long(3)},
-        {L"ChangePageKey", Long(40)}, {L"TickStyle", Long(3)}},
-       {{"txtValue", "-3"}, {"txtMin", "-5"}, {"txtMax", "500"}, {"txtTickFrequency", "25"},
-        {"txtChangeMouse", "2"}, {"txtChangeArrowKey", "3"}, {"txtChangePageKey", "40"},
+       {{L"Min", Long(-5)},
+        {L"Max", Long(500)},
+        {L"Value", Long(-3)},
+        {L"TickFrequency", Long(25)},
+        {L"ChangeMouse", Long(2)},
+        {L"ChangeArrowKey", Long(3)},
+        {L"ChangePageKey", Long(40)},
+        {L"TickStyle", Long(3)}},
+       {{"txtValue", "-3"},
+        {"txtMin", "-5"},
+        {"txtMax", "500"},
+        {"txtTickFrequency", "25"},
+        {"txtChangeMouse", "2"},
+        {"txtChangeArrowKey", "3"},
+        {"txtChangePageKey", "40"},
         {"cmbTickStyle", "3"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     ComPtr<IDispatch> second = CreateControl();
     second.As<IPersistPropertyBag>()->InitNew();
-    for (const auto& [name, value] : c.values) ASSERT_EQ(Put(name, value), S_OK) << com::Narrow(name);
+    for (const auto& [name, value] : c.values)
+      ASSERT_EQ(Put(name, value), S_OK) << com::Narrow(name);
     Open(c.number, {control.Get(), second.Get()});
     Show();
     for (const auto& [field, expected] : c.shown) {
@@ -298,10 +331,9 @@ TEST_F(PageTest, ApplyWritesTheFirstControlInThePagesOrder) {
   ASSERT_EQ(page->Apply(), S_OK);
   EXPECT_EQ(page->IsPageDirty(), S_FALSE);
   std::vector<std::string> order;
-  for (const wchar_t* name :
-       {L"FocusRect", L"Enabled", L"ToolHint", L"TopMargin", L"RightMargin", L"LeftMargin",
-        L"BottomMargin", L"ToolHintMargin", L"Alignment", L"Orientation", L"FrameStyle",
-        L"BackgroundHatchMode"})
+  for (const wchar_t* name : {L"FocusRect", L"Enabled", L"ToolHint", L"TopMargin", L"RightMargin",
+                              L"LeftMargin", L"BottomMargin", L"ToolHintMargin", L"Alignment",
+                              L"Orientation", L"FrameStyle", L"BackgroundHatchMode"})
     order.push_back("OnChanged " + DispidText(DispidOf(control.Get(), name)));
   EXPECT_EQ(Lines("OnChanged"), order);
   EXPECT_NE(Get(L"FocusRect"), before[0]);
@@ -309,8 +341,9 @@ TEST_F(PageTest, ApplyWritesTheFirstControlInThePagesOrder) {
   EXPECT_EQ(Get(L"TopMargin"), "3:1");
   EXPECT_EQ(Get(L"Alignment"), "3:2");
   EXPECT_EQ(Get(L"BackgroundHatchMode"), "3:2");
-  for (auto [name, value] : {std::pair{L"FocusRect", before[0]}, std::pair{L"Enabled", before[1]},
-                             std::pair{L"TopMargin", before[2]}, std::pair{L"Alignment", before[3]}}) {
+  for (auto [name, value] :
+       {std::pair{L"FocusRect", before[0]}, std::pair{L"Enabled", before[1]},
+        std::pair{L"TopMargin", before[2]}, std::pair{L"Alignment", before[3]}}) {
     VARIANT v;
     ASSERT_EQ(GetProperty(second.Get(), name, v), S_OK);
     EXPECT_EQ(VariantText(v), value) << "the second control keeps " << com::Narrow(name);
@@ -327,7 +360,8 @@ TEST_F(PageTest, ApplySkipsAZoomThatFailsItsCheckAndWritesTheRest) {
   Type("txtPickZoom", L"0.05");  // the focus stays in the box: the frame's Apply is outside
   journal.Take();
   ASSERT_EQ(page->Apply(), S_OK) << "ApplyPage ran to its end";
-  EXPECT_EQ(Lines("msgbox"), std::vector<std::string>{Msgbox(L"0.1 ～ 5 の数値を設定してください")});
+  EXPECT_EQ(Lines("msgbox"),
+            std::vector<std::string>{Msgbox(L"0.1 ～ 5 の数値を設定してください")});
   EXPECT_EQ(Get(L"PickZoom"), "5:1");
   EXPECT_EQ(FieldText("txtPickZoom"), "1");
   EXPECT_EQ(Get(L"CenterLineWidth"), "3:9");
@@ -351,10 +385,16 @@ TEST_F(PageTest, TheTickPageAppliesValueMinAndMaxInItsOrder) {
   const Case cases[] = {
       {"Min 200 and Max 300: Min is refused against the old Max",
        {{"txtMin", L"200"}, {"txtMax", L"300"}},
-       "3:0", "3:300", "3:50",
+       "3:0",
+       "3:300",
+       "3:50",
        {"msgbox Maxプロパティよりも小さい数値を設定してください (icon)"}},
       {"Max 200 and Value 150: the value is clamped to the old range",
-       {{"txtMax", L"200"}, {"txtValue", L"150"}}, "3:0", "3:200", "3:100", {}},
+       {{"txtMax", L"200"}, {"txtValue", L"150"}},
+       "3:0",
+       "3:200",
+       "3:100",
+       {}},
       {"Min -50 alone", {{"txtMin", L"-50"}}, "3:-50", "3:100", "3:50", {}},
   };
   for (const Case& c : cases) {
