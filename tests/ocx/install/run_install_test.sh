@@ -7,8 +7,8 @@
 #              regsvr32 /u /n /i:user leaves none
 #   installer  msiexec installs the package under Program Files; the test client (from a
 #              folder of its own, without a manifest) and a VBScript under cscript create the
-#              control; a later version's package replaces it; msiexec /x leaves no file and
-#              no key of it
+#              control; a later version's package replaces it and the earlier one's then
+#              refuses to; msiexec /x leaves no file and no key of it
 # The library's identifiers are read from its side-by-side manifest, which the build writes
 # from the same description as every registration.
 set -u
@@ -101,6 +101,10 @@ case $case in
     { [ "$(echo "$next" | grep -c .)" = 1 ] && [ "$next" != "$first" ]; } ||
       fail "the later version did not replace $first: installed as $next"
     run "$client/test_ocx_client.exe" --registration=installer || fail "the client after upgrade"
+    # The earlier version's package refuses to replace the later one.
+    run msiexec /i "$(windows_path "$msi")" /qn && fail "the earlier version installed over the later"
+    settle
+    [ "$(installed_products)" = "$next" ] || fail "the refused downgrade changed the products"
 
     run msiexec /x "$(windows_path "$msi_next")" /qn || fail "msiexec /x"
     settle
