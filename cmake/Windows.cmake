@@ -146,3 +146,11 @@ include(cmake/WindowsInstall.cmake)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TINTRAIL_WINE_EXEC})
 enable_testing()
 add_subdirectory(tests/ocx)
+
+# Draw against its paint's own GDI calls made directly, as a ratio; scripts/bench-draw.sh runs it
+# under wine. Not a test: figures, not verdicts.
+add_executable(bench_draw ${CMAKE_SOURCE_DIR}/bench/ocx/bench_draw.cpp
+                          ${CMAKE_SOURCE_DIR}/ocx/Guids.cpp)
+add_dependencies(bench_draw tintrail_typelib Orvo_Tintrail)
+target_include_directories(bench_draw PRIVATE ${generated})
+target_link_libraries(bench_draw PRIVATE ole32 oleaut32 uuid gdi32 user32)

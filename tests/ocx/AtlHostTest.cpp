@@ -2,6 +2,7 @@
 // ProgID, activates it in place, connects our event sink, and shows what the control draws.
 #include <gtest/gtest.h>
 
+#include "tests/ocx/Canvas.h"
 #include "tests/ocx/Container.h"
 
 namespace tintrail::ocxtest {
@@ -52,52 +53,20 @@ class AtlHostTest : public ::testing::Test {
 
 // The host window's pixels as 0x00RRGGBB.
 std::vector<uint32_t> WindowPixels(HWND window, int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HDC memory = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
+  const Canvas canvas(width, height);
   HDC dc = GetDC(window);
-  BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+  BitBlt(canvas.dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
   ReleaseDC(window, dc);
-  GdiFlush();
-  std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits),
-                               static_cast<const uint32_t*>(bits) + width * height);
-  for (uint32_t& p : pixels) p &= 0xFFFFFF;
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  return pixels;
+  return canvas.Pixels().pixels;
 }
 
 std::vector<uint32_t> ViewPixels(IUnknown* object, int width, int height) {
   ComPtr<IViewObject> view = ComPtr<IUnknown>(object).As<IViewObject>();
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HDC memory = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
+  const Canvas canvas(width, height);
   RECTL bounds{0, 0, width, height};
-  if (view) view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, memory, &bounds, nullptr,
-                       nullptr, 0);
-  GdiFlush();
-  std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits),
-                               static_cast<const uint32_t*>(bits) + width * height);
-  for (uint32_t& p : pixels) p &= 0xFFFFFF;
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  return pixels;
+  if (view) view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, canvas.dc(), &bounds,
+                       nullptr, nullptr, 0);
+  return canvas.Pixels().pixels;
 }
 
 TEST_F(AtlHostTest, HostsTheControlInPlaceWithItsEventsAndPixels) {

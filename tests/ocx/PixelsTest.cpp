@@ -12,17 +12,12 @@
 #include "platform/com/Text.h"
 #include "platform/host.h"
 #include "platform/rounding.h"
+#include "tests/ocx/Canvas.h"
 #include "tests/ocx/Container.h"
 #include <gtest/gtest.h>
 
 namespace tintrail::ocxtest {
 namespace {
-
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;  // 0x00RRGGBB, rows from the top
-};
 
 struct Style {
   std::string name;
@@ -130,46 +125,6 @@ bool DecodePng(const std::wstring& path, Image& out) {
   return true;
 }
 
-// A 32-bit top-down DIB section selected into a memory DC; its pixels read as 0x00RRGGBB.
-class Canvas {
- public:
-  Canvas(int width, int height) : m_width(width), m_height(height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    m_dc = CreateCompatibleDC(nullptr);
-    m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &m_bits, nullptr, 0);
-    m_old = SelectObject(m_dc, m_bitmap);
-    PatBlt(m_dc, 0, 0, width, height, BLACKNESS);
-  }
-  ~Canvas() {
-    SelectObject(m_dc, m_old);
-    DeleteObject(m_bitmap);
-    DeleteDC(m_dc);
-  }
-  HDC dc() const { return m_dc; }
-  Image Pixels() const {
-    GdiFlush();
-    Image image{m_width, m_height, {}};
-    const auto* bits = static_cast<const uint32_t*>(m_bits);
-    image.pixels.assign(bits, bits + static_cast<size_t>(m_width) * m_height);
-    for (uint32_t& p : image.pixels) p &= 0xFFFFFF;
-    return image;
-  }
-
- private:
-  int m_width;
-  int m_height;
-  HDC m_dc = nullptr;
-  HBITMAP m_bitmap = nullptr;
-  HGDIOBJ m_old = nullptr;
-  void* m_bits = nullptr;
-};
-
 // Empty when the two agree; otherwise the first differing pixel and both colours.
 std::string Difference(const Image& got, const Image& expected) {
   if (got.width != expected.width || got.height != expected.height) {
@@ -260,6 +215,41 @@ TEST_F(PixelsTest, DrawThroughTheViewObjectGivesTheGoldenImages) {
     EXPECT_EQ(Difference(canvas.Pixels(), golden), "");
     Close(p);
   }
+}
+
+// Into part of a larger surface whose origin the caller has moved, the view draws the golden
+// image into its rectangle only, and gives the surface its origin back.
+TEST_F(PixelsTest, DrawIntoARectangleOfALargerSurfaceTouchesOnlyThatRectangle) {
+  const Style& s = styles.front();
+  Image golden;
+  ASSERT_TRUE(DecodePng(GoldenPath(s.name), golden));
+  Placed p = Make(s, false);
+  const int margin = 9;
+  Canvas canvas(s.width + 3 * margin, s.height + 3 * margin);
+  SetViewportOrgEx(canvas.dc(), margin, margin, nullptr);
+  RECTL bounds{margin, margin, margin + s.width, margin + s.height};
+  ASSERT_EQ(p.control.As<IViewObject>()->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr,
+                                               canvas.dc(), &bounds, nullptr, nullptr, 0),
+            S_OK);
+  POINT origin{};
+  GetViewportOrgEx(canvas.dc(), &origin);
+  EXPECT_EQ(origin.x, margin);
+  EXPECT_EQ(origin.y, margin);
+  const Image all = canvas.Pixels();
+  Image inside{s.width, s.height, {}};
+  size_t outsideLit = 0;
+  for (int y = 0; y < all.height; ++y) {
+    for (int x = 0; x < all.width; ++x) {
+      const uint32_t c = all.pixels[static_cast<size_t>(y) * all.width + x];
+      const bool in = x >= 2 * margin && x < 2 * margin + s.width && y >= 2 * margin &&
+                      y < 2 * margin + s.height;
+      if (in) inside.pixels.push_back(c);
+      if (!in && c != 0) ++outsideLit;
+    }
+  }
+  EXPECT_EQ(Difference(inside, golden), "");
+  EXPECT_EQ(outsideLit, 0u) << "pixels drawn outside the rectangle";
+  Close(p);
 }
 
 TEST_F(PixelsTest, PaintOfTheInPlaceWindowGivesTheGoldenImages) {
