@@ -4,8 +4,10 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -98,10 +100,24 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(at);
   });
-  QObject::connect(&m_editor->Stack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+  m_recovery = std::make_unique<RecoveryFile>();
+  m_clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+  m_autosave = new QTimer(this);
+  m_autosave->setSingleShot(true);
+  QObject::connect(m_autosave, &QTimer::timeout, this, [this] { AutosaveDue(); });
+  QObject::connect(&m_editor->Stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+    UpdateTitle();
+    // Saved, or back where it was saved: nothing is left to recover.
+    if (clean) {
+      m_recovery->Remove();
+      m_unsavedSince.reset();
+      m_autosave->stop();
+    }
+  });
   QObject::connect(&m_editor->Stack(), &QUndoStack::indexChanged, this, [this] {
     m_grid->Refresh();
     UpdateTitle();
+    NoteChange();
   });
 
   for (QScrollBar* bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()})
@@ -435,6 +451,7 @@ void DesignerWindow::SetRunMode(bool run) {
   }
   if (run && !m_canvas->UserMode()) {
     m_trial = m_canvas->Save();
+    WriteRecovery();  // a control may crash the trial
     m_canvas->SetUserMode(true);
   } else if (!run && m_canvas->UserMode()) {
     m_canvas->SetUserMode(false);
@@ -503,10 +520,12 @@ void DesignerWindow::OpenProperties() {
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {
   if (m_runMode->isChecked()) SetRunMode(false);
-  if (MaybeSave())
+  if (MaybeSave()) {
+    m_recovery->Remove();  // saved or discarded, as answered
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
 }
 
 void DesignerWindow::UpdateTitle() {
@@ -531,5 +550,60 @@ void DesignerWindow::UpdateActions() {
 }
 
 void DesignerWindow::Append(const QString& line) { m_log->appendPlainText(line); }
+
+void DesignerWindow::NoteChange() {
+  if (!Modified() || m_unsavedSince) return;
+  m_unsavedSince = m_clock();
+  m_autosave->start(static_cast<int>(kAutosaveDelay));
+}
+
+void DesignerWindow::AutosaveDue() {
+  if (!m_unsavedSince) return;
+  const qint64 age = m_clock() - *m_unsavedSince;
+  if (age >= kAutosaveDelay)
+    WriteRecovery();
+  else
+    m_autosave->start(static_cast<int>(kAutosaveDelay - age));
+}
+
+void DesignerWindow::WriteRecovery() {
+  m_unsavedSince.reset();
+  m_autosave->stop();
+  if (!Modified()) return;
+  std::string error;
+  const io::Form form = m_runMode->isChecked() ? m_trial : m_canvas->Save();
+  if (!m_recovery->Write(form, m_path, error))
+    Append("警告: 回復用のコピーを書けません: " + QString::fromStdString(error));
+}
+
+bool DesignerWindow::OfferRecovery() {
+  std::vector<std::string> problems;
+  std::vector<LeftRecovery> left = LeftRecoveries(problems);
+  for (const std::string& problem : problems)
+    Append("警告: 回復用のコピーを読めません: " + QString::fromStdString(problem));
+  if (left.empty()) return false;
+  LeftRecovery& newest = left.front();
+  const QString name =
+      newest.path.isEmpty() ? QString("新しいフォーム") : QFileInfo(newest.path).fileName();
+  switch (AskToRecover(this, name)) {
+    case SaveChoice::Save: break;
+    case SaveChoice::Discard: QFile::remove(newest.file); return false;
+    case SaveChoice::Cancel: return false;
+  }
+  if (!MaybeSave()) return false;
+  SetRunMode(false);
+  std::string error;
+  if (!ShowForm(newest.form, newest.path, error)) {
+    ShowErrorBox(this, "回復できません。\n" + QString::fromStdString(error));
+    return false;
+  }
+  // Unsaved work of its file, and this window's copy from now on.
+  m_editor->Stack().resetClean();
+  WriteRecovery();
+  QFile::remove(newest.file);
+  UpdateTitle();
+  Append("回復しました: " + (newest.path.isEmpty() ? name : newest.path));
+  return true;
+}
 
 }  // namespace tintrail::qt

@@ -3,7 +3,9 @@
 // a live log of Change and Click, after which the design is as it was), and the form file.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QMainWindow>
@@ -12,12 +14,14 @@
 #include "apps/designer/FormCanvas.h"
 #include "apps/designer/FormEditor.h"
 #include "apps/designer/RecentFiles.h"
+#include "apps/designer/Recovery.h"
 
 class QAction;
 class QDockWidget;
 class QMenu;
 class QPlainTextEdit;
 class QScrollArea;
+class QTimer;
 
 namespace tintrail::qt {
 
@@ -65,6 +69,20 @@ class DesignerWindow final : public QMainWindow {
   // The form's context menu: the edit, align and property commands, made but not shown.
   QMenu* MakeContextMenu();
 
+  // The recovery copy of unsaved work (Recovery.h): written once the first change not yet in
+  // it is kAutosaveDelay old, and at once before run mode; removed when the form is saved,
+  // discarded or back at its saved state, and when the window goes.
+  static constexpr qint64 kAutosaveDelay = 60000;  // milliseconds
+  const RecoveryFile& Recovery() const { return *m_recovery; }
+  // The clock of the recovery copy, in milliseconds; tests put their own.
+  void SetClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+  // Writes the copy when it is due; a timer calls it, tests call it after moving their clock.
+  void AutosaveDue();
+  // Offers the newest copy left by a designer that is no longer running: restored into this
+  // window as unsaved work of its file, dropped, or kept for a later start, as answered.
+  // True when restored.
+  bool OfferRecovery();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +106,8 @@ class DesignerWindow final : public QMainWindow {
   void UpdateTitle();
   void UpdateActions();
   void Append(const QString& line);
+  void NoteChange();
+  void WriteRecovery();
 
   FormCanvas* m_canvas = nullptr;
   std::unique_ptr<FormEditor> m_editor;
@@ -106,6 +126,10 @@ class DesignerWindow final : public QMainWindow {
   // tell a change made elsewhere since; empty for none.
   QByteArray m_diskDigest;
   io::Form m_trial;  // the design while run mode tries it out
+  std::unique_ptr<RecoveryFile> m_recovery;
+  std::function<qint64()> m_clock;
+  std::optional<qint64> m_unsavedSince;  // the first change not in the recovery copy
+  QTimer* m_autosave = nullptr;
 };
 
 }  // namespace tintrail::qt

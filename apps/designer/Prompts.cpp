@@ -29,6 +29,21 @@ SaveChoice AskToSave(QWidget* parent, const QString& formName) {
   }
 }
 
+SaveChoice AskToRecover(QWidget* parent, const QString& formName) {
+  const QString text = "前回のデザイナーが保存せずに終わった " + formName +
+                       " の作業が残っています。復元しますか?";
+  if (Service()) return Service()(parent, text);
+  QMessageBox box(QMessageBox::Question, "Orvo_Tintrail デザイナー", text, QMessageBox::NoButton,
+                  parent);
+  QPushButton* restore = box.addButton("復元(&R)", QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton("破棄(&D)", QMessageBox::DestructiveRole);
+  box.addButton("後で(&L)", QMessageBox::RejectRole);
+  box.setDefaultButton(restore);
+  box.exec();
+  if (box.clickedButton() == restore) return SaveChoice::Save;
+  return box.clickedButton() == discard ? SaveChoice::Discard : SaveChoice::Cancel;
+}
+
 bool AskToOverwrite(QWidget* parent, const QString& fileName) {
   const QString text = fileName +
                        " は、開いたか保存した後でほかから変更されています。上書きすると、その変更は"

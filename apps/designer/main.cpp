@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTimer>
 
 #include "apps/designer/DesignerWindow.h"
 #include "apps/designer/Fonts.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     window.Log().appendPlainText("警告: " + QString::fromStdString(problem));
   }
   window.show();
+  // Work a designer left unsaved when it stopped is offered first, over the window.
+  QTimer::singleShot(0, &window, [&window] { window.OfferRecovery(); });
   if (args.size() == 2) window.OpenWhenShown(args[1]);
   return app.exec();
 }

@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QFile>
 #include <QJsonObject>
@@ -21,6 +22,7 @@
 #include "apps/designer/PropertyGrid.h"
 #include "apps/designer/Prompts.h"
 #include "apps/designer/RecentFiles.h"
+#include "apps/designer/Recovery.h"
 #include "apps/designer/SampleForm.h"
 #include "apps/designer/Translations.h"
 #include "control/Tintrail.h"
@@ -245,6 +247,116 @@ TEST_F(SavePromptTest, ASaveOverAFileChangedElsewhereAsksFirstAndDoesAsAnswered)
   asked.clear();
   EXPECT_TRUE(window.SaveFile(Path("elsewhere.json")));
   EXPECT_TRUE(asked.isEmpty());
+}
+
+// The recovery copy under a folder of the test's own, on a clock of the test's own.
+class RecoveryTest : public SavePromptTest {
+ protected:
+  RecoveryTest() {
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(RecoveryFolder()).removeRecursively();
+    window.SetClock([this] { return now; });
+  }
+  ~RecoveryTest() override {
+    QDir(RecoveryFolder()).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
+  }
+  bool Copied() const { return QFile::exists(window.Recovery().File()); }
+  // The TickStyle the recovery copy holds.
+  LONG CopiedTickStyle() {
+    std::vector<std::string> problems;
+    // The copy of a designer still running is not offered; under another process's name it is.
+    const QString left = RecoveryFolder() + "/2147483646-1.recovery.json";
+    EXPECT_TRUE(QFile::copy(window.Recovery().File(), left));
+    std::vector<LeftRecovery> copies = LeftRecoveries(problems);
+    QFile::remove(left);
+    EXPECT_TRUE(problems.empty());
+    if (copies.size() != 1) return -1;
+    RecordingHost host(320, 60);
+    Tintrail control(host);
+    control.Initialize();
+    control.ReadProperties(copies[0].form.controls.at(0).bag);
+    return control.get_TickStyle();
+  }
+
+  qint64 now = 1000000;
+};
+
+TEST_F(RecoveryTest, UnsavedWorkIsCopiedAMinuteAfterItsFirstChangeAndAtOnceBeforeRunMode) {
+  Modify();
+  EXPECT_FALSE(Copied());
+  now += DesignerWindow::kAutosaveDelay - 1;
+  window.AutosaveDue();
+  EXPECT_FALSE(Copied());
+  now += 1;
+  window.AutosaveDue();
+  ASSERT_TRUE(Copied()) << window.Log().toPlainText().toStdString();
+  EXPECT_EQ(CopiedTickStyle(), tsNone);
+  // The next change waits its own minute.
+  ASSERT_TRUE(window.Grid().CommitChoice("TickStyle", 2));
+  now += DesignerWindow::kAutosaveDelay - 1;
+  window.AutosaveDue();
+  EXPECT_EQ(CopiedTickStyle(), tsNone);
+  now += 1;
+  window.AutosaveDue();
+  EXPECT_EQ(CopiedTickStyle(), tsRiBo);
+  // Before run mode at once: a control may crash the trial.
+  ASSERT_TRUE(window.Grid().CommitChoice("TickStyle", 3));
+  window.SetRunMode(true);
+  EXPECT_EQ(CopiedTickStyle(), tsBoth);
+  window.SetRunMode(false);
+  // Saved, the copy goes; changed and undone back to the saved state, it goes too.
+  ASSERT_TRUE(window.SaveFile(Path("form.json")));
+  EXPECT_FALSE(Copied());
+  Modify();
+  window.SetRunMode(true);
+  window.SetRunMode(false);
+  ASSERT_TRUE(Copied());
+  window.Action("undo")->trigger();
+  EXPECT_FALSE(window.Modified());
+  EXPECT_FALSE(Copied());
+}
+
+TEST_F(RecoveryTest, TheNextStartOffersTheWorkOfADesignerThatStopped) {
+  const QString left = RecoveryFolder() + "/2147483646-1.recovery.json";
+  struct Case {
+    const char* name;
+    SaveChoice choice;
+    bool restored;
+    bool kept;  // the copy stays for a later start
+  };
+  const Case cases[] = {
+      {"later", SaveChoice::Cancel, false, true},
+      {"discard", SaveChoice::Discard, false, false},
+      {"restore", SaveChoice::Save, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      DesignerWindow stopped;
+      ASSERT_TRUE(stopped.OpenFile(Path("form.json")));
+      stopped.Canvas().Select(stopped.Canvas().Controls()[0]);
+      ASSERT_TRUE(stopped.Grid().CommitChoice("TickStyle", 2));
+      stopped.SetRunMode(true);
+      // It stops without a word: its copy stays, under the name of a process gone.
+      QFile::remove(left);
+      ASSERT_TRUE(QFile::copy(stopped.Recovery().File(), left));
+    }
+    DesignerWindow next;
+    asked.clear();
+    choice = c.choice;
+    EXPECT_EQ(next.OfferRecovery(), c.restored);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("form.json")) << asked[0].toStdString();
+    EXPECT_EQ(QFile::exists(left), c.kept);
+    if (c.restored) {
+      EXPECT_EQ(next.Path(), Path("form.json"));
+      EXPECT_TRUE(next.Modified());
+      EXPECT_EQ(ControlOf(*next.Canvas().Controls()[0]).get_TickStyle(), tsRiBo);
+      EXPECT_TRUE(QFile::exists(next.Recovery().File()));
+    }
+  }
+  EXPECT_FALSE(window.OfferRecovery());  // nothing is left
 }
 
 TEST_F(SavePromptTest, AFormWithoutChangesGoesWithoutAsking) {
