@@ -18,37 +18,44 @@ struct Capture {
 };
 
 // Each window paints itself into a surface of its own size, which starts as the picture beneath
-// it and is copied back at the window's place; then its children, from the bottom of their
-// order up. (The system's PrintWindow leaves the children out, and a control that clips itself
+// it and is copied back at the window's place, as far as its parent shows it; then its
+// children, from the bottom of their order up. (The system's PrintWindow leaves the children out, and a control that clips itself
 // misplaces its clip on a surface with a moved origin.)
-void PrintTree(HWND window, HDC picture, POINT origin) {
+void PrintTree(HWND window, HDC picture, POINT origin, const RECT& clip) {
   RECT rc{};
   GetWindowRect(window, &rc);
-  const int x = rc.left - origin.x;
-  const int y = rc.top - origin.y;
+  RECT shown{};
+  if (!IntersectRect(&shown, &rc, &clip)) return;  // a window shows only inside its parent's
   const int w = rc.right - rc.left;
   const int h = rc.bottom - rc.top;
   HDC dc = CreateCompatibleDC(picture);
   HBITMAP bitmap = CreateCompatibleBitmap(picture, w, h);
   HGDIOBJ old = SelectObject(dc, bitmap);
-  BitBlt(dc, 0, 0, w, h, picture, x, y, SRCCOPY);
+  BitBlt(dc, 0, 0, w, h, picture, rc.left - origin.x, rc.top - origin.y, SRCCOPY);
   SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(dc),
                PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
-  BitBlt(picture, x, y, w, h, dc, 0, 0, SRCCOPY);
+  BitBlt(picture, shown.left - origin.x, shown.top - origin.y, shown.right - shown.left,
+         shown.bottom - shown.top, dc, shown.left - rc.left, shown.top - rc.top, SRCCOPY);
   SelectObject(dc, old);
   DeleteObject(bitmap);
   DeleteDC(dc);
+  RECT client{};
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  IntersectRect(&client, &client, &shown);
   HWND child = GetWindow(window, GW_CHILD);
   for (child = child ? GetWindow(child, GW_HWNDLAST) : nullptr; child;
        child = GetWindow(child, GW_HWNDPREV)) {
-    if (IsWindowVisible(child)) PrintTree(child, picture, origin);
+    if (IsWindowVisible(child)) PrintTree(child, picture, origin, client);
   }
 }
 
-// The window's picture as it paints itself and its children, frame included.
+// The client area of the window as it paints itself and its children. (Under the null graphics
+// driver nothing paints the window's frame.)
 Capture Print(HWND window) {
   RECT rc{};
-  GetWindowRect(window, &rc);
+  GetClientRect(window, &rc);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rc), 2);
   Capture capture{rc.right - rc.left, rc.bottom - rc.top, {}};
   BITMAPINFO info{};
   info.bmiHeader = {
@@ -57,7 +64,7 @@ Capture Print(HWND window) {
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(dc, bitmap);
-  PrintTree(window, dc, {rc.left, rc.top});
+  PrintTree(window, dc, {rc.left, rc.top}, rc);
   GdiFlush();
   const auto* p = static_cast<const uint32_t*>(bits);
   capture.pixels.assign(p, p + static_cast<size_t>(capture.width) * capture.height);
