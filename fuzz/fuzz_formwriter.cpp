@@ -50,7 +50,8 @@ bool SameValue(const Variant& a, const Variant& b) {
 
 bool SameControl(const io::FormControl& a, const io::FormControl& b) {
   if (a.name != b.name || a.left != b.left || a.top != b.top || a.width != b.width ||
-      a.height != b.height || a.bag.Keys().size() != b.bag.Keys().size())
+      a.height != b.height || a.tabIndex != b.tabIndex || a.locked != b.locked ||
+      a.bag.Keys().size() != b.bag.Keys().size())
     return false;
   for (const std::string& key : a.bag.Keys()) {
     const Variant* other = b.bag.Find(key);
@@ -64,6 +65,12 @@ bool SameControl(const io::FormControl& a, const io::FormControl& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   io::Form form;
+  form.frame.caption = in.ConsumeRandomLengthString(16);
+  form.frame.width = in.ConsumeIntegralInRange(1, 32767);
+  form.frame.height = in.ConsumeIntegralInRange(1, 32767);
+  form.frame.backColor = in.ConsumeBool() ? in.ConsumeIntegralInRange<uint32_t>(0, 0xFFFFFF)
+                                          : in.ConsumeIntegralInRange<uint32_t>(0x80000000,
+                                                                                0x80000018);
   const int controls = in.ConsumeIntegralInRange(0, 4);
   for (int i = 0; i < controls; ++i) {
     io::FormControl c;
@@ -73,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     c.top = in.ConsumeIntegral<int32_t>();
     c.width = in.ConsumeIntegralInRange(0, 32767);
     c.height = in.ConsumeIntegralInRange(0, 32767);
+    c.tabIndex = in.ConsumeIntegralInRange(0, 32767);
+    c.locked = in.ConsumeBool();
     const int keys = in.ConsumeIntegralInRange(0, 12);
     for (int k = 0; k < keys; ++k) c.bag.Set(FuzzedKey(in), FuzzedValue(in));
     form.controls.push_back(std::move(c));
@@ -90,7 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (error.find(", property ") == std::string::npos) __builtin_trap();
     return 0;
   }
-  if (read.controls.size() != form.controls.size()) __builtin_trap();
+  if (read.controls.size() != form.controls.size() ||
+      read.frame.caption != form.frame.caption || read.frame.width != form.frame.width ||
+      read.frame.height != form.frame.height || read.frame.backColor != form.frame.backColor)
+    __builtin_trap();
   for (size_t i = 0; i < form.controls.size(); ++i) {
     if (!SameControl(form.controls[i], read.controls[i])) __builtin_trap();
   }

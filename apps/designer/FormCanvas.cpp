@@ -85,8 +85,8 @@ TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
     Discard(control);
     return nullptr;
   }
-  if (!entry.unknownFields.isEmpty() || !entry.unknownProperties.isEmpty())
-    m_kept[control] = Kept{entry.unknownFields, entry.unknownProperties};
+  m_extra[control] =
+      Extra{entry.tabIndex, entry.locked, entry.unknownFields, entry.unknownProperties};
   connect(control, &TintrailSlider::changed, this, [this, control] {
     if (m_onEvent) m_onEvent(*control, "Change");
   });
@@ -102,7 +102,7 @@ TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
 void FormCanvas::Discard(TintrailSlider* control) {
   std::erase(m_selection, control);
   if (m_pressed == control) m_pressed = nullptr;
-  m_kept.erase(control);
+  m_extra.erase(control);
   QWidget* parent = control->parentWidget();
   delete control;
   DropIfEmpty(parent);
@@ -136,6 +136,7 @@ bool FormCanvas::Load(const io::Form& form, const std::string& source, std::stri
   WhileHidden([&] {
     for (TintrailSlider* control : m_controls) Discard(control);
     m_controls = std::move(made);
+    m_frame = form.frame;
     m_unknownKeys = form.unknownKeys;
     m_selection.clear();
     ShowNearView();
@@ -154,10 +155,11 @@ io::FormControl FormCanvas::Entry(size_t index) {
   entry.width = control->width();
   entry.height = control->height();
   ControlOf(*control).WriteProperties(entry.bag);
-  if (const auto kept = m_kept.find(control); kept != m_kept.end()) {
-    entry.unknownFields = kept->second.fields;
-    entry.unknownProperties = kept->second.properties;
-  }
+  const Extra& extra = m_extra.at(control);
+  entry.tabIndex = extra.tabIndex;
+  entry.locked = extra.locked;
+  entry.unknownFields = extra.fields;
+  entry.unknownProperties = extra.properties;
   return entry;
 }
 
@@ -165,6 +167,7 @@ io::Form FormCanvas::Save() {
   io::Form form;
   form.controls.reserve(m_controls.size());
   for (size_t i = 0; i < m_controls.size(); ++i) form.controls.push_back(Entry(i));
+  form.frame = m_frame;
   form.unknownKeys = m_unknownKeys;
   return form;
 }
@@ -201,6 +204,9 @@ void FormCanvas::Restore(size_t index, const io::FormControl& entry) {
   }
   control->setObjectName(QString::fromStdString(entry.name));
   control->setGeometry(entry.left, entry.top, entry.width, entry.height);
+  Extra& extra = m_extra.at(control);
+  extra.tabIndex = entry.tabIndex;
+  extra.locked = entry.locked;
 }
 
 void FormCanvas::EditsDone() {
@@ -233,6 +239,24 @@ void FormCanvas::WhileHidden(const std::function<void()>& change) {
   if (visible) hide();
   change();
   if (visible) show();
+}
+
+void FormCanvas::SetFrame(const io::FormFrame& frame) {
+  m_frame = frame;
+  Grow();
+  update();
+}
+
+std::vector<TintrailSlider*> FormCanvas::TabOrder() const {
+  std::vector<TintrailSlider*> order = m_controls;
+  std::ranges::stable_sort(order, {}, [this](const TintrailSlider* c) { return TabIndexOf(c); });
+  return order;
+}
+
+int FormCanvas::NextTabIndex() const {
+  int next = 0;
+  for (const auto& [control, extra] : m_extra) next = std::max(next, extra.tabIndex + 1);
+  return std::min(next, kLargestSide);
 }
 
 void FormCanvas::SetUserMode(bool userMode) {

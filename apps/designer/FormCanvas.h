@@ -78,6 +78,20 @@ class FormCanvas final : public QWidget {
   // Left and top kept within 0..kMaxPlace.
   static QRect Clamped(const QRect& rect);
 
+  // The form itself: caption, size and background colour.
+  const io::FormFrame& Frame() const { return m_frame; }
+  void SetFrame(const io::FormFrame& frame);
+
+  // The controls in tab order: by tab index, ties in form order.
+  std::vector<TintrailSlider*> TabOrder() const;
+  // One past the highest tab index, for a control added after all others (at most 32767).
+  int NextTabIndex() const;
+  int TabIndexOf(const TintrailSlider* control) const { return m_extra.at(control).tabIndex; }
+  void SetTabIndex(const TintrailSlider* control, int index) { m_extra.at(control).tabIndex = index; }
+  // A locked control is not moved or resized by the mouse or the arrow keys.
+  bool Locked(const TintrailSlider* control) const { return m_extra.at(control).locked; }
+  void SetLocked(const TintrailSlider* control, bool locked) { m_extra.at(control).locked = locked; }
+
   void SetUserMode(bool userMode);
   bool UserMode() const { return m_userMode; }
 
@@ -173,12 +187,16 @@ class FormCanvas final : public QWidget {
 
   std::vector<TintrailSlider*> m_controls;  // in form order
   std::vector<QWidget*> m_stashes;          // hidden children of this widget
-  // What the form file held that this version does not know, written back as it was.
-  struct Kept {
+  // What a control's entry holds beside its name, geometry and bag: its tab index, its lock,
+  // and what the form file held that this version does not know, written back as it was.
+  struct Extra {
+    int tabIndex = 0;
+    bool locked = false;
     QJsonObject fields;
     QJsonObject properties;
   };
-  std::unordered_map<const TintrailSlider*, Kept> m_kept;  // of the controls that hold any
+  std::unordered_map<const TintrailSlider*, Extra> m_extra;  // of every control
+  io::FormFrame m_frame;
   QJsonObject m_unknownKeys;
   TintrailSlider* m_pressed = nullptr;      // shown by a press in run mode (see Forward)
   std::vector<TintrailSlider*> m_selection;

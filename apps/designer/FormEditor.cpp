@@ -1,6 +1,7 @@
 #include "apps/designer/FormEditor.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 #include <QApplication>
@@ -59,15 +60,24 @@ io::FormControl NewEntry(const QString& name, const QRect& place) {
   Tintrail control(host);
   control.Initialize();
   control.InitProperties();
-  io::FormControl entry{name.toStdString(), place.x(),      place.y(),
-                        place.width(),      place.height(), {},
-                        {},                 {}};
+  io::FormControl entry;
+  entry.name = name.toStdString();
+  entry.left = place.x();
+  entry.top = place.y();
+  entry.width = place.width();
+  entry.height = place.height();
   control.WriteProperties(entry.bag);
   control.Terminate();
   return entry;
 }
 
 QRect RectOf(const io::FormControl& e) { return QRect(e.left, e.top, e.width, e.height); }
+
+// Whether an edit left the entry as it was, in everything the designer edits.
+bool SameEntry(const io::FormControl& a, const io::FormControl& b) {
+  return a.name == b.name && RectOf(a) == RectOf(b) && a.tabIndex == b.tabIndex &&
+         a.locked == b.locked && SameBag(a.bag, b.bag);
+}
 
 }  // namespace
 
@@ -98,7 +108,7 @@ void FormEditor::Commit(const QString& text,
   for (const auto& [index, old] : before) {
     if (index >= m_canvas.Controls().size()) continue;
     io::FormControl now = m_canvas.Entry(index);
-    if (now.name == old.name && RectOf(now) == RectOf(old) && SameBag(now.bag, old.bag)) continue;
+    if (SameEntry(now, old)) continue;
     changes.push_back({index, old, std::move(now)});
   }
   if (!changes.empty()) m_stack.push(new RestoreEdit(m_canvas, text, std::move(changes)));
@@ -112,8 +122,10 @@ void FormEditor::Change(const QString& text, const std::function<void()>& change
 
 void FormEditor::AddControl(const QRect& place) {
   const size_t index = m_canvas.Controls().size();
+  io::FormControl entry = NewEntry(FreeName(QString(kDefaultName) + "1"), place);
+  entry.tabIndex = m_canvas.NextTabIndex();
   m_stack.push(new InsertEdit(m_canvas, "コントロールの追加", InsertEdit::Direction::Add,
-                              {{index, NewEntry(FreeName(QString(kDefaultName) + "1"), place)}}));
+                              {{index, std::move(entry)}}));
 }
 
 void FormEditor::DeleteSelection() {
@@ -183,7 +195,16 @@ void FormEditor::AddForm(const io::Form& form, const QString& text) {
   while (covers() && shift.x() < kMaxPlace) shift += QPoint(step, step);
   std::vector<InsertEdit::Item> items;
   size_t index = m_canvas.Controls().size();
+  // After every control of the form in tab order, in their own.
+  std::vector<size_t> tabOrder(form.controls.size());
+  std::iota(tabOrder.begin(), tabOrder.end(), size_t{0});
+  std::ranges::stable_sort(tabOrder, {}, [&](size_t i) { return form.controls[i].tabIndex; });
+  std::vector<int> tabIndexOf(form.controls.size());
+  const int first = m_canvas.NextTabIndex();
+  for (size_t i = 0; i < tabOrder.size(); ++i)
+    tabIndexOf[tabOrder[i]] = static_cast<int>(std::min<size_t>(first + i, kLargestSide));
   for (io::FormControl entry : form.controls) {
+    entry.tabIndex = tabIndexOf[index - m_canvas.Controls().size()];
     entry.name = names.Take(QString::fromStdString(entry.name)).toStdString();
     const QRect place = FormCanvas::Clamped(RectOf(entry).translated(shift));
     entry.left = place.x();

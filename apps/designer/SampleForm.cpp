@@ -26,8 +26,12 @@ io::FormControl Make(const SampleControl& sample) {
   control.Initialize();
   control.InitProperties();
   for (const Setting& s : sample.settings) control.PutProperty(s.property, s.value);
-  io::FormControl entry{sample.name, sample.left, sample.top, sample.width, sample.height,
-                        {},          {},          {}};
+  io::FormControl entry;
+  entry.name = sample.name;
+  entry.left = sample.left;
+  entry.top = sample.top;
+  entry.width = sample.width;
+  entry.height = sample.height;
   control.WriteProperties(entry.bag);
   control.Terminate();
   return entry;

@@ -19,7 +19,7 @@ namespace tintrail::io {
 namespace {
 
 constexpr const char* kFormat = "Orvo_Tintrail form";
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;  // version 1 has no form object, tab indices or locks
 constexpr double kLargestSide = 32767;
 
 // Reals that JSON has no number for are written as these words.
@@ -64,9 +64,12 @@ std::string ConversionFault(const Variant& stored, VarType wanted, HRESULT hr) {
 }
 
 // The keys of the document this version reads and writes.
-const std::initializer_list<const char*> kFormKeys = {"format", "version", "controls"};
-const std::initializer_list<const char*> kControlFields = {"name",  "left",   "top",
-                                                           "width", "height", "properties"};
+const std::initializer_list<const char*> kFormKeys = {"format", "version", "form", "controls"};
+const std::initializer_list<const char*> kFrameKeys = {"caption", "width", "height", "backColor"};
+const std::initializer_list<const char*> kControlFields = {
+    "name", "left", "top", "width", "height", "tabIndex", "locked", "properties"};
+constexpr double kLastSystemColor = 0x80000018;
+constexpr double kLastRgb = 0xFFFFFF;
 
 // The members of o other than those known.
 QJsonObject Unknown(QJsonObject o, std::initializer_list<const char*> known) {
@@ -185,6 +188,16 @@ struct Reader {
     return true;
   }
 
+  // An optional whole number; absent gives the fallback.
+  bool Optional(const QJsonObject& o, const char* key, double low, double high, double fallback,
+                double& out) {
+    if (!o.contains(QLatin1String(key))) {
+      out = fallback;
+      return true;
+    }
+    return Integer(o.value(QLatin1String(key)), low, high, out);
+  }
+
   bool Control(const QJsonValue& json, size_t index, FormControl& out) {
     const std::string where = "control " + std::to_string(index + 1);
     if (!json.isObject()) return Fail(where, "not an object");
@@ -203,6 +216,13 @@ struct Reader {
     out.top = static_cast<int>(top);
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
+    double tabIndex = 0;
+    if (!Optional(o, "tabIndex", 0, kLargestSide, static_cast<double>(index), tabIndex))
+      return Fail(named, "tabIndex must be a whole number from 0 to 32767");
+    out.tabIndex = static_cast<int>(tabIndex);
+    const QJsonValue locked = o.value("locked");
+    if (!locked.isUndefined() && !locked.isBool()) return Fail(named, "locked must be true or false");
+    out.locked = locked.toBool(false);
     if (!o.value("properties").isObject()) return Fail(named, "no properties object");
     const QJsonObject properties = o.value("properties").toObject();
     for (auto it = properties.begin(); it != properties.end(); ++it) {
@@ -225,6 +245,35 @@ struct Reader {
     return true;
   }
 
+  // The form object; a size it does not give is fitted to the controls.
+  bool Frame(const QJsonValue& json, Form& out) {
+    if (json.isUndefined()) {
+      FitFrame(out);
+      return true;
+    }
+    if (!json.isObject()) return Fail("the form", "not an object");
+    const QJsonObject o = json.toObject();
+    FormFrame& frame = out.frame;
+    const QJsonValue caption = o.value("caption");
+    if (!caption.isUndefined() && !caption.isString())
+      return Fail("the form", "the caption must be a string");
+    frame.caption = caption.toString(QString::fromStdString(frame.caption)).toStdString();
+    if (!o.contains("width") || !o.contains("height")) FitFrame(out);
+    double width = 0, height = 0, color = 0;
+    if (!Optional(o, "width", 1, kLargestSide, frame.width, width) ||
+        !Optional(o, "height", 1, kLargestSide, frame.height, height))
+      return Fail("the form", "width and height must be whole numbers from 1 to 32767");
+    if (!Optional(o, "backColor", 0, kLastSystemColor, frame.backColor, color) ||
+        (color > kLastRgb && color < 0x80000000))
+      return Fail("the form", "backColor must be an RGB value (0 to 0xFFFFFF) or a system colour "
+                              "(0x80000000 to 0x80000018)");
+    frame.width = static_cast<int>(width);
+    frame.height = static_cast<int>(height);
+    frame.backColor = static_cast<uint32_t>(color);
+    frame.unknownKeys = Unknown(o, kFrameKeys);
+    return true;
+  }
+
   bool Document(const QByteArray& bytes, Form& out) {
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
@@ -234,8 +283,9 @@ struct Reader {
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("format").toString() != kFormat)
       return Fail("not a form file", std::string("no \"format\": \"") + kFormat + "\"");
-    if (root.value("version").toInt(-1) != kVersion)
-      return Fail("form version", "only version 1 is known");
+    const int version = root.value("version").toInt(-1);
+    if (version != 1 && version != kVersion)
+      return Fail("form version", "only versions 1 and 2 are known");
     if (!root.value("controls").isArray()) return Fail("not a form file", "no controls list");
     const QJsonArray controls = root.value("controls").toArray();
     for (qsizetype i = 0; i < controls.size(); ++i) {
@@ -243,6 +293,7 @@ struct Reader {
       if (!Control(controls.at(i), static_cast<size_t>(i), control)) return false;
       out.controls.push_back(std::move(control));
     }
+    if (!Frame(root.value("form"), out)) return false;
     out.unknownKeys = Unknown(root, kFormKeys);
     return true;
   }
@@ -318,6 +369,22 @@ bool ParseForm(const QByteArray& bytes, const std::string& fileName, const ReadL
   return true;
 }
 
+void FitFrame(Form& form) {
+  if (form.controls.empty()) {
+    form.frame.width = FormFrame{}.width;
+    form.frame.height = FormFrame{}.height;
+    return;
+  }
+  int64_t right = 1;
+  int64_t bottom = 1;
+  for (const FormControl& c : form.controls) {
+    right = std::max(right, int64_t{c.left} + c.width);
+    bottom = std::max(bottom, int64_t{c.top} + c.height);
+  }
+  form.frame.width = static_cast<int>(std::min<int64_t>(right, static_cast<int64_t>(kLargestSide)));
+  form.frame.height = static_cast<int>(std::min<int64_t>(bottom, static_cast<int64_t>(kLargestSide)));
+}
+
 bool LoadForm(const std::string& path, Form& form, std::string& error) {
   QByteArray bytes;
   if (!ReadFileBytes(path, Limits().fileBytes, bytes, error)) return false;
@@ -366,12 +433,26 @@ bool FormToJson(const Form& form, QByteArray& out, std::string& error) {
                                      {"top", c.top},
                                      {"width", c.width},
                                      {"height", c.height},
+                                     {"tabIndex", c.tabIndex},
+                                     {"locked", c.locked},
                                      {"properties", With(properties, c.unknownProperties)}},
                          c.unknownFields));
   }
-  const QJsonObject root = With(
-      QJsonObject{{"format", kFormat}, {"version", kVersion}, {"controls", controls}},
-      form.unknownKeys);
+  QString caption;
+  if (!Utf8(form.frame.caption, caption)) {
+    error = "the form's caption is not UTF-8";
+    return false;
+  }
+  const QJsonObject frame = With(QJsonObject{{"caption", caption},
+                                             {"width", form.frame.width},
+                                             {"height", form.frame.height},
+                                             {"backColor", static_cast<double>(form.frame.backColor)}},
+                                 form.frame.unknownKeys);
+  const QJsonObject root = With(QJsonObject{{"format", kFormat},
+                                            {"version", kVersion},
+                                            {"form", frame},
+                                            {"controls", controls}},
+                                form.unknownKeys);
   out = QJsonDocument(root).toJson(QJsonDocument::Indented);
   return true;
 }

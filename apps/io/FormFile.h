@@ -1,7 +1,9 @@
-// The form file: a JSON document with, per control, its name, place, size and property bag.
+// The form file: a JSON document with the form's caption, size and colour and, per control, its
+// name, place, size, tab index, lock and property bag.
 // docs/persistence.md describes the format.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,19 +25,37 @@ struct FormControl {
   int top = 0;
   int width = 320;
   int height = 240;
-  PropertyBag bag;  // the keys WriteProperties wrote
+  // Tab moves the focus in the order of the tab indices (ties in file order). A file without
+  // them gives each control its place in the file.
+  int tabIndex = 0;
+  bool locked = false;  // the designer moves and resizes it only through the grid
+  PropertyBag bag;      // the keys WriteProperties wrote
   QJsonObject unknownFields;
   QJsonObject unknownProperties;
 };
 
+// The form itself. A file without a size (version 1) gives the one FitFrame gives.
+struct FormFrame {
+  std::string caption = "Form1";
+  int width = 640;
+  int height = 480;
+  uint32_t backColor = 0x8000000F;  // an OLE colour: RGB, or a system colour 0x800000nn
+  QJsonObject unknownKeys;          // of the form object
+};
+
 struct Form {
+  FormFrame frame;
+  // In file order, which is the z-order: each lies over those before it.
   std::vector<FormControl> controls;
   // What a reader should hear of but that does not stop the load: keys that name no property.
   std::vector<std::string> warnings;
   QJsonObject unknownKeys;
 };
 
-// Reads a form file. A file that cannot be read or is over the size limit, is not JSON, is not
+// The form's size to the controls' far edges (at most 32767), or 640 x 480 without controls.
+void FitFrame(Form& form);
+
+// Reads a form file, version 1 or 2. A file that cannot be read or is over the size limit, is not JSON, is not
 // a form, holds a picture that does not decode or is over a pixel limit, or holds a bag that
 // a control cannot read (CheckFormReads) gives false and one message naming the file, the
 // control, the property and the fault; form is then left as it was. A picture held by several

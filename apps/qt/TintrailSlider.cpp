@@ -198,6 +198,7 @@ bool TintrailSlider::saveForm(const QString& path, QString* error) const {
   m_host->Control().WriteProperties(entry.bag);
   io::Form form;
   form.controls.push_back(std::move(entry));
+  io::FitFrame(form);
   std::string why;
   if (io::SaveForm(path.toStdString(), form, why)) return true;
   if (error) *error = QString::fromStdString(why);

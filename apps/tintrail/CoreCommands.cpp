@@ -1,6 +1,7 @@
 // The script lines that reach the control's properties and life: new, load, save, put, get,
 // usermode, click and dblclick.
 #include <limits>
+#include <optional>
 
 #include "apps/io/FormFile.h"
 #include "apps/io/PictureFile.h"
@@ -19,6 +20,9 @@ struct FormPlace : ScriptSession::Extension {
   std::string name = "Tintrail1";
   int left = 0;
   int top = 0;
+  int tabIndex = 0;
+  bool locked = false;
+  std::optional<io::FormFrame> frame;  // of the loaded form; a new control's fits it
   // What the loaded form held that this version does not know, written back as it was.
   QJsonObject unknownFields;
   QJsonObject unknownProperties;
@@ -93,6 +97,9 @@ bool Load(ScriptSession& s, const std::vector<std::string>& args, std::string& e
   place.name = chosen->name;
   place.left = chosen->left;
   place.top = chosen->top;
+  place.tabIndex = chosen->tabIndex;
+  place.locked = chosen->locked;
+  place.frame = form.frame;
   place.unknownFields = chosen->unknownFields;
   place.unknownProperties = chosen->unknownProperties;
   place.unknownKeys = form.unknownKeys;
@@ -113,11 +120,17 @@ bool Save(ScriptSession& s, const std::vector<std::string>& args, std::string& e
   control.top = place.top;
   control.width = RoundL(s.Host()->ClientWidth());
   control.height = RoundL(s.Host()->ClientHeight());
+  control.tabIndex = place.tabIndex;
+  control.locked = place.locked;
   s.Control()->WriteProperties(control.bag);
   control.unknownFields = place.unknownFields;
   control.unknownProperties = place.unknownProperties;
   io::Form form;
   form.controls.push_back(std::move(control));
+  if (place.frame)
+    form.frame = *place.frame;
+  else
+    io::FitFrame(form);
   form.unknownKeys = place.unknownKeys;
   return io::SaveForm(args[0], form, error);
 }

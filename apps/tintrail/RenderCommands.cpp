@@ -10,6 +10,7 @@
 #include "apps/io/PrimitivesGallery.h"
 #include "apps/tintrail/Script.h"
 #include "control/Tintrail.h"
+#include "control/mduComProperty.h"
 #include "host/RecordingHost.h"
 #include "platform/raster/gdi_host.h"
 #include "platform/window/window_host.h"
@@ -209,16 +210,13 @@ void PlaceOnForm(const gdi::BitmapPixels& control, int left, int top,
   }
 }
 
-// The whole form at its size (the controls' far edges) or the given one: the controls in
-// place, in file order, on the form's button-face background; the first has the focus.
+// The whole form at its size (a file without one: the controls' far edges) or the given one:
+// the controls in place, in file order, on the form's background colour; the first has the
+// focus.
 bool PaintForm(const io::Form& form, const RenderOptions& o, gdi::BitmapPixels& out,
                std::string& error) {
-  int64_t width = 0;
-  int64_t height = 0;
-  for (const io::FormControl& c : form.controls) {
-    width = std::max(width, int64_t{c.left} + c.width);
-    height = std::max(height, int64_t{c.top} + c.height);
-  }
+  int64_t width = form.frame.width;
+  int64_t height = form.frame.height;
   if (o.sized) {
     width = static_cast<int64_t>(o.width);
     height = static_cast<int64_t>(o.height);
@@ -230,7 +228,7 @@ bool PaintForm(const io::Form& form, const RenderOptions& o, gdi::BitmapPixels& 
   gdi::BitmapPixels canvas;
   canvas.width = static_cast<int>(width);
   canvas.height = static_cast<int>(height);
-  canvas.pixels.assign(static_cast<size_t>(width * height), GetSysColor(COLOR_BTNFACE));
+  canvas.pixels.assign(static_cast<size_t>(width * height), mduComProperty::TranslateColor(form.frame.backColor));
   for (size_t i = 0; i < form.controls.size(); ++i) {
     const io::FormControl& c = form.controls[i];
     gdi::BitmapPixels pixels;

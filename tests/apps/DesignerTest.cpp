@@ -442,7 +442,7 @@ TEST_F(DesignerTest, UnknownKeysOfAFormAreToldInTheLogAndTheFormStillOpens) {
 TEST_F(DesignerTest, WhatThisVersionDoesNotKnowSurvivesEditsRunModeAndTheClipboard) {
   io::Form form = MakeSampleForm();
   form.unknownKeys.insert("author", "later");
-  form.controls[0].unknownFields.insert("tabIndex", 3);
+  form.controls[0].unknownFields.insert("anchor", 3);
   form.controls[0].unknownProperties.insert(
       "Glow", QJsonObject{{"type", "Currency"}, {"value", "1.5"}});
   ASSERT_TRUE(io::SaveForm(Path("later.json").toStdString(), form, error));

@@ -125,7 +125,7 @@ TEST_F(FormFiles, AFaultyFileGivesOneMessageNamingItAndChangesNothing) {
       {"cut short", good.left(good.size() / 2), "cut short"},
       {"JSON but no form", R"({"controls": []})", "not a form file"},
       {"a list at the top", "[1, 2]", "not a form file"},
-      {"an unknown version", R"({"format": "Orvo_Tintrail form", "version": 2})", "version"},
+      {"an unknown version", R"({"format": "Orvo_Tintrail form", "version": 3})", "version"},
       {"no controls list", R"({"format": "Orvo_Tintrail form", "version": 1})", "controls"},
       {"a control without a name", R"({"format": "Orvo_Tintrail form", "version": 1,
          "controls": [{"left": 0}]})", "no name"},
@@ -152,7 +152,7 @@ TEST_F(FormFiles, AFaultyFileGivesOneMessageNamingItAndChangesNothing) {
     const QString path = Path("bad.form.json");
     WriteFile(path, c.content);
     Form form;
-    form.controls.push_back(FormControl{"Kept", 1, 2, 3, 4, {}, {}, {}});
+    form.controls.emplace_back().name = "Kept";
     std::string error;
     EXPECT_FALSE(LoadForm(path.toStdString(), form, error));
     EXPECT_EQ(error.rfind(path.toStdString() + ": ", 0), 0u) << error;
@@ -236,10 +236,12 @@ TEST(PictureFiles, ABitmapMadeInMemoryIsKeptAsPng) {
 }
 
 TEST(FormFile, WhatThisVersionDoesNotKnowIsWrittenBackAsItWas) {
-  const QByteArray later = R"({"format": "Orvo_Tintrail form", "version": 1,
+  const QByteArray later = R"({"format": "Orvo_Tintrail form", "version": 2,
     "author": {"tool": "later", "build": 7},
+    "form": {"caption": "Later", "width": 200, "height": 100, "backColor": 255,
+             "font": "Sans"},
     "controls": [{"name": "T", "left": 1, "top": 2, "width": 30, "height": 40, "tabIndex": 3,
-                  "locked": true,
+                  "locked": true, "anchor": "left",
                   "properties": {"TickStyle": {"type": "Long", "value": 2},
                                  "Glow": {"type": "Currency", "value": "1.5"},
                                  "Shade": {"type": "Long", "value": 9}}}]})";
@@ -254,6 +256,81 @@ TEST(FormFile, WhatThisVersionDoesNotKnowIsWrittenBackAsItWas) {
   const QJsonObject root = QJsonDocument::fromJson(json).object();
   const QJsonObject original = QJsonDocument::fromJson(later).object();
   EXPECT_EQ(root, original);
+}
+
+TEST(FormFile, VersionTwoHoldsTheFormTabIndicesAndLocks) {
+  const QByteArray two = R"({"format": "Orvo_Tintrail form", "version": 2,
+    "form": {"caption": "設定", "width": 400, "height": 300, "backColor": 2147483653},
+    "controls": [
+      {"name": "A", "left": 0, "top": 0, "width": 10, "height": 10, "tabIndex": 1,
+       "locked": true, "properties": {}},
+      {"name": "B", "left": 0, "top": 0, "width": 10, "height": 10, "tabIndex": 0,
+       "locked": false, "properties": {}}]})";
+  Form form;
+  std::string error;
+  ASSERT_TRUE(ParseForm(two, "f.json", form, error)) << error;
+  EXPECT_EQ(form.frame.caption, "設定");
+  EXPECT_EQ(form.frame.width, 400);
+  EXPECT_EQ(form.frame.height, 300);
+  EXPECT_EQ(form.frame.backColor, 0x80000005u);
+  ASSERT_EQ(form.controls.size(), 2u);
+  EXPECT_EQ(form.controls[0].tabIndex, 1);
+  EXPECT_TRUE(form.controls[0].locked);
+  EXPECT_EQ(form.controls[1].tabIndex, 0);
+  EXPECT_FALSE(form.controls[1].locked);
+  QByteArray json;
+  ASSERT_TRUE(FormToJson(form, json, error)) << error;
+  EXPECT_EQ(QJsonDocument::fromJson(json).object(), QJsonDocument::fromJson(two).object());
+}
+
+TEST(FormFile, AVersionOneFileLoadsWithTheFormFittedToItsControls) {
+  const QByteArray one = R"({"format": "Orvo_Tintrail form", "version": 1, "controls": [
+      {"name": "A", "left": 5, "top": 6, "width": 100, "height": 20, "properties": {}},
+      {"name": "B", "left": 50, "top": 40, "width": 30, "height": 30, "properties": {}}]})";
+  Form form;
+  std::string error;
+  ASSERT_TRUE(ParseForm(one, "f.json", form, error)) << error;
+  EXPECT_EQ(form.frame.caption, "Form1");
+  EXPECT_EQ(form.frame.width, 105);
+  EXPECT_EQ(form.frame.height, 70);
+  EXPECT_EQ(form.frame.backColor, 0x8000000Fu);
+  ASSERT_EQ(form.controls.size(), 2u);
+  EXPECT_EQ(form.controls[0].tabIndex, 0);  // file order
+  EXPECT_EQ(form.controls[1].tabIndex, 1);
+  EXPECT_FALSE(form.controls[0].locked);
+  ASSERT_TRUE(ParseForm(R"({"format": "Orvo_Tintrail form", "version": 1, "controls": []})",
+                        "f.json", form, error));
+  EXPECT_EQ(form.frame.width, 640);
+  EXPECT_EQ(form.frame.height, 480);
+}
+
+TEST(FormFile, AFaultyFormObjectOrFieldIsRefusedByName) {
+  const auto with = [](const char* frame, const char* fields) {
+    return QByteArray(R"({"format": "Orvo_Tintrail form", "version": 2, )") + frame +
+           R"("controls": [{"name": "T", "left": 0, "top": 0, "width": 10, "height": 10, )" +
+           fields + R"("properties": {}}]})";
+  };
+  const FaultCase cases[] = {
+      {"a form that is no object", with(R"("form": 5,)", ""), "the form: not an object"},
+      {"a caption that is no string", with(R"("form": {"caption": 5},)", ""), "caption"},
+      {"a width of 0", with(R"("form": {"width": 0, "height": 10},)", ""), "1 to 32767"},
+      {"a height beyond 32767", with(R"("form": {"width": 10, "height": 40000},)", ""),
+       "1 to 32767"},
+      {"a colour between RGB and the system colours",
+       with(R"("form": {"backColor": 16777216},)", ""), "backColor"},
+      {"a colour past the system colours", with(R"("form": {"backColor": 2147483673},)", ""),
+       "backColor"},
+      {"a negative tab index", with("", R"("tabIndex": -1,)"), "control 1 (T): tabIndex"},
+      {"a fractional tab index", with("", R"("tabIndex": 1.5,)"), "tabIndex"},
+      {"a lock that is no Boolean", with("", R"("locked": 1,)"), "control 1 (T): locked"},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form form;
+    std::string error;
+    EXPECT_FALSE(ParseForm(c.content, "f.json", form, error));
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
 }
 
 }  // namespace

@@ -124,5 +124,34 @@ TEST_F(TintrailCommand, RenderPaintsOneControlOfAFormAsPng) {
   EXPECT_EQ(code, 2);
 }
 
+TEST_F(TintrailCommand, RenderDrawsTheFormAtItsSizeOnItsColour) {
+  struct Case {
+    const char* name;
+    const char* head;
+    QSize size;
+    QRgb background;
+  };
+  const Case cases[] = {
+      // A version 1 file: to the control's far edges, on the button face.
+      {"version 1", R"("version": 1,)", QSize(60, 50), qRgb(0xD4, 0xD0, 0xC8)},
+      {"version 2", R"("version": 2, "form": {"width": 90, "height": 70, "backColor": 255},)",
+       QSize(90, 70), qRgb(255, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string form = (dir / "form.json").string();
+    std::ofstream(form) << R"({"format": "Orvo_Tintrail form", )" << c.head
+                        << R"("controls": [{"name": "T", "left": 20, "top": 30, "width": 40,
+                            "height": 20, "properties": {}}]})";
+    const std::string png = (dir / "form.png").string();
+    int code = -1;
+    EXPECT_EQ(Run("render " + form + " --out " + png, code), (std::vector<std::string>{png}));
+    EXPECT_EQ(code, 0);
+    const QImage image(QString::fromStdString(png));
+    EXPECT_EQ(image.size(), c.size);
+    EXPECT_EQ(image.pixel(0, 0), c.background);
+  }
+}
+
 }  // namespace
 }  // namespace tintrail

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QMetaProperty>
@@ -255,6 +256,38 @@ TEST_F(TintrailSliderTest, AFormFileKeepsOneControlWithItsSize) {
   EXPECT_FALSE(loaded.loadForm(dir.filePath("missing.form.json"), {}, &error));
   EXPECT_TRUE(error.contains("missing.form.json"));
   EXPECT_EQ(loaded.value(), 30);
+}
+
+TEST_F(TintrailSliderTest, AFormFileOfEitherVersionLoadsTheNamedControl) {
+  struct Case {
+    const char* name;
+    const char* head;  // the version and, in version 2, the form object
+    const char* fields;
+  };
+  const Case cases[] = {
+      {"version 1", R"("version": 1,)", ""},
+      {"version 2", R"("version": 2, "form": {"caption": "Mixer", "width": 500, "height": 90,
+         "backColor": 255},)",
+       R"("tabIndex": 1, "locked": true,)"},
+  };
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath("form.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(R"({"format": "Orvo_Tintrail form", )") + c.head +
+               R"("controls": [
+        {"name": "sldBass", "left": 0, "top": 0, "width": 100, "height": 30, "properties": {}},
+        {"name": "sldTreble", "left": 0, "top": 40, "width": 240, "height": 50, )" + c.fields +
+               R"("properties": {"Value": {"type": "Long", "value": 30}}}]})");
+    file.close();
+    TintrailSlider loaded;
+    QString error;
+    ASSERT_TRUE(loaded.loadForm(path, "sldTreble", &error)) << error.toStdString();
+    EXPECT_EQ(loaded.size(), QSize(240, 50));
+    EXPECT_EQ(loaded.value(), 30);
+  }
 }
 
 TEST_F(TintrailSliderTest, TheSizeHintLeavesRoomAcrossForMarginsPickAndTicks) {
