@@ -453,6 +453,29 @@ TEST_F(PageTest, AValueOutOfRangeFromABagIsAnsweredOnceAndWrittenOnlyByApply) {
   }
 }
 
+// A zoom out of range from a bag passes no check when the focus leaves its box: one message,
+// the focus back in the box, and no further message until the user moves again; Apply skips it.
+TEST_F(PageTest, AZoomOutOfRangeFromABagHoldsTheFocusWithOneMessageEachTime) {
+  ComPtr<MemoryBag> bag = ComPtr<MemoryBag>::Adopt(new MemoryBag);
+  bag->Put(L"PickZoom", Real(7));
+  ASSERT_EQ(control.As<IPersistPropertyBag>()->Load(bag.Get(), nullptr), S_OK);
+  OpenShown(2);
+  EXPECT_EQ(Lines("msgbox"), std::vector<std::string>{}) << "the zoom is checked on leaving";
+  const std::vector<std::string> once = Messages(L"0.1 ～ 5 の数値を設定してください");
+  for (int move = 0; move < 2; ++move) {
+    SCOPED_TRACE(move);
+    Focus("txtPickZoom");
+    Focus("cmbPickMode");
+    PumpMessages();
+    EXPECT_EQ(Lines("msgbox"), once);
+    EXPECT_EQ(FocusedField(), "txtPickZoom");
+    EXPECT_EQ(FieldText("txtPickZoom"), "7");
+  }
+  ASSERT_EQ(page->Apply(), S_OK);
+  EXPECT_EQ(Lines("msgbox"), once);
+  EXPECT_EQ(Get(L"PickZoom"), "5:7");
+}
+
 TEST_F(PageTest, AppliedFieldsBesideAValueOutOfRangeAreWritten) {
   ComPtr<MemoryBag> bag = ComPtr<MemoryBag>::Adopt(new MemoryBag);
   bag->Put(L"TopMargin", Long(150));
