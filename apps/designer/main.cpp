@@ -5,6 +5,7 @@
 //   tintrail_designer --help                 prints this usage
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -28,15 +29,46 @@ constexpr const char* kUsage =
     "  tintrail_designer --help                  この説明を表示します\n"
     "終了コード: 0 成功、1 ファイルの失敗、2 引数の誤り\n";
 
+// Qt's own options that take a value; they and their values are not the designer's arguments.
+bool QtOptionWithValue(const char* arg) {
+  for (const char* option : {"-platform", "-platformpluginpath", "-platformtheme", "-plugin",
+                             "-qwindowgeometry", "-qwindowtitle", "-qwindowicon", "-style",
+                             "-stylesheet", "-session", "-display", "-geometry", "-title", "-name"})
+    if (std::strcmp(arg, option) == 0) return true;
+  return false;
+}
+
+// The arguments checked before the application starts, so that usage and a mistake are told
+// without a display: -1 to go on, else the exit code.
+int CheckArguments(int argc, char** argv) {
+  std::vector<const char*> own;
+  for (int i = 1; i < argc; ++i) {
+    if (QtOptionWithValue(argv[i])) {
+      ++i;
+      continue;
+    }
+    own.push_back(argv[i]);
+  }
+  const auto is = [&](size_t i, const char* text) { return std::strcmp(own[i], text) == 0; };
+  if (!own.empty() && (is(0, "--help") || is(0, "-h"))) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  const bool withFile = own.size() == 2 && (is(0, "--save-sample") || is(0, "--screenshots"));
+  const bool form = own.size() == 1 && own[0][0] != '-';
+  if (own.empty() || withFile || form) return -1;
+  if (own.size() > 2 || own[0][0] != '-')
+    std::fputs("tintrail_designer: 引数が多すぎます\n", stderr);
+  else
+    std::fprintf(stderr, "tintrail_designer: %s は使えないオプションか、引数が足りません\n", own[0]);
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Usage needs no display, so it is answered before the application starts.
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
+  if (const int code = CheckArguments(argc, argv); code >= 0) return code;
   QApplication app(argc, argv);
   app.setOrganizationName("Orvo_Tintrail");
   app.setApplicationName("tintrail_designer");
@@ -53,10 +85,6 @@ int main(int argc, char** argv) {
   }
   if (args.size() == 3 && args[1] == "--screenshots")
     return tintrail::qt::SaveScreenshots(args[2]) ? 0 : 1;
-  if (args.size() > 2 || (args.size() == 2 && args[1].startsWith("--"))) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
 
   tintrail::qt::DesignerWindow window;
   window.ShowForm(tintrail::qt::MakeSampleForm(), QString());

@@ -173,16 +173,20 @@ bool ReadFileBytes(const std::string& path, int64_t limit, QByteArray& out, std:
   return true;
 }
 
-bool ReplaceFile(const std::string& path, const QByteArray& bytes, std::string& error) {
-  const std::string target = Target(path);
+bool WrittenInPlace(const std::string& path) {
   struct stat info {};
-  if (::stat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode))
-    return ReplaceRegularFile(target, path, bytes, error);
-  if (S_ISDIR(info.st_mode)) {
+  return ::stat(Target(path).c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
+         !S_ISDIR(info.st_mode);
+}
+
+bool ReplaceFile(const std::string& path, const QByteArray& bytes, std::string& error) {
+  if (WrittenInPlace(path)) return WriteInPlace(path, bytes, error);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
     error = path + ": is a folder, not a file";
     return false;
   }
-  return WriteInPlace(path, bytes, error);
+  return ReplaceRegularFile(Target(path), path, bytes, error);
 }
 
 }  // namespace tintrail::io

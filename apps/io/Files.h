@@ -22,4 +22,8 @@ bool ReadFileBytes(const std::string& path, int64_t limit, QByteArray& out, std:
 // folder entry to replace; a folder is refused.
 bool ReplaceFile(const std::string& path, const QByteArray& bytes, std::string& error);
 
+// Whether path (its links followed) is something that is there and is neither a regular file
+// nor a folder: a pipe, a device, which ReplaceFile writes in place.
+bool WrittenInPlace(const std::string& path);
+
 }  // namespace tintrail::io

@@ -109,14 +109,32 @@ ScriptCommand MouseCommand(const char* name, MouseHandler handler) {
   };
 }
 
+// The keys the control handles, by name, beside their codes.
+bool KeyCode(const std::string& text, int16_t& out) {
+  struct Named {
+    const char* name;
+    int16_t code;
+  };
+  static constexpr Named kKeys[] = {{"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"End", VK_END},
+                                    {"Home", VK_HOME},    {"Left", VK_LEFT},     {"Up", VK_UP},
+                                    {"Right", VK_RIGHT},  {"Down", VK_DOWN}};
+  for (const Named& k : kKeys)
+    if (text == k.name) {
+      out = k.code;
+      return true;
+    }
+  return Short(text, out);
+}
+
 bool Key(ScriptSession& s, const Args& args, std::string& error) {
   Tintrail* t = NeedControl(s, error);
   if (t == nullptr) return false;
   int16_t code = 0;
   int16_t shift = 0;
-  if (args.empty() || args.size() > 2 || !Short(args[0], code) ||
+  if (args.empty() || args.size() > 2 || !KeyCode(args[0], code) ||
       (args.size() == 2 && !Short(args[1], shift)))
-    return Fail(error, "usage: key CODE [SHIFT]");
+    return Fail(error,
+                "usage: key CODE|Left|Right|Up|Down|PageUp|PageDown|Home|End [SHIFT]");
   t->KeyDown(code, shift);
   return true;
 }

@@ -5,6 +5,9 @@
 #include <ostream>
 #include <sstream>
 
+#include <QString>
+
+#include "apps/io/Files.h"
 #include "apps/io/FormFile.h"
 #include "apps/io/Png.h"
 #include "apps/io/PrimitivesGallery.h"
@@ -33,12 +36,15 @@ void PaintOnce(Tintrail& control, RecordingHost& host) {
   win::Validate(host.Window());
 }
 
-bool ParseSize(const std::string& w, const std::string& h, double& width, double& height,
-               std::string& error) {
+// Two whole numbers of pixels from low to 100000.
+bool ParseSize(const std::string& w, const std::string& h, long long low, double& width,
+               double& height, std::string& error) {
   long long x = 0;
   long long y = 0;
-  if (!ParseNumber(w, x) || !ParseNumber(h, y) || x < 0 || y < 0 || x > 100000 || y > 100000) {
-    error = "a size is two whole numbers of pixels from 0 to 100000, not " + w + " " + h;
+  if (!ParseNumber(w, x) || !ParseNumber(h, y) || x < low || y < low || x > 100000 ||
+      y > 100000) {
+    error = "a size is two whole numbers of pixels from " + std::to_string(low) +
+            " to 100000, not " + w + " " + h;
     return false;
   }
   width = static_cast<double>(x);
@@ -111,7 +117,7 @@ bool Size(ScriptSession& s, const std::vector<std::string>& args, std::string& e
   if (!NeedControl(s, error)) return false;
   double width = 0;
   double height = 0;
-  if (!ParseSize(args[0], args[1], width, height, error)) return false;
+  if (!ParseSize(args[0], args[1], 0, width, height, error)) return false;
   s.Host()->SetClientSize(width, height);
   s.Control()->Resize();
   return true;
@@ -131,6 +137,15 @@ struct RenderOptions {
 constexpr const char* kRenderUsage =
     "usage: tintrail render FORM --out FILE.png [--size W H] [--control NAME] [--focus] "
     "[--design]";
+constexpr const char* kRenderHelp =
+    "Draws the form (every control in its place) or one control into a PNG file.\n"
+    "  --out FILE.png    the picture; a pipe or a device such as /dev/stdout is written as it is\n"
+    "  --size W H        the picture's size, 1 to 100000 pixels a side (the form's, or with\n"
+    "                    --control the control's client size)\n"
+    "  --control NAME    only that control\n"
+    "  --focus           the first control (or NAME) has the focus\n"
+    "  --design          drawn in design mode\n"
+    "Exit codes: 0 success, 1 the form or the picture failed, 2 bad arguments.\n";
 
 // False for arguments that do not make a render command; error says which.
 bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions& o,
@@ -151,7 +166,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions& o,
     } else if (a == "--control") {
       o.control = args[++i];
     } else if (a == "--size") {
-      if (!ParseSize(args[i + 1], args[i + 2], o.width, o.height, error)) return false;
+      // A picture of no pixels is no picture.
+      if (!ParseSize(args[i + 1], args[i + 2], 1, o.width, o.height, error)) return false;
       o.sized = true;
       i += 2;
     } else if (a == "--focus") {
@@ -167,6 +183,13 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions& o,
   }
   if (o.form.empty() || o.out.empty()) {
     error = o.form.empty() ? "no form to render" : "no --out FILE.png";
+    return false;
+  }
+  // Only PNG is written, and never under another format's name.
+  const std::string extension = std::filesystem::path(o.out).extension().string();
+  if (QString::fromStdString(extension).compare(".png", Qt::CaseInsensitive) != 0 &&
+      !io::WrittenInPlace(o.out)) {
+    error = "--out " + o.out + ": only PNG is written; name the file FILE.png";
     return false;
   }
   return true;
@@ -254,7 +277,8 @@ bool Render(const RenderOptions& o, std::ostream& err, std::string& error) {
     const auto chosen = std::find_if(form.controls.begin(), form.controls.end(),
                                      [&](const io::FormControl& c) { return c.name == o.control; });
     if (chosen == form.controls.end()) {
-      error = o.form + ": no control named " + o.control;
+      error = o.form + ": no control named " + o.control + "; the form holds";
+      for (const io::FormControl& c : form.controls) error += " " + c.name;
       return false;
     }
     if (!PaintControl(*chosen, o.sized ? o.width : chosen->width,
@@ -274,6 +298,10 @@ void AddRenderCommands(CommandTable& table) {
 }
 
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << kRenderUsage << '\n' << kRenderHelp;
+    return kExitSuccess;
+  }
   RenderOptions options;
   std::string error;
   if (!ParseRenderOptions(args, options, error)) {

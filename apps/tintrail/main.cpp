@@ -11,6 +11,7 @@
 
 #include "apps/io/Limits.h"
 #include "apps/tintrail/Script.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -19,9 +20,16 @@ constexpr const char* kUsage =
     "  tintrail run SCRIPT|-     (- reads the script from standard input)\n"
     "  tintrail render FORM --out FILE.png [--size W H] [--control NAME] [--focus] [--design]\n"
     "  tintrail gallery DIR\n"
-    "  tintrail --help\n"
+    "  tintrail --help | --version | render --help | run --help\n"
     "Results go to standard output; run prints its error lines there too, among the events.\n"
     "Exit codes: 0 success, 1 a line of the script or a file failed, 2 bad arguments.\n";
+
+constexpr const char* kRunHelp =
+    "usage: tintrail run SCRIPT|-\n"
+    "Replays the script's lines (- reads them from standard input) against one control and\n"
+    "prints what happens, one line each; the answers so far go out before each read that may\n"
+    "wait, so a program can drive it through pipes. README.md lists the lines.\n"
+    "Exit codes: 0 every line ran, 1 a line failed or the output was lost, 2 bad arguments.\n";
 
 int Usage(std::ostream& out, int code) {
   out << kUsage;
@@ -36,6 +44,14 @@ int Main(int argc, char** argv) {
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h" || command == "help")
     return Usage(std::cout, kExitSuccess);
+  if (command == "--version") {
+    std::cout << "tintrail (" << kLibraryTitle << ") " << TINTRAIL_VERSION << '\n';
+    return kExitSuccess;
+  }
+  if (command == "run" && rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h")) {
+    std::cout << kRunHelp;
+    return kExitSuccess;
+  }
   if (command == "run" && rest.size() == 1) return RunScript(rest.front(), std::cout, std::cerr);
   if (command == "render") return RunRender(rest, std::cout, std::cerr);
   if (command == "gallery") return RunGallery(rest, std::cout, std::cerr);

@@ -101,6 +101,18 @@ TEST_F(Command, UsageAndItsOwnErrorsGoToStandardErrorWithTheirExitCodes) {
   };
   const Case cases[] = {
       {"--help", "--help", "", 0, "usage:", ""},
+      {"--version", "--version", "", 0, "tintrail (Orvo_Tintrail) " TINTRAIL_PROJECT_VERSION, ""},
+      {"render --help", "render --help", "", 0,
+       "usage: tintrail render FORM --out FILE.png [--size W H] [--control NAME] [--focus] "
+       "[--design]",
+       ""},
+      {"run --help", "run --help", "", 0, "usage: tintrail run SCRIPT|-", ""},
+      {"a size of 0", "render " + form + " --out x.png --size 0 40", "", 2, "",
+       "tintrail render: a size is two whole numbers of pixels from 1 to 100000, not 0 40"},
+      {"--out of another format", "render " + form + " --out x.jpg", "", 2, "",
+       "tintrail render: --out x.jpg: only PNG is written; name the file FILE.png"},
+      {"--control that is not in the form", "render " + form + " --out x.png --control U", "", 1,
+       "", "tintrail: " + form + ": no control named U; the form holds T"},
       {"a limit variable that is no limit", "--help", "TINTRAIL_MAX_FILE_BYTES=1e30", 0, "usage:",
        "tintrail: warning: TINTRAIL_MAX_FILE_BYTES=\"1e30\" is not a whole number; the limit of "
        "67108864 bytes is used"},

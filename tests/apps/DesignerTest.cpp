@@ -516,10 +516,17 @@ TEST(DesignerProgram, HelpGoesToStandardOutputWithExitZeroAndBadArgumentsExitTwo
   const Case cases[] = {
       {"--help", {"--help"}, 0, true},
       {"an unknown option", {"--bogus"}, 2, false},
+      {"an option without its file", {"--save-sample"}, 2, false},
+      {"too many forms", {"a.json", "b.json"}, 2, false},
+      {"a Qt option and too many forms", {"-platform", "offscreen", "a.json", "b.json"}, 2, false},
   };
+  // The arguments are checked before a display is needed: here there is none to be had.
+  QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+  noDisplay.insert("QT_QPA_PLATFORM", "no-such-platform");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QProcess process;
+    process.setProcessEnvironment(noDisplay);
     process.start(TINTRAIL_BINARY_DIR "/tintrail_designer", c.args);
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitCode(), c.exitCode);

@@ -115,7 +115,8 @@ TEST_F(TintrailCommand, RenderPaintsOneControlOfAFormAsPng) {
   EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));  // the border frame
 
   EXPECT_EQ(Run("render " + form + " --out " + png + " --control nobody", code),
-            (std::vector<std::string>{"tintrail: " + form + ": no control named nobody"}));
+            (std::vector<std::string>{"tintrail: " + form +
+                                      ": no control named nobody; the form holds Tintrail1"}));
   EXPECT_EQ(code, 1);
   EXPECT_EQ(Run("render " + form, code),
             (std::vector<std::string>{"tintrail render: no --out FILE.png",

@@ -99,4 +99,21 @@ TEST_F(TintrailRun, ACommandBeforeAnyControlSaysSo) {
                    "error no control: start with new or load"}));
 }
 
+TEST_F(TintrailRun, KeysGoByNameBesideTheirCodes) {
+  int exitCode = 0;
+  const Lines out = Run({"new", "put Value 50", "key Right", "get Value", "key 0x27", "get Value",
+                         "key PageDown", "get Value", "key Home", "get Value", "key Sideways"},
+                        &exitCode);
+  const Lines values = [&] {
+    Lines v;
+    for (const std::string& line : out)
+      if (line.rfind("Value = ", 0) == 0 || line.rfind("error", 0) == 0) v.push_back(line);
+    return v;
+  }();
+  EXPECT_EQ(values, (Lines{"Value = 55", "Value = 60", "Value = 65", "Value = 0",
+                           "error usage: key CODE|Left|Right|Up|Down|PageUp|PageDown|Home|End "
+                           "[SHIFT]"}));
+  EXPECT_EQ(exitCode, 1);
+}
+
 }  // namespace
