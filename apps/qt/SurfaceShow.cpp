@@ -1,6 +1,6 @@
 #include "apps/qt/SurfaceShow.h"
 
-#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <QPaintEngine>
