@@ -29,10 +29,13 @@ if(TINTRAIL_WINE)
             ${tlb_path} ${manifest_path} ${TINTRAIL_ASSEMBLY_ARCH} ${TINTRAIL_VERSION_QUAD}
     DEPENDS tintrail_write_registration ${generated}/Orvo_Tintrail.tlb
     COMMENT "Writing the side-by-side manifest of the library")
+  tintrail_windows_path(shared_rows_path ${generated}/registry-shared.wxi)
   add_custom_command(
-    OUTPUT ${generated}/registry.wxi
+    OUTPUT ${generated}/registry.wxi ${generated}/registry-shared.wxi
     COMMAND ${TINTRAIL_WINE_EXEC} $<TARGET_FILE:tintrail_write_registration> installer
             ${tlb_path} ${rows_path} Orvo_Tintrail.ocx
+    COMMAND ${TINTRAIL_WINE_EXEC} $<TARGET_FILE:tintrail_write_registration> installer-shared
+            ${tlb_path} ${shared_rows_path} Orvo_Tintrail.ocx
     DEPENDS tintrail_write_registration ${generated}/Orvo_Tintrail.tlb
     COMMENT "Writing the installer's registry rows")
   add_custom_target(tintrail_manifest ALL DEPENDS ${bin}/Orvo_Tintrail.manifest)
@@ -55,7 +58,8 @@ function(tintrail_msi out version)
             -D Arch=${TINTRAIL_MSI_ARCH} -D UpgradeCode=${TINTRAIL_UPGRADE_CODE}
             -D Publisher=${TINTRAIL_PUBLISHER} -o ${out} ${TINTRAIL_WXS}
     WORKING_DIRECTORY ${bin}
-    DEPENDS ${TINTRAIL_WXS} ${generated}/registry.wxi ${bin}/Orvo_Tintrail.manifest
+    DEPENDS ${TINTRAIL_WXS} ${generated}/registry.wxi ${generated}/registry-shared.wxi
+            ${bin}/Orvo_Tintrail.manifest
             Orvo_Tintrail
     COMMENT "Making the installer ${out}")
 endfunction()

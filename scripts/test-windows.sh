@@ -14,11 +14,13 @@ if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v i686-w64
   exit 0
 fi
 
+# The 32-bit build's tests install the 64-bit build's library beside its own.
+peer=$(realpath -m "${TINTRAIL_WINDOWS_BUILD:-build/windows}-x86_64")
 for arch in x86_64 i686; do
   dir=${TINTRAIL_WINDOWS_BUILD:-build/windows}-$arch
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-$arch-w64-mingw32.cmake \
-    -DTINTRAIL_GALLERY_BAGS="$bags"
+    -DTINTRAIL_GALLERY_BAGS="$bags" -DTINTRAIL_WINDOWS_PEER="$peer"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 900
 done

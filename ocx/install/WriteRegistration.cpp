@@ -2,7 +2,7 @@
 // component manifest and the installer's registry rows, both from the library's one
 // description of what it registers and from its compiled type library.
 // Usage: WriteRegistration manifest TLB OUT ARCHITECTURE VERSION
-//        WriteRegistration installer TLB OUT FILE_ID
+//        WriteRegistration installer|installer-shared TLB OUT FILE_ID
 #include <windows.h>
 #include <ole2.h>
 
@@ -46,12 +46,13 @@ int Run(int argc, char** argv) {
     const tintrail::ocx::AssemblyIdentity identity{L"Orvo_Tintrail", Text(argc, argv, 5),
                                                    Text(argc, argv, 4), L"Orvo_Tintrail.ocx"};
     text = tintrail::ocx::ComponentManifest(identity, server, library);
-  } else if (kind == "installer") {
+  } else if (kind == "installer" || kind == "installer-shared") {
     const std::wstring file = L"[#" + Text(argc, argv, 4) + L"]";
     text = tintrail::ocx::InstallerRegistryRows(
-        tintrail::com::DescribeRows(server, library, file, L"[INSTALLDIR]"));
+        tintrail::com::DescribeRows(server, library, file, L"[INSTALLDIR]"),
+        kind == "installer-shared");
   } else {
-    std::fprintf(stderr, "usage: WriteRegistration manifest|installer TLB OUT ...\n");
+    std::fprintf(stderr, "usage: WriteRegistration manifest|installer|installer-shared TLB OUT ...\n");
     return 2;
   }
   if (!WriteText(argv[3], text)) {

@@ -36,8 +36,8 @@ void AddClassRows(const ClassRegistration& c, const ServerRegistration& server,
                   RegistryRows& rows) {
   const std::wstring key = L"CLSID\\" + GuidText(c.clsid);
   rows.ownedKeys.push_back(key);
-  auto add = [&rows](std::wstring k, const wchar_t* name, std::wstring text) {
-    rows.values.push_back({std::move(k), name, std::move(text)});
+  auto add = [&rows](std::wstring k, const wchar_t* name, std::wstring text, bool shared = false) {
+    rows.values.push_back({std::move(k), name, std::move(text), shared});
   };
   add(key, L"", c.name);
   add(key + L"\\InprocServer32", L"", modulePath);
@@ -46,9 +46,9 @@ void AddClassRows(const ClassRegistration& c, const ServerRegistration& server,
   add(key + L"\\Version", L"", library.Version());
   if (c.progId) {
     add(key + L"\\ProgID", L"", c.progId);
-    add(c.progId, L"", c.name);
-    add(std::wstring(c.progId) + L"\\CLSID", L"", GuidText(c.clsid));
-    rows.ownedKeys.push_back(c.progId);
+    add(c.progId, L"", c.name, true);
+    add(std::wstring(c.progId) + L"\\CLSID", L"", GuidText(c.clsid), true);
+    rows.sharedKeys.push_back({c.progId, key});
   }
   if (c.kind == ClassKind::Control) {
     add(key + L"\\Control", L"", L"");
@@ -67,9 +67,9 @@ void AddTypeLibraryRows(const TypeLibraryRegistration& library, const std::wstri
   keys.library = L"TypeLib\\" + GuidText(library.guid);
   keys.version = keys.library + L"\\" + library.Version();
   keys.platform = keys.version + L"\\" + std::to_wstring(library.lcid) + L"\\" + library.Platform();
-  rows.values.push_back({keys.version, L"", library.title});
+  rows.values.push_back({keys.version, L"", library.title, true});
   rows.values.push_back({keys.platform, L"", modulePath});
-  rows.values.push_back({keys.version + L"\\FLAGS", L"", std::to_wstring(library.flags)});
+  rows.values.push_back({keys.version + L"\\FLAGS", L"", std::to_wstring(library.flags), true});
   rows.values.push_back({keys.version + L"\\HELPDIR", L"", helpFolder});
   for (const InterfaceRegistration& i : library.interfaces) {
     const std::wstring key = L"Interface\\" + GuidText(i.iid);

@@ -61,11 +61,21 @@ HRESULT DescribeTypeLibrary(ITypeLib* library, TypeLibraryRegistration& out);
 HRESULT DescribeTypeLibraryFile(const std::wstring& path, TypeLibraryRegistration& out);
 
 // One registry value below the classes root ("CLSID\\{...}"); an empty name is the key's
-// default value.
+// default value. On 64-bit Windows the 32-bit and the 64-bit programs see the class and
+// interface keys apart but share the ProgIDs and the type library's version key: a shared row
+// is one that the registration of the other platform's library writes the same.
 struct RegistryRow {
   std::wstring key;
   std::wstring name;
   std::wstring text;
+  bool shared = false;
+};
+
+// A key both platforms' registrations write (a ProgID), and the class key of this platform
+// that needs it: removed only once no platform's class key remains.
+struct SharedKey {
+  std::wstring key;
+  std::wstring owner;
 };
 
 // The keys of a type library's registration: the library's own key, its version's, and the key
@@ -77,11 +87,12 @@ struct TypeLibraryKeys {
   std::wstring platform;
 };
 
-// Every value the server's registration writes, and the keys that are the server's own: the
-// class keys, the ProgIDs and the interfaces, removed whole on unregistration.
+// Every value the server's registration writes, the keys that are the server's own (the class
+// keys and the interfaces, removed whole on unregistration) and those it shares.
 struct RegistryRows {
   std::vector<RegistryRow> values;
   std::vector<std::wstring> ownedKeys;
+  std::vector<SharedKey> sharedKeys;
   TypeLibraryKeys typeLibrary;
 };
 

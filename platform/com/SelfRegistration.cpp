@@ -35,6 +35,18 @@ class ClassesRoot {
   // Removes the key if no key lies below it.
   void DeleteIfEmpty(const std::wstring& key) const { RegDeleteKeyW(m_root, Path(key).c_str()); }
 
+  // Whether the other platform's programs see the key (on 64-bit Windows; elsewhere the one
+  // view there is).
+  bool OtherViewHas(const std::wstring& key) const {
+    const REGSAM other = sizeof(void*) == 8 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+    HKEY handle = nullptr;
+    if (RegOpenKeyExW(m_root, Path(key).c_str(), 0, KEY_READ | other, &handle) != ERROR_SUCCESS) {
+      return false;
+    }
+    RegCloseKey(handle);
+    return true;
+  }
+
   // Whether a key lies below the key (false where the key itself is missing).
   bool HasSubkeys(const std::wstring& key) const {
     HKEY handle = nullptr;
@@ -84,6 +96,12 @@ HRESULT RemoveRows(const ClassesRoot& root, const RegistryRows& rows) {
   HRESULT result = S_OK;
   for (const std::wstring& key : rows.ownedKeys) {
     if (FAILED(root.DeleteTree(key))) result = SELFREG_E_CLASS;
+  }
+  // A ProgID stays while the other platform's library still registers its class.
+  for (const SharedKey& shared : rows.sharedKeys) {
+    if (!root.OtherViewHas(shared.owner) && FAILED(root.DeleteTree(shared.key))) {
+      result = SELFREG_E_CLASS;
+    }
   }
   const HRESULT library = RemoveTypeLibrary(root, rows.typeLibrary);
   return FAILED(result) ? result : library;

@@ -17,8 +17,9 @@ enum class RegistryScope {
 // removes what was written.
 HRESULT RegisterServer(const ServerRegistration& server, const std::wstring& modulePath,
                        RegistryScope scope);
-// Removes every key the registration wrote; keys that are already gone are no error. The type
-// library's keys shared with the other platform's file stay while that file is registered.
+// Removes every key the registration wrote; keys that are already gone are no error. The keys
+// shared with the other platform's library (the ProgIDs, the type library's version) stay while
+// that library is registered.
 HRESULT UnregisterServer(const ServerRegistration& server, const std::wstring& modulePath,
                          RegistryScope scope);
 

@@ -9,10 +9,13 @@
 #              folder of its own, without a manifest) and a VBScript under cscript create the
 #              control; a later version's package replaces it and the earlier one's then
 #              refuses to; msiexec /x leaves no file and no key of it
+#   both       (the 32-bit build, PEER the 64-bit build's folder) both libraries registered by
+#              regsvr32, and both packages installed: removing the 32-bit one leaves the
+#              64-bit one whole, ProgIDs included, and removing that leaves nothing
 # The library's identifiers are read from its side-by-side manifest, which the build writes
 # from the same description as every registration.
 set -u
-exec_wine=$1 bits=$2 bin=$3 case=$4 prefix=$5 msi=$6 msi_next=$7 script=$8
+exec_wine=$1 bits=$2 bin=$3 case=$4 prefix=$5 msi=$6 msi_next=$7 script=$8 peer=${9:-}
 
 . "$(dirname "$0")/../hosts/wine_loader.sh" "$bits"
 
@@ -113,6 +116,36 @@ case $case in
     [ -z "$left" ] || fail "uninstall left $left"
     expect_no_mention system.reg "uninstall"
     expect_no_mention user.reg "uninstall"
+    ;;
+  both)
+    peer_msi=$(ls "$peer"/bin/Orvo_Tintrail-*-x64.msi 2>/dev/null)
+    if [ -z "$peer" ] || [ -z "$peer_msi" ] || [ -z "$msi" ]; then
+      echo "skipped: needs the 64-bit build's installer beside the 32-bit one"
+      exit 77
+    fi
+    run64() { TINTRAIL_WINE_LOADER=/usr/lib/wine/wine64 run "$@"; }
+    progid='[Software\\Classes\\Orvo_Tintrail.Tintrail\\CLSID]'
+    peer_library=$(windows_path "$peer/bin/Orvo_Tintrail.ocx")
+    run64 regsvr32 /s "$peer_library" || fail "regsvr32 of the 64-bit library"
+    run regsvr32 /s "$library" || fail "regsvr32 of the 32-bit library"
+    run regsvr32 /u /s "$library" || fail "regsvr32 /u of the 32-bit library"
+    settle
+    grep -qF "$progid" "$prefix/system.reg" || fail "regsvr32 /u of the 32-bit library took the ProgID"
+    run64 regsvr32 /u /s "$peer_library" || fail "regsvr32 /u of the 64-bit library"
+    settle
+    expect_no_mention system.reg "both unregistered"
+
+    run64 msiexec /i "$(windows_path "$peer_msi")" /qn || fail "msiexec /i of the 64-bit package"
+    run msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i of the 32-bit package"
+    run msiexec /x "$(windows_path "$msi")" /qn || fail "msiexec /x of the 32-bit package"
+    client=$prefix/drive_c/client
+    mkdir -p "$client"
+    cp "$peer/bin/test_ocx_client.exe" "$client/"
+    run64 "$client/test_ocx_client.exe" --registration=installer ||
+      fail "the 64-bit client after the 32-bit package's removal"
+    run64 msiexec /x "$(windows_path "$peer_msi")" /qn || fail "msiexec /x of the 64-bit package"
+    settle
+    expect_no_mention system.reg "both uninstalled"
     ;;
   *)
     echo "unknown case $case"
