@@ -1,5 +1,7 @@
 #include "apps/designer/DesignerWindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -91,6 +93,8 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
     m_pointerTool->setChecked(true);
     m_editor->AddControl(place);
   });
+  m_canvas->OnTabOrderClick(
+      [this](TintrailSlider& control) { m_editor->PlaceInTabOrder(control, m_tabOrderNext++); });
   m_canvas->OnArrowKey([this](ArrowAction action, int dx, int dy) {
     if (action == ArrowAction::Move) m_editor->MoveSelection(dx, dy);
     else m_editor->ResizeSelection(dx, dy);
@@ -267,6 +271,19 @@ void DesignerWindow::BuildFormatMenu() {
   for (const SizeItem& s : sizes)
     m_designActions.push_back(AddAction(
         size, s.name, s.text, {}, [this, match = s.match] { m_editor->MakeSameSize(match); }));
+  QMenu* order = format->addMenu("順序(&O)");
+  m_designActions.push_back(AddAction(order, "bringToFront", "最前面へ移動(&F)",
+                                      QKeySequence(Qt::CTRL | Qt::Key_J),
+                                      [this] { m_editor->BringToFront(); }));
+  m_designActions.push_back(AddAction(order, "sendToBack", "最背面へ移動(&B)",
+                                      QKeySequence(Qt::CTRL | Qt::Key_K),
+                                      [this] { m_editor->SendToBack(); }));
+  format->addSeparator();
+  QAction* lock = AddAction(format, "lockControls", "コントロールのロック(&L)", {}, [this] {
+    m_editor->SetLocked(Action("lockControls")->isChecked());
+  });
+  lock->setCheckable(true);
+  m_designActions.push_back(lock);
 }
 
 void DesignerWindow::BuildViewMenu() {
@@ -289,6 +306,19 @@ void DesignerWindow::BuildViewMenu() {
                             [this] { m_canvas->SetSnapToGrid(Action("snapToGrid")->isChecked()); });
   snap->setCheckable(true);
   snap->setChecked(m_canvas->SnapToGrid());
+  view->addSeparator();
+  // Each click in the view gives the control the next place in the tab order, from the first.
+  QAction* tabOrder = AddAction(view, "tabOrder", "タブ オーダー(&T)", {}, [this] {
+    const bool on = Action("tabOrder")->isChecked();
+    m_tabOrderNext = 0;
+    m_canvas->SetTool(on ? CanvasTool::TabOrder : CanvasTool::Pointer);
+    if (!on) m_pointerTool->setChecked(true);
+    statusBar()->showMessage(on ? "タブ オーダー: コントロールを Tab で移る順にクリックしてください"
+                                : QString());
+  });
+  tabOrder->setCheckable(true);
+  m_designActions.push_back(tabOrder);
+  view->addSeparator();
   AddAction(view, "gridStep", "グリッドの間隔(&I)...", {}, [this] {
     bool ok = false;
     const int step = QInputDialog::getInt(this, "グリッドの間隔",
@@ -322,10 +352,14 @@ void DesignerWindow::BuildToolBars() {
     m_designActions.push_back(a);
   }
   m_pointerTool->setChecked(true);
-  QObject::connect(m_pointerTool, &QAction::triggered, this,
-                   [this] { m_canvas->SetTool(CanvasTool::Pointer); });
-  QObject::connect(tintrail, &QAction::triggered, this,
-                   [this] { m_canvas->SetTool(CanvasTool::Tintrail); });
+  QObject::connect(m_pointerTool, &QAction::triggered, this, [this] {
+    Action("tabOrder")->setChecked(false);
+    m_canvas->SetTool(CanvasTool::Pointer);
+  });
+  QObject::connect(tintrail, &QAction::triggered, this, [this] {
+    Action("tabOrder")->setChecked(false);
+    m_canvas->SetTool(CanvasTool::Tintrail);
+  });
 }
 
 bool DesignerWindow::ShowForm(const io::Form& form, const QString& path, std::string& error) {
@@ -504,6 +538,9 @@ QMenu* DesignerWindow::MakeContextMenu() {
     align->addAction(Action(name));
   QMenu* size = menu->addMenu("同じサイズに(&S)");
   for (const char* name : {"sameWidth", "sameHeight", "sameSize"}) size->addAction(Action(name));
+  QMenu* order = menu->addMenu("順序(&O)");
+  for (const char* name : {"bringToFront", "sendToBack"}) order->addAction(Action(name));
+  menu->addAction(Action("lockControls"));
   menu->addSeparator();
   menu->addAction(m_properties);
   return menu;
@@ -539,8 +576,14 @@ void DesignerWindow::UpdateActions() {
   m_properties->setEnabled(design);
   if (design) {
     const size_t selected = m_canvas->Selection().size();
-    for (const char* name : {"cut", "copy", "duplicate", "delete"})
+    for (const char* name :
+         {"cut", "copy", "duplicate", "delete", "bringToFront", "sendToBack", "lockControls"})
       Action(name)->setEnabled(selected > 0);
+    // Checked when every selected control is locked.
+    Action("lockControls")
+        ->setChecked(selected > 0 && std::ranges::all_of(m_canvas->Selection(), [this](auto* c) {
+                       return m_canvas->Locked(c);
+                     }));
     for (const char* name : {"alignLeft", "alignCenter", "alignRight", "alignTop", "alignMiddle",
                              "alignBottom", "sameWidth", "sameHeight", "sameSize"})
       Action(name)->setEnabled(selected > 1);

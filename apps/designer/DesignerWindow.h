@@ -122,6 +122,7 @@ class DesignerWindow final : public QMainWindow {
   std::vector<QAction*> m_designActions;  // enabled in design mode only
   RecentFiles m_recent;
   QString m_path;
+  size_t m_tabOrderNext = 0;  // the place in the tab order the tab-order view's next click gives
   // A digest of what the file at m_path held when it was opened or saved here, so a save can
   // tell a change made elsewhere since; empty for none.
   QByteArray m_diskDigest;

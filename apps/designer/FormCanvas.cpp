@@ -42,7 +42,26 @@ bool SameBag(const PropertyBag& a, const PropertyBag& b) {
   return true;
 }
 
-FormCanvas::FormCanvas(QWidget* parent) : QWidget(parent) {
+// A child above every control that paints what lies over them.
+class FormCanvas::Overlay final : public QWidget {
+ public:
+  explicit Overlay(FormCanvas& canvas) : QWidget(&canvas), m_canvas(canvas) {
+    setObjectName("overlay");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    m_canvas.PaintOverlay(painter);
+  }
+
+ private:
+  FormCanvas& m_canvas;
+};
+
+FormCanvas::FormCanvas(QWidget* parent) : QWidget(parent), m_overlay(new Overlay(*this)) {
   setObjectName("form");
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -102,6 +121,7 @@ TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
 void FormCanvas::Discard(TintrailSlider* control) {
   std::erase(m_selection, control);
   if (m_pressed == control) m_pressed = nullptr;
+  if (m_tabbed == control) m_tabbed = nullptr;
   m_extra.erase(control);
   QWidget* parent = control->parentWidget();
   delete control;
@@ -209,6 +229,18 @@ void FormCanvas::Restore(size_t index, const io::FormControl& entry) {
   extra.locked = entry.locked;
 }
 
+void FormCanvas::Reorder(const std::vector<size_t>& order) {
+  std::vector<TintrailSlider*> placed;
+  placed.reserve(order.size());
+  for (size_t index : order) placed.push_back(m_controls.at(index));
+  m_controls = std::move(placed);
+  for (TintrailSlider* control : m_controls)
+    if (Shown(control)) control->raise();
+  RaiseOverlay();
+  update();
+  SelectionChanged();
+}
+
 void FormCanvas::EditsDone() {
   Grow();
   SelectionChanged();
@@ -270,6 +302,9 @@ void FormCanvas::SetUserMode(bool userMode) {
     SelectionChanged();
   }
   setFocusPolicy(userMode ? Qt::NoFocus : Qt::StrongFocus);
+  m_tabbed = nullptr;
+  // A running form starts with the focus on the first control in tab order.
+  if (userMode) FocusInTabOrder(1);
   update();
 }
 
@@ -316,7 +351,11 @@ int FormCanvas::Snapped(int coordinate) const {
 
 void FormCanvas::SetTool(CanvasTool tool) {
   m_tool = tool;
-  setCursor(tool == CanvasTool::Pointer ? Qt::ArrowCursor : Qt::CrossCursor);
+  setCursor(tool == CanvasTool::Tintrail ? Qt::CrossCursor
+            : tool == CanvasTool::TabOrder ? Qt::PointingHandCursor
+                                           : Qt::ArrowCursor);
+  m_overlay->setVisible(tool == CanvasTool::TabOrder);
+  m_overlay->update();
 }
 
 // The form reaches past its last control by a margin; the extent is summed in 64 bits and
@@ -349,6 +388,7 @@ void FormCanvas::ShowNearView() {
   for (auto it = m_controls.rbegin(); it != m_controls.rend() && near.size() < kMostShown; ++it)
     if (m_shownArea.isNull() || m_shownArea.intersects((*it)->geometry())) near.insert(*it);
   if (m_pressed) near.insert(m_pressed);
+  if (m_tabbed) near.insert(m_tabbed);
   bool came = false;
   for (TintrailSlider* control : m_controls) {
     const bool wanted = near.contains(control);
@@ -366,6 +406,7 @@ void FormCanvas::ShowNearView() {
       control->raise();
       control->show();
     }
+  RaiseOverlay();
 }
 
 TintrailSlider* FormCanvas::ControlAt(const QPoint& point) const {
@@ -374,8 +415,9 @@ TintrailSlider* FormCanvas::ControlAt(const QPoint& point) const {
   return nullptr;
 }
 
-std::vector<FormCanvas::Handle> FormCanvas::HandlesOf(TintrailSlider* control) {
+std::vector<FormCanvas::Handle> FormCanvas::HandlesOf(TintrailSlider* control, bool locked) {
   std::vector<Handle> handles;
+  if (locked) return handles;
   const QRect f = FrameOf(control->geometry());
   const int xs[] = {f.left(), f.center().x(), f.right()};
   const int ys[] = {f.top(), f.center().y(), f.bottom()};
@@ -394,7 +436,7 @@ std::vector<FormCanvas::Handle> FormCanvas::HandlesOf(TintrailSlider* control) {
 
 std::optional<FormCanvas::Handle> FormCanvas::HandleAt(const QPoint& point) const {
   for (TintrailSlider* control : m_selection)
-    for (const Handle& h : HandlesOf(control))
+    for (const Handle& h : HandlesOf(control, Locked(control)))
       if (h.rect.contains(point)) return h;
   return std::nullopt;
 }
@@ -420,9 +462,11 @@ void FormCanvas::paintEvent(QPaintEvent* event) {
     const QRect f = FrameOf(control->geometry());
     if (!f.adjusted(-kHandleSize, -kHandleSize, kHandleSize, kHandleSize).intersects(area))
       continue;
-    painter.setPen(frame);
+    // A locked control's frame is solid and has no handles.
+    const bool locked = Locked(control);
+    painter.setPen(locked ? QPen(palette().highlight().color(), 1) : frame);
     painter.drawRect(f);
-    for (const Handle& h : HandlesOf(control))
+    for (const Handle& h : HandlesOf(control, locked))
       painter.fillRect(h.rect, control == Selected() ? palette().text() : palette().highlight());
   }
   if (m_drag == Drag::Band || m_drag == Drag::Place) {
@@ -437,7 +481,8 @@ void FormCanvas::BeginDrag(Drag drag, const QPoint& at) {
   m_band = QRect(at, at);
   m_dragStart.clear();
   for (TintrailSlider* control : m_selection)
-    m_dragStart.emplace_back(control, control->geometry());
+    if (!Locked(control)) m_dragStart.emplace_back(control, control->geometry());
+  if (m_dragStart.empty() && (drag == Drag::Move || drag == Drag::Resize)) m_drag = Drag::None;
 }
 
 QRect FormCanvas::Resized(const QRect& start, int edges, QPoint delta) const {
@@ -515,18 +560,22 @@ void FormCanvas::EndDrag() {
 
 bool FormCanvas::Forward(QMouseEvent* event) {
   if (!m_userMode) return false;
+  // A press the control ignores comes back to its parent, the form: it is not sent again.
+  if (m_forwarding) return true;
   const QPoint p = event->position().toPoint();
   if (event->type() == QEvent::MouseButtonPress) {
     TintrailSlider* control = ControlAt(p);
-    if (!control || Shown(control)) return true;
+    if (!control) return true;
     m_pressed = control;
-    ShowNearView();
+    if (!Shown(control)) ShowNearView();
   }
   if (!m_pressed) return true;
   QMouseEvent forwarded(event->type(), p - m_pressed->pos(), event->scenePosition(),
                         event->globalPosition(), event->button(), event->buttons(),
                         event->modifiers());
+  m_forwarding = true;
   QApplication::sendEvent(m_pressed, &forwarded);
+  m_forwarding = false;
   if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
     m_pressed = nullptr;  // shown until the view moves on
   return true;
@@ -539,6 +588,11 @@ void FormCanvas::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   if (m_tool == CanvasTool::Tintrail) {
     BeginDrag(Drag::Place, p);
+    return;
+  }
+  if (m_tool == CanvasTool::TabOrder) {
+    if (TintrailSlider* control = ControlAt(p); control && m_onTabOrderClick)
+      m_onTabOrderClick(*control);
     return;
   }
   const bool adding = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
@@ -568,7 +622,8 @@ void FormCanvas::mousePressEvent(QMouseEvent* event) {
     std::rotate(selection.begin(), found, found + 1);
   }
   SetSelection(std::move(selection));
-  BeginDrag(Drag::Move, p);
+  // A locked control pressed moves nothing: it would lead the drag.
+  if (!Locked(control)) BeginDrag(Drag::Move, p);
 }
 
 void FormCanvas::mouseMoveEvent(QMouseEvent* event) {
@@ -625,11 +680,59 @@ void FormCanvas::keyPressEvent(QKeyEvent* event) {
   if (!m_userMode && !m_selection.empty() && m_onArrowKey) m_onArrowKey(action, dx, dy);
 }
 
-// Tab and Shift+Tab select the next and the previous control while the form has the focus.
+// Tab and Shift+Tab select the next and the previous control while the form has the focus;
+// in run mode they move the focus along the tab order.
 bool FormCanvas::focusNextPrevChild(bool next) {
-  if (m_userMode || !hasFocus()) return QWidget::focusNextPrevChild(next);
+  // Hiding the form (WhileHidden) asks it too; the focus then goes where Qt sends it.
+  if (m_userMode && isVisible()) return FocusInTabOrder(next ? 1 : -1);
+  if (m_userMode) return QWidget::focusNextPrevChild(next);
+  if (!hasFocus()) return QWidget::focusNextPrevChild(next);
   SelectNext(next ? 1 : -1);
   return true;
+}
+
+// The control after the one with the focus in tab order (round the form) that can take the
+// focus, shown if it waits in a stash.
+bool FormCanvas::FocusInTabOrder(int step) {
+  const std::vector<TintrailSlider*> order = TabOrder();
+  if (order.empty()) return QWidget::focusNextPrevChild(step > 0);
+  const auto n = static_cast<long long>(order.size());
+  const auto found = std::ranges::find(order, QApplication::focusWidget());
+  long long at = found == order.end() ? (step > 0 ? -1 : n) : found - order.begin();
+  for (long long tried = 0; tried < n; ++tried) {
+    at = ((at + step) % n + n) % n;
+    TintrailSlider* control = order[static_cast<size_t>(at)];
+    if (!control->isControlEnabled()) continue;
+    m_tabbed = control;
+    if (!Shown(control)) ShowNearView();
+    control->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  return true;  // none takes the focus: it stays where it is
+}
+
+void FormCanvas::RaiseOverlay() { m_overlay->raise(); }
+
+void FormCanvas::resizeEvent(QResizeEvent* event) {
+  m_overlay->setGeometry(rect());
+  QWidget::resizeEvent(event);
+}
+
+// The tab-order view's numbers, over the controls.
+void FormCanvas::PaintOverlay(QPainter& painter) {
+  if (m_tool != CanvasTool::TabOrder) return;
+  QFont font = painter.font();
+  font.setBold(true);
+  painter.setFont(font);
+  const QFontMetrics metrics(font);
+  for (TintrailSlider* control : m_controls) {
+    const QString text = QString::number(TabIndexOf(control));
+    const QRect badge(control->pos(), QSize(metrics.horizontalAdvance(text) + 8,
+                                            metrics.height() + 2));
+    painter.fillRect(badge, QColor(0, 0, 128));
+    painter.setPen(Qt::white);
+    painter.drawText(badge, Qt::AlignCenter, text);
+  }
 }
 
 }  // namespace tintrail::qt

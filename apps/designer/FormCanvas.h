@@ -20,6 +20,8 @@
 #include <QRect>
 #include <QWidget>
 
+class QPainter;
+
 #include "OrvoTintrail/TintrailSlider.h"
 #include "apps/io/FormFile.h"
 #include "control/Tintrail.h"
@@ -42,7 +44,9 @@ struct GeometryChange {
   QRect after;
 };
 
-enum class CanvasTool { Pointer, Tintrail };
+// Pointer selects, Tintrail places a control, TabOrder shows each control's tab index and a
+// click gives the control the next one.
+enum class CanvasTool { Pointer, Tintrail, TabOrder };
 enum class ArrowAction { Move, Resize };
 
 class FormCanvas final : public QWidget {
@@ -65,6 +69,9 @@ class FormCanvas final : public QWidget {
   // when the properties differ, a control read afresh from the entry's bag.
   void Restore(size_t index, const io::FormControl& entry);
   void EditsDone();
+  // Puts the controls in a new order, which is the z-order: order[i] is the index of the
+  // control to place at i.
+  void Reorder(const std::vector<size_t>& order);
   std::optional<size_t> IndexOf(const TintrailSlider* control) const;
   // The indices of the controls of the form among them, in their order, in time linear in
   // the form's size.
@@ -130,6 +137,10 @@ class FormCanvas final : public QWidget {
   void OnGeometryEdited(std::function<void(const std::vector<GeometryChange>&)> handler) {
     m_onGeometryEdited = std::move(handler);
   }
+  // In the tab-order view, a click on a control.
+  void OnTabOrderClick(std::function<void(TintrailSlider&)> handler) {
+    m_onTabOrderClick = std::move(handler);
+  }
   // The toolbox's tool placed a control there.
   void OnPlace(std::function<void(const QRect&)> handler) { m_onPlace = std::move(handler); }
   // A right click in design mode, at a global position, after the control under it is
@@ -152,8 +163,10 @@ class FormCanvas final : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  class Overlay;
   // What a press began: a move of the selection, a resize by a handle, a rubber band of the
   // pointer or of the toolbox's tool.
   enum class Drag { None, Move, Resize, Band, Place };
@@ -170,14 +183,17 @@ class FormCanvas final : public QWidget {
   void Stash(TintrailSlider* control);
   void DropIfEmpty(QWidget* stash);
   bool Shown(const TintrailSlider* control) const { return control->parentWidget() == this; }
-  // In run mode, a press on a control not shown shows it and hands it the press; the moves and
-  // the release of that press follow it.
+  // In run mode, a press on the form over a control (one not shown) shows it and hands it the
+  // press; the moves and the release of that press follow it.
   bool Forward(QMouseEvent* event);
   void WhileHidden(const std::function<void()>& change);
   void ShowNearView();
   void Discard(TintrailSlider* control);
   TintrailSlider* ControlAt(const QPoint& point) const;
-  static std::vector<Handle> HandlesOf(TintrailSlider* control);
+  static std::vector<Handle> HandlesOf(TintrailSlider* control, bool locked);
+  bool FocusInTabOrder(int step);
+  void RaiseOverlay();
+  void PaintOverlay(QPainter& painter);
   std::optional<Handle> HandleAt(const QPoint& point) const;
   void BeginDrag(Drag drag, const QPoint& at);
   void DragTo(const QPoint& at);
@@ -185,6 +201,7 @@ class FormCanvas final : public QWidget {
   QRect Resized(const QRect& start, int edges, QPoint delta) const;
   void SelectionChanged();
 
+  Overlay* m_overlay;
   std::vector<TintrailSlider*> m_controls;  // in form order
   std::vector<QWidget*> m_stashes;          // hidden children of this widget
   // What a control's entry holds beside its name, geometry and bag: its tab index, its lock,
@@ -199,6 +216,8 @@ class FormCanvas final : public QWidget {
   io::FormFrame m_frame;
   QJsonObject m_unknownKeys;
   TintrailSlider* m_pressed = nullptr;      // shown by a press in run mode (see Forward)
+  bool m_forwarding = false;                // a press is being handed to m_pressed
+  TintrailSlider* m_tabbed = nullptr;       // shown by Tab in run mode to take the focus
   std::vector<TintrailSlider*> m_selection;
   bool m_userMode = false;
   int m_gridStep = 8;
@@ -219,6 +238,7 @@ class FormCanvas final : public QWidget {
   std::function<void()> m_onSelectionChanged;
   std::function<void(const std::vector<GeometryChange>&)> m_onGeometryEdited;
   std::function<void(const QRect&)> m_onPlace;
+  std::function<void(TintrailSlider&)> m_onTabOrderClick;
   std::function<void(ArrowAction, int, int)> m_onArrowKey;
   std::function<void(const QPoint&)> m_onContextMenu;
 };

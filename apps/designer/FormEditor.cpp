@@ -223,25 +223,83 @@ void FormEditor::Duplicate() {
 }
 
 void FormEditor::SetRects(const QString& text,
-                          const std::function<QRect(size_t, const QRect&)>& place) {
+                          const std::function<QRect(size_t, const QRect&)>& place, Locks locks) {
   Change(text, [&] {
     const std::vector<TintrailSlider*> selection = m_canvas.Selection();
     for (size_t i = 0; i < selection.size(); ++i)
-      selection[i]->setGeometry(FormCanvas::Clamped(place(i, selection[i]->geometry())));
+      if (locks == Locks::Ignore || !m_canvas.Locked(selection[i]))
+        selection[i]->setGeometry(FormCanvas::Clamped(place(i, selection[i]->geometry())));
     m_canvas.Grow();
   });
 }
 
 void FormEditor::MoveSelection(int dx, int dy) {
-  SetRects("移動", [&](size_t, const QRect& r) { return r.translated(dx, dy); });
+  SetRects("移動", [&](size_t, const QRect& r) { return r.translated(dx, dy); }, Locks::Hold);
 }
 
 void FormEditor::ResizeSelection(int dw, int dh) {
-  SetRects("サイズ変更", [&](size_t, QRect r) {
-    r.setWidth(std::clamp(r.width() + dw, 1, kLargestSide));
-    r.setHeight(std::clamp(r.height() + dh, 1, kLargestSide));
-    return r;
+  SetRects(
+      "サイズ変更",
+      [&](size_t, QRect r) {
+        r.setWidth(std::clamp(r.width() + dw, 1, kLargestSide));
+        r.setHeight(std::clamp(r.height() + dh, 1, kLargestSide));
+        return r;
+      },
+      Locks::Hold);
+}
+
+void FormEditor::MoveInOrder(const QString& text, bool toFront) {
+  std::vector<size_t> chosen = SelectedIndices();
+  if (chosen.empty()) return;
+  std::ranges::sort(chosen);
+  std::vector<bool> isChosen(m_canvas.Controls().size(), false);
+  for (size_t index : chosen) isChosen[index] = true;
+  std::vector<size_t> order;
+  order.reserve(isChosen.size());
+  if (!toFront) order = chosen;
+  for (size_t i = 0; i < isChosen.size(); ++i)
+    if (!isChosen[i]) order.push_back(i);
+  if (toFront) order.insert(order.end(), chosen.begin(), chosen.end());
+  if (std::ranges::is_sorted(order)) return;  // already there
+  m_stack.push(new ReorderEdit(m_canvas, text, std::move(order)));
+}
+
+void FormEditor::BringToFront() { MoveInOrder("最前面へ移動", true); }
+void FormEditor::SendToBack() { MoveInOrder("最背面へ移動", false); }
+
+void FormEditor::SetLocked(bool locked) {
+  Change(locked ? "コントロールのロック" : "ロックの解除", [&] {
+    for (TintrailSlider* control : m_canvas.Selection()) m_canvas.SetLocked(control, locked);
   });
+}
+
+void FormEditor::PlaceInTabOrder(TintrailSlider& control, size_t position) {
+  std::vector<TintrailSlider*> order = m_canvas.TabOrder();
+  std::erase(order, &control);
+  order.insert(order.begin() + static_cast<std::ptrdiff_t>(std::min(position, order.size())),
+               &control);
+  std::vector<RestoreEdit::Change> changes;
+  const std::vector<size_t> indices = m_canvas.IndicesOf(order);
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int tabIndex = static_cast<int>(std::min<size_t>(i, kLargestSide));
+    if (m_canvas.TabIndexOf(order[i]) == tabIndex) continue;
+    io::FormControl before = m_canvas.Entry(indices[i]);
+    io::FormControl after = before;
+    after.tabIndex = tabIndex;
+    m_canvas.SetTabIndex(order[i], tabIndex);
+    changes.push_back({indices[i], std::move(before), std::move(after)});
+  }
+  m_canvas.update();
+  if (!changes.empty()) m_stack.push(new RestoreEdit(m_canvas, "タブ オーダーの変更", std::move(changes)));
+}
+
+bool FormEditor::SetFrame(const io::FormFrame& frame) {
+  const io::FormFrame before = m_canvas.Frame();
+  if (before.caption == frame.caption && before.width == frame.width &&
+      before.height == frame.height && before.backColor == frame.backColor)
+    return false;
+  m_stack.push(new FrameEdit(m_canvas, "フォームの変更", before, frame));
+  return true;
 }
 
 void FormEditor::Align(AlignEdge edge) {

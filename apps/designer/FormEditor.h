@@ -44,9 +44,21 @@ class FormEditor {
   void AddForm(const io::Form& form, const QString& text);
   void Duplicate();
 
+  // The arrow keys' move and resize; a locked control stays as it is.
   void MoveSelection(int dx, int dy);
   // Moves the right and bottom edges; each side stays within 1 to 32767.
   void ResizeSelection(int dw, int dh);
+  // The selection to the end of the form's order (over every other control) or to its start,
+  // in the order it had.
+  void BringToFront();
+  void SendToBack();
+  // Locks or unlocks every selected control.
+  void SetLocked(bool locked);
+  // The tab-order view's click: the control takes the place at the given position of the tab
+  // order, the others keep theirs in turn, and the tab indices become 0, 1, 2, …
+  void PlaceInTabOrder(TintrailSlider& control, size_t position);
+  // The form itself; one step of the undo history when it changed.
+  bool SetFrame(const io::FormFrame& frame);
   void Align(AlignEdge edge);
   void MakeSameSize(SizeMatch match);
   // A move or resize the canvas has made with the mouse.
@@ -69,7 +81,10 @@ class FormEditor {
  private:
   std::vector<size_t> SelectedIndices() const;
   void Change(const QString& text, const std::function<void()>& change);
-  void SetRects(const QString& text, const std::function<QRect(size_t, const QRect&)>& place);
+  enum class Locks { Hold, Ignore };
+  void SetRects(const QString& text, const std::function<QRect(size_t, const QRect&)>& place,
+                Locks locks = Locks::Ignore);
+  void MoveInOrder(const QString& text, bool toFront);
 
   FormCanvas& m_canvas;
   QUndoStack m_stack;

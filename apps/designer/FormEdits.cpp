@@ -40,4 +40,22 @@ void InsertEdit::Remove() {
 void InsertEdit::undo() { m_direction == Direction::Add ? Remove() : Add(); }
 void InsertEdit::redo() { m_direction == Direction::Add ? Add() : Remove(); }
 
+ReorderEdit::ReorderEdit(FormCanvas& canvas, const QString& text, std::vector<size_t> order)
+    : QUndoCommand(text), m_canvas(canvas), m_order(std::move(order)) {}
+
+void ReorderEdit::redo() { m_canvas.Reorder(m_order); }
+
+void ReorderEdit::undo() {
+  std::vector<size_t> back(m_order.size());
+  for (size_t i = 0; i < m_order.size(); ++i) back[m_order[i]] = i;
+  m_canvas.Reorder(back);
+}
+
+FrameEdit::FrameEdit(FormCanvas& canvas, const QString& text, io::FormFrame before,
+                     io::FormFrame after)
+    : QUndoCommand(text), m_canvas(canvas), m_before(std::move(before)), m_after(std::move(after)) {}
+
+void FrameEdit::undo() { m_canvas.SetFrame(m_before); }
+void FrameEdit::redo() { m_canvas.SetFrame(m_after); }
+
 }  // namespace tintrail::qt

@@ -51,4 +51,30 @@ class InsertEdit final : public QUndoCommand {
   std::vector<Item> m_items;
 };
 
+// The form's order, which is the z-order, changed (bring to front, send to back).
+class ReorderEdit final : public QUndoCommand {
+ public:
+  // order[i]: the index before the edit of the control placed at i.
+  ReorderEdit(FormCanvas& canvas, const QString& text, std::vector<size_t> order);
+  void undo() override;
+  void redo() override;
+
+ private:
+  FormCanvas& m_canvas;
+  std::vector<size_t> m_order;
+};
+
+// The form itself changed: its caption, size or colour.
+class FrameEdit final : public QUndoCommand {
+ public:
+  FrameEdit(FormCanvas& canvas, const QString& text, io::FormFrame before, io::FormFrame after);
+  void undo() override;
+  void redo() override;
+
+ private:
+  FormCanvas& m_canvas;
+  io::FormFrame m_before;
+  io::FormFrame m_after;
+};
+
 }  // namespace tintrail::qt

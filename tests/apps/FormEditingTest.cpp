@@ -141,6 +141,27 @@ TEST_F(FormEditingTest, EveryEditMarksTheFormAndUndoesAndRedoesToTheExactForm) {
          t.Canvas().setFocus();
          QTest::keyClick(&t.Canvas(), Qt::Key_Down);
        }},
+      {"bring to front",
+       [](FormEditingTest& t) {
+         t.Canvas().SetSelection({&t.Control(2), &t.Control(0)});
+         t.Trigger("bringToFront");
+       }},
+      {"send to back",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(3));
+         t.Trigger("sendToBack");
+       }},
+      {"lock",
+       [](FormEditingTest& t) {
+         t.Canvas().Select(&t.Control(1));
+         t.Trigger("lockControls");
+       }},
+      {"a click in the tab-order view",
+       [](FormEditingTest& t) {
+         t.Trigger("tabOrder");
+         QTest::mouseClick(&t.Canvas(), Qt::LeftButton, {}, t.Center(3));
+         t.Trigger("tabOrder");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,6 +381,90 @@ TEST_F(FormEditingTest, TheCanvasGrowsWithItsContentAndScrollsToIt) {
   EXPECT_EQ(Canvas().minimumWidth(), kMaxPlace + 320 + 16);
   EXPECT_FALSE(window.Grid().CommitText("Left", QString::number(kMaxPlace + 1)));
   EXPECT_EQ(testing::TakeMessages().size(), 1);
+}
+
+TEST_F(FormEditingTest, TheFormsOrderIsTheZOrderAndFrontAndBackMoveAControlInIt) {
+  // Control 1 laid over control 0: a click where they meet takes the one later in the form.
+  Canvas().Select(&Control(1));
+  ASSERT_TRUE(window.Grid().CommitText("Top", "30"));
+  ASSERT_EQ(Control(1).x(), Control(0).x());
+  TintrailSlider* under = &Control(0);
+  TintrailSlider* over = &Control(1);
+  const QPoint both(40, 40);
+  ASSERT_TRUE(under->geometry().contains(both) && over->geometry().contains(both));
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, both);
+  EXPECT_EQ(Canvas().Selected(), over);
+  Trigger("sendToBack");
+  EXPECT_EQ(Canvas().Controls().front(), over);
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, both);
+  EXPECT_EQ(Canvas().Selected(), under);
+  Trigger("bringToFront");
+  EXPECT_EQ(Canvas().Controls().back(), under);
+  // The saved file holds them in that order, and a form opened from it stacks them so.
+  const io::Form saved = Canvas().Save();
+  EXPECT_EQ(saved.controls.back().name, under->objectName().toStdString());
+  EXPECT_EQ(saved.controls.front().name, over->objectName().toStdString());
+  // The others keep their order among themselves.
+  EXPECT_EQ(saved.controls[1].name, "sldHatched");
+}
+
+TEST_F(FormEditingTest, TheTabOrderViewSetsTheOrderThatTabFollowsInRunMode) {
+  Trigger("tabOrder");
+  EXPECT_EQ(Canvas().Tool(), CanvasTool::TabOrder);
+  // Clicked in the order 3, 1: they become the first two, the others follow as they were.
+  const std::vector<TintrailSlider*> was = Canvas().TabOrder();
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, Center(3));
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, Center(1));
+  const std::vector<TintrailSlider*> wanted = {&Control(3), &Control(1), &Control(0), &Control(2),
+                                               &Control(4)};
+  EXPECT_EQ(Canvas().TabOrder(), wanted);
+  for (size_t i = 0; i < wanted.size(); ++i) EXPECT_EQ(Canvas().TabIndexOf(wanted[i]), int(i));
+  EXPECT_TRUE(Canvas().Selection().empty());  // the view selects nothing and moves nothing
+  EXPECT_EQ(Control(3).pos(), (was[3]->pos()));
+  Trigger("tabOrder");
+  EXPECT_EQ(Canvas().Tool(), CanvasTool::Pointer);
+  const io::Form saved = Canvas().Save();
+  EXPECT_EQ(saved.controls[3].tabIndex, 0);
+  EXPECT_EQ(saved.controls[1].tabIndex, 1);
+
+  window.SetRunMode(true);
+  EXPECT_EQ(QApplication::focusWidget(), &Control(3));
+  for (TintrailSlider* next : {&Control(1), &Control(0), &Control(2), &Control(4), &Control(3)}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), &Control(4));
+  window.SetRunMode(false);
+}
+
+TEST_F(FormEditingTest, ALockedControlIsNotMovedOrResizedByTheMouseOrTheKeys) {
+  Canvas().Select(&Control(2));
+  Trigger("lockControls");
+  EXPECT_TRUE(window.Action("lockControls")->isChecked());
+  const QRect was = Control(2).geometry();
+  Drag(Center(2), Center(2) + QPoint(40, 80));
+  EXPECT_EQ(Control(2).geometry(), was);
+  Drag(was.bottomRight() + QPoint(3, 3), was.bottomRight() + QPoint(60, 60));  // a handle's place
+  EXPECT_EQ(Control(2).geometry(), was);
+  Canvas().setFocus();
+  QTest::keyClick(&Canvas(), Qt::Key_Down);
+  QTest::keyClick(&Canvas(), Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(Control(2).geometry(), was);
+  // With an unlocked control beside it, the unlocked one moves alone.
+  Canvas().SetSelection({&Control(0), &Control(2)});
+  EXPECT_FALSE(window.Action("lockControls")->isChecked());
+  const QPoint zero = Control(0).pos();
+  QTest::keyClick(&Canvas(), Qt::Key_Down);
+  EXPECT_EQ(Control(0).pos(), zero + QPoint(0, Canvas().GridStep()));
+  EXPECT_EQ(Control(2).geometry(), was);
+  // The grid still places it, and the lock is kept in the file.
+  Canvas().Select(&Control(2));
+  EXPECT_TRUE(window.Grid().CommitText("Left", "200"));
+  EXPECT_EQ(Control(2).x(), 200);
+  EXPECT_TRUE(Canvas().Save().controls[2].locked);
+  Trigger("lockControls");
+  EXPECT_FALSE(Canvas().Save().controls[2].locked);
 }
 
 TEST_F(FormEditingTest, ADisabledControlIsStillSelectedAndMovedInDesignMode) {
