@@ -8,7 +8,6 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QPushButton>
 #include <QFile>
 #include <QJsonObject>
@@ -249,17 +248,20 @@ TEST_F(SavePromptTest, ASaveOverAFileChangedElsewhereAsksFirstAndDoesAsAnswered)
   EXPECT_TRUE(asked.isEmpty());
 }
 
-// The recovery copy under a folder of the test's own, on a clock of the test's own.
+// The recovery copy under a data folder of this test process's own (tests run in parallel
+// processes, so a shared folder would see another test's copies), on a clock of the test's own.
 class RecoveryTest : public SavePromptTest {
  protected:
-  RecoveryTest() {
-    QStandardPaths::setTestModeEnabled(true);
-    QDir(RecoveryFolder()).removeRecursively();
+  RecoveryTest() : m_dataHome(qgetenv("XDG_DATA_HOME")) {
+    qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
     window.SetClock([this] { return now; });
   }
   ~RecoveryTest() override {
-    QDir(RecoveryFolder()).removeRecursively();
-    QStandardPaths::setTestModeEnabled(false);
+    if (m_dataHome.isNull()) {
+      qunsetenv("XDG_DATA_HOME");
+    } else {
+      qputenv("XDG_DATA_HOME", m_dataHome);
+    }
   }
   bool Copied() const { return QFile::exists(window.Recovery().File()); }
   // The TickStyle the recovery copy holds.
@@ -280,6 +282,10 @@ class RecoveryTest : public SavePromptTest {
   }
 
   qint64 now = 1000000;
+
+ private:
+  QTemporaryDir m_data;
+  QByteArray m_dataHome;
 };
 
 TEST_F(RecoveryTest, UnsavedWorkIsCopiedAMinuteAfterItsFirstChangeAndAtOnceBeforeRunMode) {
