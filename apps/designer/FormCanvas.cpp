@@ -1,5 +1,7 @@
 #include "apps/designer/FormCanvas.h"
+#include "apps/qt/QtToolHint.h"
 #include "apps/qt/SliderAccess.h"
+#include "control/mduComProperty.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -370,7 +372,8 @@ void FormCanvas::Grow() {
   const auto fit = [](int64_t v) {
     return static_cast<int>(std::min<int64_t>(v + kFormMargin, QWIDGETSIZE_MAX));
   };
-  setMinimumSize(fit(right), fit(bottom));
+  setMinimumSize(fit(std::max<int64_t>(right, m_frame.width)),
+                 fit(std::max<int64_t>(bottom, m_frame.height)));
   ShowNearView();
 }
 
@@ -444,6 +447,14 @@ std::optional<FormCanvas::Handle> FormCanvas::HandleAt(const QPoint& point) cons
 void FormCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
+  // The form at its size on its colour, its edge drawn; beyond it the canvas's own background.
+  const QRect form(0, 0, m_frame.width, m_frame.height);
+  painter.fillRect(form & area, ToQColor(mduComProperty::TranslateColor(m_frame.backColor)));
+  if (!m_userMode) {
+    painter.setPen(palette().dark().color());
+    painter.drawLine(form.topRight() + QPoint(1, 0), form.bottomRight() + QPoint(1, 1));
+    painter.drawLine(form.bottomLeft() + QPoint(0, 1), form.bottomRight() + QPoint(1, 1));
+  }
   if (m_gridShown && !m_userMode && m_gridStep >= 4) {
     painter.setPen(palette().mid().color());
     const int x0 = FloorDiv(area.left(), m_gridStep) * m_gridStep;

@@ -150,11 +150,16 @@ PropertyGrid::PropertyGrid(FormEditor& editor, QWidget* parent)
 }
 
 void PropertyGrid::BuildRows() {
-  m_rows.push_back({"(名前)", RowKind::Name, nullptr, GeometryField::Left});
-  m_rows.push_back({"Left", RowKind::Geometry, nullptr, GeometryField::Left});
-  m_rows.push_back({"Top", RowKind::Geometry, nullptr, GeometryField::Top});
-  m_rows.push_back({"Width", RowKind::Geometry, nullptr, GeometryField::Width});
-  m_rows.push_back({"Height", RowKind::Geometry, nullptr, GeometryField::Height});
+  m_formRows = {{"Caption", RowKind::Caption, nullptr, GeometryField::Left, true},
+                {"Width", RowKind::Geometry, nullptr, GeometryField::Width, true},
+                {"Height", RowKind::Geometry, nullptr, GeometryField::Height, true},
+                {"BackColor", RowKind::Color, nullptr, GeometryField::Left, true}};
+  std::vector<Row>& rows = m_controlRows;
+  rows.push_back({"(名前)", RowKind::Name, nullptr, GeometryField::Left});
+  rows.push_back({"Left", RowKind::Geometry, nullptr, GeometryField::Left});
+  rows.push_back({"Top", RowKind::Geometry, nullptr, GeometryField::Top});
+  rows.push_back({"Width", RowKind::Geometry, nullptr, GeometryField::Width});
+  rows.push_back({"Height", RowKind::Geometry, nullptr, GeometryField::Height});
   for (const PropertyInfo& info : PropertyTable::All()) {
     RowKind kind = RowKind::Number;
     switch (info.kind) {
@@ -165,15 +170,21 @@ void PropertyGrid::BuildRows() {
       case PropertyKind::Handle: kind = RowKind::ReadOnly; break;
       default: kind = EnumMembers(info.name) ? RowKind::Choice : RowKind::Number; break;
     }
-    m_rows.push_back({QString::fromLatin1(info.name), kind, &info, GeometryField::Left});
+    rows.push_back({QString::fromLatin1(info.name), kind, &info, GeometryField::Left});
   }
-  setRowCount(static_cast<int>(m_rows.size()));
-  for (size_t i = 0; i < m_rows.size(); ++i) {
-    auto* name = new QTableWidgetItem(m_rows[i].name);
+  ShowRows(m_controlRows);
+}
+
+void PropertyGrid::ShowRows(const std::vector<Row>& rows) {
+  if (m_rows == &rows && rowCount() == static_cast<int>(rows.size())) return;
+  m_rows = &rows;
+  setRowCount(static_cast<int>(rows.size()));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    auto* name = new QTableWidgetItem(rows[i].name);
     name->setFlags(Qt::ItemIsEnabled);
     setItem(static_cast<int>(i), 0, name);
     auto* value = new QTableWidgetItem;
-    value->setFlags(m_rows[i].kind == RowKind::ReadOnly
+    value->setFlags(rows[i].kind == RowKind::ReadOnly
                         ? Qt::ItemIsEnabled
                         : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     setItem(static_cast<int>(i), 1, value);
@@ -181,16 +192,47 @@ void PropertyGrid::BuildRows() {
 }
 
 int PropertyGrid::RowOf(const QString& property) const {
-  for (size_t i = 0; i < m_rows.size(); ++i)
-    if (m_rows[i].name == property) return static_cast<int>(i);
+  for (size_t i = 0; i < m_rows->size(); ++i)
+    if ((*m_rows)[i].name == property) return static_cast<int>(i);
   return -1;
 }
 
-QString PropertyGrid::PropertyAt(int row) const { return m_rows.at(static_cast<size_t>(row)).name; }
+QString PropertyGrid::PropertyAt(int row) const {
+  return m_rows->at(static_cast<size_t>(row)).name;
+}
 
 const PropertyGrid::Row* PropertyGrid::Find(const QString& property) const {
   const int row = RowOf(property);
-  return row < 0 ? nullptr : &m_rows[static_cast<size_t>(row)];
+  return row < 0 ? nullptr : &(*m_rows)[static_cast<size_t>(row)];
+}
+
+QString PropertyGrid::FormText(const Row& row) const {
+  const io::FormFrame& frame = m_editor.Canvas().Frame();
+  switch (row.kind) {
+    case RowKind::Caption: return QString::fromStdString(frame.caption);
+    case RowKind::Color: return ColorText(frame.backColor);
+    default: break;
+  }
+  return QString::number(row.field == GeometryField::Width ? frame.width : frame.height);
+}
+
+void PropertyGrid::RefreshForm() {
+  ShowRows(m_formRows);
+  setEnabled(!m_editor.Canvas().UserMode());
+  for (size_t i = 0; i < m_formRows.size(); ++i) {
+    const QString text = FormText(m_formRows[i]);
+    QTableWidgetItem* value = item(static_cast<int>(i), 1);
+    value->setText(text);
+    if (m_formRows[i].kind == RowKind::Color) value->setIcon(Swatch(RowColor(text)));
+  }
+}
+
+bool PropertyGrid::PutFrame(const std::function<void(io::FormFrame&)>& change) {
+  io::FormFrame frame = m_editor.Canvas().Frame();
+  change(frame);
+  const bool changed = m_editor.SetFrame(frame);
+  Refresh();
+  return changed;
 }
 
 QString PropertyGrid::ValueText(const Row& row, TintrailSlider& control) const {
@@ -225,18 +267,24 @@ QString PropertyGrid::ValueText(const Row& row, TintrailSlider& control) const {
 // the control holds them; the rows without one, and pictures, by their text.
 void PropertyGrid::Refresh() {
   const std::vector<TintrailSlider*>& selection = m_editor.Canvas().Selection();
-  setEnabled(!selection.empty() && !m_editor.Canvas().UserMode());
+  if (selection.empty()) {
+    RefreshForm();
+    return;
+  }
+  ShowRows(m_controlRows);
+  setEnabled(!m_editor.Canvas().UserMode());
+  const std::vector<Row>& rows = m_controlRows;
   const auto byText = [](const Row& row) {
     return !row.info || row.info->kind == PropertyKind::Picture;
   };
-  std::vector<bool> agree(m_rows.size(), !selection.empty());
-  std::vector<Variant> values(m_rows.size());
-  std::vector<QString> texts(m_rows.size());
+  std::vector<bool> agree(rows.size(), !selection.empty());
+  std::vector<Variant> values(rows.size());
+  std::vector<QString> texts(rows.size());
   for (size_t s = 0; s < selection.size(); ++s) {
     TintrailSlider& control = *selection[s];
-    for (size_t i = 0; i < m_rows.size(); ++i) {
+    for (size_t i = 0; i < rows.size(); ++i) {
       if (!agree[i]) continue;
-      const Row& row = m_rows[i];
+      const Row& row = rows[i];
       if (byText(row)) {
         QString text = ValueText(row, control);
         if (s == 0)
@@ -252,8 +300,8 @@ void PropertyGrid::Refresh() {
       }
     }
   }
-  for (size_t i = 0; i < m_rows.size(); ++i) {
-    const Row& row = m_rows[i];
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
     QString text;
     if (agree[i]) text = byText(row) ? texts[i] : ValueText(row, *selection[0]);
     QTableWidgetItem* value = item(static_cast<int>(i), 1);
@@ -277,10 +325,12 @@ QString PropertyGrid::Text(const QString& property) const {
 QStringList PropertyGrid::Choices(const QString& property) const {
   const Row* row = Find(property);
   QStringList choices;
-  if (!row || !row->info) return choices;
+  if (!row) return choices;
   if (row->kind == RowKind::Color) {
     for (int n = 0; n < kSystemColorCount; ++n) choices << SystemColorName(n);
     choices << kOtherColor;
+  } else if (!row->info) {
+    return choices;
   } else if (row->info->kind == PropertyKind::Boolean) {
     choices << "True"
             << "False";
@@ -306,6 +356,8 @@ bool PropertyGrid::CommitText(const QString& property, const QString& text) {
     changed = m_editor.Rename(text.trimmed(), error);
     if (!error.isEmpty()) ShowErrorBox(this, error);
     Refresh();
+  } else if (row->kind == RowKind::Caption) {
+    changed = PutFrame([&](io::FormFrame& f) { f.caption = text.toStdString(); });
   } else {
     double number = 0.0;
     Variant whole;
@@ -321,6 +373,10 @@ bool PropertyGrid::CommitText(const QString& property, const QString& text) {
       const int hi = place ? kMaxPlace : kLargestSide;
       if (!fits || whole.AsI4() < lo || whole.AsI4() > hi)
         ShowErrorBox(this, RangeMessage(lo, hi));
+      else if (row->ofForm)
+        changed = PutFrame([&](io::FormFrame& f) {
+          (row->field == GeometryField::Width ? f.width : f.height) = whole.AsI4();
+        });
       else
         changed = m_editor.SetGeometry(row->field, whole.AsI4());
     } else if (!fits) {
@@ -336,6 +392,9 @@ bool PropertyGrid::CommitText(const QString& property, const QString& text) {
 
 bool PropertyGrid::CommitChoice(const QString& property, int index) {
   const Row* row = Find(property);
+  if (row && row->ofForm && row->kind == RowKind::Color && index >= 0 &&
+      index < kSystemColorCount)
+    return PutFrame([&](io::FormFrame& f) { f.backColor = 0x80000000u + static_cast<uint32_t>(index); });
   if (!row || !row->info || index < 0) return false;
   if (row->kind == RowKind::Color && index < kSystemColorCount)
     return Put(*row, Variant::I4(static_cast<int32_t>(0x80000000u + static_cast<uint32_t>(index))));
@@ -348,8 +407,9 @@ bool PropertyGrid::CommitChoice(const QString& property, int index) {
 bool PropertyGrid::CommitColor(const QString& property, const QColor& color) {
   const Row* row = Find(property);
   if (!row || row->kind != RowKind::Color) return false;
-  return Put(*row,
-             Variant::I4(static_cast<int32_t>(RGB(color.red(), color.green(), color.blue()))));
+  const COLORREF rgb = RGB(color.red(), color.green(), color.blue());
+  if (row->ofForm) return PutFrame([&](io::FormFrame& f) { f.backColor = rgb; });
+  return Put(*row, Variant::I4(static_cast<int32_t>(rgb)));
 }
 
 void PropertyGrid::Choose(const QString& property, RowKind kind) {

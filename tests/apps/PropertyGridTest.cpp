@@ -56,6 +56,45 @@ TEST_F(PropertyGridTest, ListsNamePlaceSizeAndEveryPropertyOfTheControl) {
   EXPECT_EQ(Grid().Text("PickDefaultColor"), "0x00E6AA78");
 }
 
+TEST_F(PropertyGridTest, WithNothingSelectedTheGridShowsAndEditsTheFormItself) {
+  window.Canvas().Select(nullptr);
+  ASSERT_TRUE(Grid().ShowsForm());
+  EXPECT_TRUE(Grid().isEnabled());
+  EXPECT_EQ(Grid().rowCount(), 4);
+  EXPECT_EQ(Grid().RowOf("TickStyle"), -1);
+  EXPECT_EQ(Grid().Text("Caption"), "Form1");
+  EXPECT_EQ(Grid().Text("Width"), "640");
+  EXPECT_EQ(Grid().Text("BackColor"), "0x8000000F");
+  EXPECT_EQ(Grid().Choices("BackColor").size(), 26);
+
+  EXPECT_TRUE(Grid().CommitText("Caption", "音量"));
+  EXPECT_TRUE(Grid().CommitText("Width", "900"));
+  EXPECT_FALSE(Grid().CommitText("Height", "0"));  // 1 to 32767
+  EXPECT_EQ(testing::TakeMessages().size(), 1);
+  EXPECT_TRUE(Grid().CommitChoice("BackColor", 5));  // the window colour
+  EXPECT_EQ(window.Canvas().Frame().backColor, 0x80000005u);
+  EXPECT_TRUE(Grid().CommitColor("BackColor", QColor(255, 0, 0)));
+  const io::FormFrame frame = window.Canvas().Frame();
+  EXPECT_EQ(frame.caption, "音量");
+  EXPECT_EQ(frame.width, 900);
+  EXPECT_EQ(frame.height, 480);
+  EXPECT_EQ(frame.backColor, 0x000000FFu);
+  EXPECT_GE(window.Canvas().minimumWidth(), 900);
+  // The form paints its colour; each change is one step of the undo history.
+  EXPECT_EQ(window.Canvas().grab(QRect(1, 1, 1, 1)).toImage().pixel(0, 0), qRgb(255, 0, 0));
+  window.Action("undo")->trigger();
+  EXPECT_EQ(window.Canvas().Frame().backColor, 0x80000005u);
+  EXPECT_EQ(Grid().Text("BackColor"), "0x80000005");
+  for (int i = 0; i < 3; ++i) window.Action("undo")->trigger();
+  EXPECT_EQ(window.Canvas().Frame().caption, "Form1");
+  EXPECT_FALSE(window.Modified());
+  // Selecting a control brings its rows back.
+  window.Canvas().Select(&Control(0));
+  EXPECT_FALSE(Grid().ShowsForm());
+  EXPECT_EQ(Grid().rowCount(), 5 + 41);
+  EXPECT_EQ(Grid().Text("(名前)"), "sldDefault");
+}
+
 TEST_F(PropertyGridTest, EnumerationsAndBooleansDropDownTheirValueNames) {
   EXPECT_EQ(Grid().Choices("TickStyle"),
             (QStringList{"0 - tsNone", "1 - tsLeTo", "2 - tsRiBo", "3 - tsBoth"}));
