@@ -66,6 +66,7 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
   BuildEditMenu();
   BuildFormatMenu();
   BuildViewMenu();
+  BuildHelpMenu();
   BuildToolBars();
 
   m_canvas->OnEvent([this](TintrailSlider& control, std::string_view name) {
@@ -296,6 +297,14 @@ void DesignerWindow::BuildViewMenu() {
   grid->setText("プロパティ グリッド(&P)");
   grid->setObjectName("showGrid");
   view->addAction(grid);
+  // F4 takes the keyboard to the grid's values; Escape there brings it back to the form.
+  AddAction(view, "focusGrid", "プロパティ グリッドへ移動(&R)", QKeySequence(Qt::Key_F4), [this] {
+    auto* dock = findChild<QDockWidget*>("gridDock");
+    dock->show();
+    dock->raise();
+    m_grid->setFocus(Qt::ShortcutFocusReason);
+    if (m_grid->currentRow() < 0) m_grid->setCurrentCell(0, 1);
+  });
   view->addSeparator();
   QAction* showGrid = AddAction(view, "gridShown", "グリッドを表示(&G)", {}, [this] {
     m_canvas->SetGridShown(Action("gridShown")->isChecked());
@@ -324,6 +333,29 @@ void DesignerWindow::BuildViewMenu() {
     const int step = QInputDialog::getInt(this, "グリッドの間隔",
                                           "間隔 (ピクセル):", m_canvas->GridStep(), 1, 128, 1, &ok);
     if (ok) m_canvas->SetGridStep(step);
+  });
+}
+
+void DesignerWindow::BuildHelpMenu() {
+  QMenu* help = menuBar()->addMenu("ヘルプ(&H)");
+  AddAction(help, "keysHelp", "キーボード操作(&K)", QKeySequence::HelpContents, [this] {
+    ShowInformation(this, "キーボード操作",
+                    "矢印キー: 選択したコントロールをグリッド 1 目盛り移動 (Ctrl: 1 ピクセル)\n"
+                    "Shift+矢印キー: 右端と下端を動かしてサイズ変更\n"
+                    "Tab / Shift+Tab: 次 / 前のコントロールを選択\n"
+                    "F4: プロパティ グリッドへ (Esc でフォームに戻る)\n"
+                    "Enter / ダブルクリック: プロパティ ページ\n"
+                    "Ctrl+C / Ctrl+X / Ctrl+V / Ctrl+D / Del: コピー / 切り取り / 貼り付け / "
+                    "複製 / 削除\n"
+                    "Ctrl+J / Ctrl+K: 最前面へ / 最背面へ移動\n"
+                    "Ctrl+Z / Ctrl+Y: 元に戻す / やり直し\n"
+                    "Ctrl+S / Ctrl+Shift+S: 上書き保存 / 名前を付けて保存");
+  });
+  AddAction(help, "about", "バージョン情報(&A)...", {}, [this] {
+    ShowInformation(this, "バージョン情報",
+                    QString("Orvo_Tintrail デザイナー %1\n%2 スライダー コントロールのフォーム "
+                            "デザイナー\nQt %3")
+                        .arg(TINTRAIL_VERSION, QString::fromUtf8(kLibraryTitle), qVersion()));
   });
 }
 

@@ -93,6 +93,7 @@ class DesignerWindow final : public QMainWindow {
   void BuildEditMenu();
   void BuildFormatMenu();
   void BuildViewMenu();
+  void BuildHelpMenu();
   void BuildToolBars();
   QAction* AddAction(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
                      std::function<void()> run);

@@ -684,6 +684,11 @@ void FormCanvas::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: dx = step; break;
     case Qt::Key_Up: dy = -step; break;
     case Qt::Key_Down: dy = step; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Enter opens the pages of the selected control, as a double click does.
+      if (!m_userMode && Selected() && m_onOpenProperties) m_onOpenProperties(*Selected());
+      return;
     default: QWidget::keyPressEvent(event); return;
   }
   const ArrowAction action =

@@ -120,7 +120,8 @@ class FormCanvas final : public QWidget {
   void SetTool(CanvasTool tool);
   CanvasTool Tool() const { return m_tool; }
 
-  // A control's Change or Click, and a double click on a control in design mode.
+  // A control's Change or Click, and a double click on a control (or Enter with one selected)
+  // in design mode.
   void OnEvent(std::function<void(TintrailSlider&, std::string_view)> handler) {
     m_onEvent = std::move(handler);
   }

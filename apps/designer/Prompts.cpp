@@ -29,6 +29,14 @@ SaveChoice AskToSave(QWidget* parent, const QString& formName) {
   }
 }
 
+void ShowInformation(QWidget* parent, const QString& title, const QString& text) {
+  if (Service()) {
+    Service()(parent, text);
+    return;
+  }
+  QMessageBox::about(parent, title, text);
+}
+
 SaveChoice AskToRecover(QWidget* parent, const QString& formName) {
   const QString text = "前回のデザイナーが保存せずに終わった " + formName +
                        " の作業が残っています。復元しますか?";

@@ -19,6 +19,8 @@ void SetSavePromptService(SavePromptService service);
 SaveChoice AskToSave(QWidget* parent, const QString& formName);
 // True to overwrite the file.
 bool AskToOverwrite(QWidget* parent, const QString& fileName);
+// A window of information (the keys, the version) with an OK button.
+void ShowInformation(QWidget* parent, const QString& title, const QString& text);
 // Whether to restore work left unsaved by a designer that stopped: Save restores it, Discard
 // drops it, Cancel keeps it for a later start.
 SaveChoice AskToRecover(QWidget* parent, const QString& formName);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
@@ -147,6 +148,14 @@ PropertyGrid::PropertyGrid(FormEditor& editor, QWidget* parent)
   BuildRows();
   resizeColumnToContents(0);
   Refresh();
+}
+
+void PropertyGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && state() != EditingState) {
+    m_editor.Canvas().setFocus(Qt::ShortcutFocusReason);
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
 }
 
 void PropertyGrid::BuildRows() {

@@ -59,6 +59,10 @@ class PropertyGrid final : public QTableWidget {
   // An empty path puts none.
   bool CommitPicture(const QString& property, const QString& path);
 
+ protected:
+  // Escape, with no editor open, hands the keyboard back to the form.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   struct Row {
     QString name;

@@ -365,6 +365,17 @@ TEST_F(RecoveryTest, TheNextStartOffersTheWorkOfADesignerThatStopped) {
   EXPECT_FALSE(window.OfferRecovery());  // nothing is left
 }
 
+TEST_F(SavePromptTest, HelpTellsTheKeysAndTheVersion) {
+  for (const char* action : {"keysHelp", "about"}) {
+    SCOPED_TRACE(action);
+    asked.clear();
+    ASSERT_NE(window.Action(action), nullptr);
+    window.Action(action)->trigger();
+    ASSERT_EQ(asked.size(), 1);
+  }
+  EXPECT_TRUE(asked[0].contains(TINTRAIL_PROJECT_VERSION)) << asked[0].toStdString();
+}
+
 TEST_F(SavePromptTest, AFormWithoutChangesGoesWithoutAsking) {
   QTest::mouseClick(Controls()[1], Qt::LeftButton, {}, QPoint(10, 10));  // a plain click
   EXPECT_TRUE(window.close());

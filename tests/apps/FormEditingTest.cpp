@@ -273,6 +273,17 @@ TEST_F(FormEditingTest, APasteTheReaderRefusesSaysWhyAndPlainTextIsNothingToPast
   }
 }
 
+TEST_F(FormEditingTest, EnterOpensThePagesOfTheSelectedControl) {
+  std::vector<TintrailSlider*> opened;
+  Canvas().OnOpenProperties([&](TintrailSlider& control) { opened.push_back(&control); });
+  Canvas().setFocus();
+  QTest::keyClick(&Canvas(), Qt::Key_Return);  // nothing selected
+  Canvas().Select(&Control(2));
+  QTest::keyClick(&Canvas(), Qt::Key_Return);
+  QTest::keyClick(&Canvas(), Qt::Key_Enter);
+  EXPECT_EQ(opened, (std::vector<TintrailSlider*>{&Control(2), &Control(2)}));
+}
+
 TEST_F(FormEditingTest, TheBandAndModifierClicksMakeAMultipleSelection) {
   // From the empty form below the three horizontal sliders up over them.
   Drag(QPoint(8, 260), QPoint(30, 40));

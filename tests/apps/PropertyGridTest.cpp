@@ -225,6 +225,19 @@ TEST_F(PropertyGridTest, TheInPlaceEditorsCommitWhatTheUserEnters) {
   EXPECT_TRUE(window.Modified());
 }
 
+TEST_F(PropertyGridTest, F4TakesTheKeyboardToTheGridAndEscapeBringsItBack) {
+  window.Canvas().setFocus();
+  QTest::keyClick(&window, Qt::Key_F4);
+  EXPECT_TRUE(Grid().hasFocus() || Grid().isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // the row's editor closes
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // the form has the keys
+  EXPECT_TRUE(window.Canvas().hasFocus());
+  // There the arrows move the selection again.
+  const QPoint before = Control(1).pos();
+  QTest::keyClick(&window.Canvas(), Qt::Key_Right);
+  EXPECT_EQ(Control(1).pos(), before + QPoint(8, 0));
+}
+
 // Runs a modal dialog of its own, as the colour and file choosers do: it takes the focus from
 // the grid's editor, the view closes and deletes that editor meanwhile, and it is answered by
 // a timer so the test does not wait for a click.
