@@ -3,17 +3,18 @@
 #include <string>
 
 #include "control/Tintrail.h"
+#include "input/Click.h"
 #include "input/Keys.h"
 #include "input/ToolHintBox.h"
 #include "platform/rounding.h"
 
 namespace tintrail {
 
+using input::kLeftButton;
 using input::MouseMode;
 
 namespace {
 
-constexpr int16_t kLeftButton = 1;
 constexpr DWORD kPagingHoverTime = 300;
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The paint sequence and its drawing procedures. Each gathers the resolved state its layer
 // needs and hands it to render/.
 #include "control/Tintrail.h"
-#include "control/mduComProperty.h"
 #include "geometry/mduComRect.h"
 #include "platform/rounding.h"
 #include "render/Drawing.h"
@@ -94,29 +93,31 @@ std::string Tintrail::GetDefaultPickResourceName() const {
   return render::DefaultPickResourceName(Orientation, TickStyle, PickDefaultStyle);
 }
 
+// The application's picture with its mask colour, or the built-in image, whose transparent
+// pixels are red where its face is blue and blue otherwise.
+Tintrail::ShownPick Tintrail::PickShown() const {
+  if (m_bPickPicture) return {PickPicture, PickPictureMaskColor};
+  return {m_picDefaultPick, PickDefaultColor == kBlue ? kRed : kBlue};
+}
+
 void Tintrail::DrawPick(HDC dc, const RECT& rcClient) {
-  COLORREF mask = PickPictureMaskColor;
   // The pick buffer starts as the pixels the pick will cover inside the client; a pick without
   // area has none.
   const render::PickDrawing pick(dc, m_rcPick, rcClient);
   // The image. The built-in one is reloaded whatever the pick's size: a pick of no area (after
   // a bag read that stopped before the image was loaded, say) gets its size from this image at
   // the next layout.
-  PictureRef image = PickPicture;
-  if (!m_bPickPicture) {
-    mask = PickDefaultColor == kBlue ? kRed : kBlue;
-    if (!m_host.UserMode() || m_bReloadPick) {
-      // The same load as at initialisation, with its image for a TickStyle outside 0..3.
-      LoadDefaultPick();
-      // Red keeps the transparent area apart from a blue face.
-      if (mask == kRed) ReplacePickColor(dc, kRed, kBlue);
-      ReplacePickColor(dc, PickDefaultColor, mduComProperty::TranslateColor(kSystemButtonFace));
-      m_bReloadPick = VARIANT_FALSE;
-    }
-    image = m_picDefaultPick;
+  if (!m_bPickPicture && (!m_host.UserMode() || m_bReloadPick)) {
+    // The same load as at initialisation, with its image for a TickStyle outside 0..3.
+    LoadDefaultPick();
+    // Red keeps the transparent area apart from a blue face.
+    if (PickShown().mask == kRed) ReplacePickColor(dc, kRed, kBlue);
+    ReplacePickColor(dc, PickDefaultColor, TranslateColor(kSystemButtonFace));
+    m_bReloadPick = VARIANT_FALSE;
   }
   // A pick without area transfers nothing.
-  pick.Draw({image, GetPictureSize(image)}, mask);
+  const ShownPick shown = PickShown();
+  pick.Draw({shown.image, GetPictureSize(shown.image)}, shown.mask);
 }
 
 void Tintrail::ReplacePickColor(HDC dc, COLORREF newColor, COLORREF oldColor) {

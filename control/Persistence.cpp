@@ -4,9 +4,19 @@
 
 namespace tintrail {
 
+// A colour of the bag is stored as the host resolves it; every other value as it is.
+void Tintrail::LoadProperty(const PropertyInfo& p, const Variant& value) {
+  if (p.kind != PropertyKind::Color) {
+    p.load(*this, value);
+    return;
+  }
+  const COLORREF c = m_host.ResolveColor(p.name, static_cast<OLE_COLOR>(value.AsI4()));
+  p.load(*this, Variant::I4(static_cast<int32_t>(c)));
+}
+
 void Tintrail::InitProperties() {
   for (const PropertyInfo* p : PropertyTable::WriteOrder()) {
-    if (!p->keptByHost) p->load(*this, p->bagDefault);
+    if (!p->keptByHost) LoadProperty(*p, p->bagDefault);
   }
   // The image's name depends on Orientation, TickStyle and PickDefaultStyle, stored above.
   LoadDefaultPick();
@@ -18,7 +28,7 @@ HRESULT Tintrail::ReadProperties(const PropertyBag& bag) {
     const HRESULT hr = bag.Read(p->name, p->bagDefault, value);
     // The keys before a faulty one stay stored; the rest, and the pick image, are not read.
     if (FAILED(hr)) return hr;
-    p->load(*this, value);
+    LoadProperty(*p, value);
   }
   LoadDefaultPick();
   return S_OK;

@@ -13,7 +13,7 @@ using mduComProperty::SetLongProperty;
 
 LONG Tintrail::get_Alignment() const { return Alignment; }
 void Tintrail::put_Alignment(LONG v) {
-  if (!SetLongProperty(m_host, Alignment, v, {amLeftTop, amRightBottom})) return;
+  if (!SetLongProperty(m_host, "Alignment", Alignment, v, {amLeftTop, amRightBottom})) return;
   CalcLayout();
   PlacePick(Value);
   RequestRedraw();
@@ -22,21 +22,23 @@ void Tintrail::put_Alignment(LONG v) {
 
 OLE_COLOR Tintrail::get_BackgroundColor() const { return BackgroundColor; }
 void Tintrail::put_BackgroundColor(OLE_COLOR v) {
-  if (!SetColorProperty(BackgroundColor, v)) return;
+  if (!SetColorProperty(m_host, "BackgroundColor", BackgroundColor, v)) return;
   RequestRedraw();
   NotifyPropertyChanged("BackgroundColor");
 }
 
 OLE_COLOR Tintrail::get_BackgroundHatchColor() const { return BackgroundHatchColor; }
 void Tintrail::put_BackgroundHatchColor(OLE_COLOR v) {
-  if (!SetColorProperty(BackgroundHatchColor, v)) return;
+  if (!SetColorProperty(m_host, "BackgroundHatchColor", BackgroundHatchColor, v)) return;
   RequestRedraw();
   NotifyPropertyChanged("BackgroundHatchColor");
 }
 
 LONG Tintrail::get_BackgroundHatchMode() const { return BackgroundHatchMode; }
 void Tintrail::put_BackgroundHatchMode(LONG v) {
-  if (!SetLongProperty(m_host, BackgroundHatchMode, v, {hmHORIZONTAL, hmNone})) return;
+  if (!SetLongProperty(m_host, "BackgroundHatchMode", BackgroundHatchMode, v,
+                       {hmHORIZONTAL, hmNone}))
+    return;
   RequestRedraw();
   NotifyPropertyChanged("BackgroundHatchMode");
 }
@@ -50,7 +52,7 @@ void Tintrail::putref_BackgroundPicture(PictureRef v) {
 
 LONG Tintrail::get_BottomMargin() const { return BottomMargin; }
 void Tintrail::put_BottomMargin(LONG v) {
-  if (!SetLongProperty(m_host, BottomMargin, v, kMarginRange)) return;
+  if (!SetLongProperty(m_host, "BottomMargin", BottomMargin, v, kMarginRange)) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("BottomMargin");
@@ -58,21 +60,23 @@ void Tintrail::put_BottomMargin(LONG v) {
 
 OLE_COLOR Tintrail::get_CenterLineBackColor() const { return CenterLineBackColor; }
 void Tintrail::put_CenterLineBackColor(OLE_COLOR v) {
-  if (!SetColorProperty(CenterLineBackColor, v)) return;
+  if (!SetColorProperty(m_host, "CenterLineBackColor", CenterLineBackColor, v)) return;
   RequestRedraw();
   NotifyPropertyChanged("CenterLineBackColor");
 }
 
 OLE_COLOR Tintrail::get_CenterLineFrameColor() const { return CenterLineFrameColor; }
 void Tintrail::put_CenterLineFrameColor(OLE_COLOR v) {
-  if (!SetColorProperty(CenterLineFrameColor, v)) return;
+  if (!SetColorProperty(m_host, "CenterLineFrameColor", CenterLineFrameColor, v)) return;
   RequestRedraw();
   NotifyPropertyChanged("CenterLineFrameColor");
 }
 
 LONG Tintrail::get_CenterLineFrameStyle() const { return CenterLineFrameStyle; }
 void Tintrail::put_CenterLineFrameStyle(LONG v) {
-  if (!SetLongProperty(m_host, CenterLineFrameStyle, v, {esNone, esBorder})) return;
+  if (!SetLongProperty(m_host, "CenterLineFrameStyle", CenterLineFrameStyle, v,
+                       {esNone, esBorder}))
+    return;
   RequestRedraw();
   NotifyPropertyChanged("CenterLineFrameStyle");
 }
@@ -87,7 +91,9 @@ void Tintrail::putref_CenterLinePicture(PictureRef v) {
 
 LONG Tintrail::get_CenterLinePictureStyle() const { return CenterLinePictureStyle; }
 void Tintrail::put_CenterLinePictureStyle(LONG v) {
-  if (!SetLongProperty(m_host, CenterLinePictureStyle, v, {cpNone, cpReal})) return;
+  if (!SetLongProperty(m_host, "CenterLinePictureStyle", CenterLinePictureStyle, v,
+                       {cpNone, cpReal}))
+    return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("CenterLinePictureStyle");
@@ -95,7 +101,9 @@ void Tintrail::put_CenterLinePictureStyle(LONG v) {
 
 LONG Tintrail::get_CenterLineWidth() const { return CenterLineWidth; }
 void Tintrail::put_CenterLineWidth(LONG v) {
-  if (!SetLongProperty(m_host, CenterLineWidth, v, kCenterLineWidthRange)) return;
+  if (!SetLongProperty(m_host, "CenterLineWidth", CenterLineWidth, v,
+                       kCenterLineWidthRange))
+    return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("CenterLineWidth");
@@ -103,21 +111,21 @@ void Tintrail::put_CenterLineWidth(LONG v) {
 
 LONG Tintrail::get_ChangeArrowKey() const { return ChangeArrowKey; }
 void Tintrail::put_ChangeArrowKey(LONG v) {
-  if (!SetLongProperty(m_host, ChangeArrowKey, v, kStepRange)) return;
+  if (!SetLongProperty(m_host, "ChangeArrowKey", ChangeArrowKey, v, kStepRange)) return;
   RequestRedraw();
   NotifyPropertyChanged("ChangeArrowKey");
 }
 
 LONG Tintrail::get_ChangeMouse() const { return ChangeMouse; }
 void Tintrail::put_ChangeMouse(LONG v) {
-  if (!SetLongProperty(m_host, ChangeMouse, v, kStepRange)) return;
+  if (!SetLongProperty(m_host, "ChangeMouse", ChangeMouse, v, kStepRange)) return;
   RequestRedraw();
   NotifyPropertyChanged("ChangeMouse");
 }
 
 LONG Tintrail::get_ChangePageKey() const { return ChangePageKey; }
 void Tintrail::put_ChangePageKey(LONG v) {
-  if (!SetLongProperty(m_host, ChangePageKey, v, kStepRange)) return;
+  if (!SetLongProperty(m_host, "ChangePageKey", ChangePageKey, v, kStepRange)) return;
   RequestRedraw();
   NotifyPropertyChanged("ChangePageKey");
 }
@@ -140,14 +148,14 @@ void Tintrail::put_FocusRect(VARIANT_BOOL v) {
 
 OLE_COLOR Tintrail::get_FrameColor() const { return FrameColor; }
 void Tintrail::put_FrameColor(OLE_COLOR v) {
-  if (!SetColorProperty(FrameColor, v)) return;
+  if (!SetColorProperty(m_host, "FrameColor", FrameColor, v)) return;
   RequestRedraw();
   NotifyPropertyChanged("FrameColor");
 }
 
 LONG Tintrail::get_FrameStyle() const { return FrameStyle; }
 void Tintrail::put_FrameStyle(LONG v) {
-  if (!SetLongProperty(m_host, FrameStyle, v, {esNone, esBorder})) return;
+  if (!SetLongProperty(m_host, "FrameStyle", FrameStyle, v, {esNone, esBorder})) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("FrameStyle");
@@ -155,7 +163,7 @@ void Tintrail::put_FrameStyle(LONG v) {
 
 LONG Tintrail::get_LeftMargin() const { return LeftMargin; }
 void Tintrail::put_LeftMargin(LONG v) {
-  if (!SetLongProperty(m_host, LeftMargin, v, kMarginRange)) return;
+  if (!SetLongProperty(m_host, "LeftMargin", LeftMargin, v, kMarginRange)) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("LeftMargin");
@@ -163,7 +171,7 @@ void Tintrail::put_LeftMargin(LONG v) {
 
 LONG Tintrail::get_Orientation() const { return Orientation; }
 void Tintrail::put_Orientation(LONG v) {
-  if (!SetLongProperty(m_host, Orientation, v, {otHorizontal, otVertical})) return;
+  if (!SetLongProperty(m_host, "Orientation", Orientation, v, {otHorizontal, otVertical})) return;
   // The next layout measures the pick before it is drawn, so the image of the new
   // orientation must be there already.
   if (m_bPickPicture == VARIANT_FALSE) LoadDefaultPick();
@@ -175,7 +183,7 @@ void Tintrail::put_Orientation(LONG v) {
 
 OLE_COLOR Tintrail::get_PickDefaultColor() const { return PickDefaultColor; }
 void Tintrail::put_PickDefaultColor(OLE_COLOR v) {
-  if (!SetColorProperty(PickDefaultColor, v)) return;
+  if (!SetColorProperty(m_host, "PickDefaultColor", PickDefaultColor, v)) return;
   m_bReloadPick = VARIANT_TRUE;
   RequestRedraw();
   NotifyPropertyChanged("PickDefaultColor");
@@ -183,7 +191,9 @@ void Tintrail::put_PickDefaultColor(OLE_COLOR v) {
 
 LONG Tintrail::get_PickDefaultStyle() const { return PickDefaultStyle; }
 void Tintrail::put_PickDefaultStyle(LONG v) {
-  if (!SetLongProperty(m_host, PickDefaultStyle, v, {pdLeftTop, pdRightBottom})) return;
+  if (!SetLongProperty(m_host, "PickDefaultStyle", PickDefaultStyle, v,
+                       {pdLeftTop, pdRightBottom}))
+    return;
   if (m_bPickPicture == VARIANT_FALSE) {
     m_bReloadPick = VARIANT_TRUE;
     RequestRedraw();
@@ -193,7 +203,7 @@ void Tintrail::put_PickDefaultStyle(LONG v) {
 
 LONG Tintrail::get_PickMode() const { return PickMode; }
 void Tintrail::put_PickMode(LONG v) {
-  if (!SetLongProperty(m_host, PickMode, v, {pmDefault, pmPicture})) return;
+  if (!SetLongProperty(m_host, "PickMode", PickMode, v, {pmDefault, pmPicture})) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("PickMode");
@@ -211,7 +221,7 @@ void Tintrail::putref_PickPicture(PictureRef v) {
 
 OLE_COLOR Tintrail::get_PickPictureMaskColor() const { return PickPictureMaskColor; }
 void Tintrail::put_PickPictureMaskColor(OLE_COLOR v) {
-  if (!SetColorProperty(PickPictureMaskColor, v)) return;
+  if (!SetColorProperty(m_host, "PickPictureMaskColor", PickPictureMaskColor, v)) return;
   m_bReloadPick = VARIANT_TRUE;
   RequestRedraw();
   NotifyPropertyChanged("PickPictureMaskColor");
@@ -219,7 +229,7 @@ void Tintrail::put_PickPictureMaskColor(OLE_COLOR v) {
 
 double Tintrail::get_PickZoom() const { return PickZoom; }
 void Tintrail::put_PickZoom(double v) {
-  if (!SetDoubleProperty(m_host, PickZoom, v, kPickZoomRange)) return;
+  if (!SetDoubleProperty(m_host, "PickZoom", PickZoom, v, kPickZoomRange)) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("PickZoom");
@@ -227,7 +237,7 @@ void Tintrail::put_PickZoom(double v) {
 
 LONG Tintrail::get_RightMargin() const { return RightMargin; }
 void Tintrail::put_RightMargin(LONG v) {
-  if (!SetLongProperty(m_host, RightMargin, v, kMarginRange)) return;
+  if (!SetLongProperty(m_host, "RightMargin", RightMargin, v, kMarginRange)) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("RightMargin");
@@ -235,14 +245,14 @@ void Tintrail::put_RightMargin(LONG v) {
 
 OLE_COLOR Tintrail::get_TickColor() const { return TickColor; }
 void Tintrail::put_TickColor(OLE_COLOR v) {
-  if (!SetColorProperty(TickColor, v)) return;
+  if (!SetColorProperty(m_host, "TickColor", TickColor, v)) return;
   RequestRedraw();
   NotifyPropertyChanged("TickColor");
 }
 
 LONG Tintrail::get_TickFrequency() const { return TickFrequency; }
 void Tintrail::put_TickFrequency(LONG v) {
-  if (!SetLongProperty(m_host, TickFrequency, v, kTickFrequencyRange)) return;
+  if (!SetLongProperty(m_host, "TickFrequency", TickFrequency, v, kTickFrequencyRange)) return;
   CalcTicks();
   RequestRedraw();
   NotifyPropertyChanged("TickFrequency");
@@ -250,7 +260,7 @@ void Tintrail::put_TickFrequency(LONG v) {
 
 LONG Tintrail::get_TickStyle() const { return TickStyle; }
 void Tintrail::put_TickStyle(LONG v) {
-  if (!SetLongProperty(m_host, TickStyle, v, {tsNone, tsBoth})) return;
+  if (!SetLongProperty(m_host, "TickStyle", TickStyle, v, {tsNone, tsBoth})) return;
   m_bLayoutValid = VARIANT_FALSE;
   if (m_bPickPicture == VARIANT_FALSE) m_bReloadPick = VARIANT_TRUE;
   RequestRedraw();
@@ -266,25 +276,25 @@ void Tintrail::put_ToolHint(VARIANT_BOOL v) {
 
 OLE_COLOR Tintrail::get_ToolHintBackColor() const { return ToolHintBackColor; }
 void Tintrail::put_ToolHintBackColor(OLE_COLOR v) {
-  if (!SetColorProperty(ToolHintBackColor, v)) return;
+  if (!SetColorProperty(m_host, "ToolHintBackColor", ToolHintBackColor, v)) return;
   NotifyPropertyChanged("ToolHintBackColor");
 }
 
 LONG Tintrail::get_ToolHintMargin() const { return ToolHintMargin; }
 void Tintrail::put_ToolHintMargin(LONG v) {
-  if (!SetLongProperty(m_host, ToolHintMargin, v, kToolHintMarginRange)) return;
+  if (!SetLongProperty(m_host, "ToolHintMargin", ToolHintMargin, v, kToolHintMarginRange)) return;
   NotifyPropertyChanged("ToolHintMargin");
 }
 
 OLE_COLOR Tintrail::get_ToolHintTextColor() const { return ToolHintTextColor; }
 void Tintrail::put_ToolHintTextColor(OLE_COLOR v) {
-  if (!SetColorProperty(ToolHintTextColor, v)) return;
+  if (!SetColorProperty(m_host, "ToolHintTextColor", ToolHintTextColor, v)) return;
   NotifyPropertyChanged("ToolHintTextColor");
 }
 
 LONG Tintrail::get_TopMargin() const { return TopMargin; }
 void Tintrail::put_TopMargin(LONG v) {
-  if (!SetLongProperty(m_host, TopMargin, v, kMarginRange)) return;
+  if (!SetLongProperty(m_host, "TopMargin", TopMargin, v, kMarginRange)) return;
   m_bLayoutValid = VARIANT_FALSE;
   RequestRedraw();
   NotifyPropertyChanged("TopMargin");
@@ -299,7 +309,7 @@ LONG Tintrail::get_MousePointer() const { return m_host.MousePointer(); }
 void Tintrail::put_MousePointer(LONG v) {
   // The comparison is made against the host's pointer; the control keeps no copy.
   LONG m = m_host.MousePointer();
-  if (!SetLongProperty(m_host, m, v, {mpDefault, mpSizeAll})) return;
+  if (!SetLongProperty(m_host, "MousePointer", m, v, {mpDefault, mpSizeAll})) return;
   m_host.SetMousePointer(static_cast<int16_t>(m));
   NotifyPropertyChanged("MousePointer");
 }

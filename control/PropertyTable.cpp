@@ -3,7 +3,6 @@
 #include <type_traits>
 
 #include "control/Tintrail.h"
-#include "control/mduComProperty.h"
 #include "model/Enums.h"
 
 namespace tintrail {
@@ -53,12 +52,7 @@ struct MemberType<M Tintrail::*> {
 
 template <auto Member>
 void LoadVia(Tintrail& t, const Variant& v) {
-  using M = typename MemberType<decltype(Member)>::type;
-  if constexpr (std::is_same_v<M, OLE_COLOR>) {
-    t.*Member = mduComProperty::TranslateColor(FromVariant<OLE_COLOR>(v));
-  } else {
-    t.*Member = FromVariant<M>(v);
-  }
+  t.*Member = FromVariant<typename MemberType<decltype(Member)>::type>(v);
 }
 
 // The default of the list in the bag's type. The pictures default to none; hWnd, which is not

@@ -28,7 +28,8 @@ struct PropertyInfo {
   // Calls the put procedure with a value already of the automation type; null for hWnd.
   void (*put)(Tintrail& control, const Variant& value);
   // Stores a value of the bag's type as InitProperties and ReadProperties store it: no check,
-  // no event, colours resolved, the host's two properties handed to the host. Null for hWnd.
+  // no event, the host's two properties handed to the host. A colour comes already resolved.
+  // Null for hWnd.
   void (*load)(Tintrail& control, const Variant& value);
 };
 

@@ -72,6 +72,9 @@ TintrailState Tintrail::State() const {
   s.m_nPosMin = m_nPosMin;
   s.m_nPosMax = m_nPosMax;
   s.m_picDefaultPick = m_picDefaultPick;
+  const ShownPick shown = PickShown();
+  s.pickImage = shown.image;
+  s.pickMask = shown.mask;
   s.contentRect = CalcContentRect();
   return s;
 }

@@ -19,6 +19,8 @@
 
 namespace tintrail {
 
+struct PropertyInfo;
+
 class Tintrail final : public AutomationObject, private clsEventsSink {
  public:
   explicit Tintrail(ControlHost& host);
@@ -79,6 +81,7 @@ class Tintrail final : public AutomationObject, private clsEventsSink {
   void RequestRedraw();
   void NotifyPropertyChanged(std::string_view name);
   void LoadDefaultPick();  // m_picDefaultPick from GetDefaultPickResourceName()
+  void LoadProperty(const PropertyInfo& property, const Variant& value);
 
   // ---- Geometry ----
   bool IsPictureValid(const PictureRef& picture) const;
@@ -97,6 +100,11 @@ class Tintrail final : public AutomationObject, private clsEventsSink {
   void DrawBackground(HDC dc, const RECT& rcClient);
   void DrawCenterLine(HDC dc);
   void DrawTicks(HDC dc);
+  struct ShownPick {
+    PictureRef image;
+    COLORREF mask = 0;  // its transparent colour
+  };
+  ShownPick PickShown() const;
   void DrawPick(HDC dc, const RECT& rcClient);
   std::string GetDefaultPickResourceName() const;
   void ReplacePickColor(HDC dc, COLORREF newColor, COLORREF oldColor);

@@ -28,6 +28,8 @@ struct TintrailState {
   int16_t m_nPosMin = 0;
   int16_t m_nPosMax = 0;
   PictureRef m_picDefaultPick;
+  PictureRef pickImage;   // the image the pick shows, the built-in one or PickPicture
+  COLORREF pickMask = 0;  // the colour of pickImage that is transparent
   RECT contentRect{};  // CalcContentRect for the client as it is now
 };
 

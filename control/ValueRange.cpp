@@ -9,7 +9,7 @@ LONG Tintrail::get_Value() const { return Value; }
 void Tintrail::put_Value(LONG v) {
   if (v < Min) v = Min;
   if (v > Max) v = Max;
-  if (!mduComProperty::SetLongProperty(m_host, Value, v, kValueRange)) return;
+  if (!mduComProperty::SetLongProperty(m_host, "Value", Value, v, kValueRange)) return;
   UpdatePickPosition();
   m_host.RaiseEvent(kDispidChange, "Change");
   NotifyPropertyChanged("Value");
@@ -19,10 +19,10 @@ LONG Tintrail::get_Max() const { return Max; }
 
 void Tintrail::put_Max(LONG v) {
   if (v <= Min) {
-    m_host.ShowMessageBox("Minプロパティよりも大きい数値を設定してください", MB_ICONERROR);
+    m_host.RefusePut("Max", "Minプロパティよりも大きい数値を設定してください");
     return;
   }
-  if (!mduComProperty::SetLongProperty(m_host, Max, v, kValueRange)) return;
+  if (!mduComProperty::SetLongProperty(m_host, "Max", Max, v, kValueRange)) return;
   if (Value > Max) put_Value(Max);
   CalcTicks();
   PlacePick(Value);
@@ -34,10 +34,10 @@ LONG Tintrail::get_Min() const { return Min; }
 
 void Tintrail::put_Min(LONG v) {
   if (v >= Max) {
-    m_host.ShowMessageBox("Maxプロパティよりも小さい数値を設定してください", MB_ICONERROR);
+    m_host.RefusePut("Min", "Maxプロパティよりも小さい数値を設定してください");
     return;
   }
-  if (!mduComProperty::SetLongProperty(m_host, Min, v, kValueRange)) return;
+  if (!mduComProperty::SetLongProperty(m_host, "Min", Min, v, kValueRange)) return;
   if (Value < Min) put_Value(Min);
   CalcTicks();
   PlacePick(Value);

@@ -8,9 +8,6 @@ namespace tintrail::mduComProperty {
 
 namespace {
 
-constexpr OLE_COLOR kFirstSystemColor = 0x80000000u;
-constexpr OLE_COLOR kLastSystemColor = 0x80000018u;
-
 // The one text of every range message: low, a full-width tilde between full-width spaces,
 // high, and the request.
 std::string RangeMessage(const std::string& low, const std::string& high) {
@@ -19,29 +16,23 @@ std::string RangeMessage(const std::string& low, const std::string& high) {
 
 }  // namespace
 
-COLORREF TranslateColor(OLE_COLOR color) {
-  if (color >= kFirstSystemColor && color <= kLastSystemColor) {
-    return GetSysColor(static_cast<int>(color - kFirstSystemColor));
-  }
-  return color;
-}
-
-bool SetLongProperty(ControlHost& host, LONG& target, LONG value, LongRange range) {
+bool SetLongProperty(ControlHost& host, std::string_view name, LONG& target, LONG value,
+                     LongRange range) {
   if (value == target) return false;
   if (value < range.low || value > range.high) {
-    host.ShowMessageBox(RangeMessage(std::to_string(range.low), std::to_string(range.high)),
-                        MB_ICONERROR);
+    host.RefusePut(name, RangeMessage(std::to_string(range.low), std::to_string(range.high)));
     return false;
   }
   target = value;
   return true;
 }
 
-bool SetDoubleProperty(ControlHost& host, double& target, double value, RealRange range) {
+bool SetDoubleProperty(ControlHost& host, std::string_view name, double& target, double value,
+                       RealRange range) {
   // An unordered comparison counts as equal, so a NaN on either side changes nothing.
   if (!(value < target || value > target)) return false;
   if (value < range.low || value > range.high) {
-    host.ShowMessageBox(RangeMessage(RealText(range.low), RealText(range.high)), MB_ICONERROR);
+    host.RefusePut(name, RangeMessage(RealText(range.low), RealText(range.high)));
     return false;
   }
   target = value;
@@ -54,8 +45,9 @@ bool SetBoolProperty(VARIANT_BOOL& target, VARIANT_BOOL value) {
   return true;
 }
 
-bool SetColorProperty(OLE_COLOR& target, OLE_COLOR value) {
-  const COLORREF c = TranslateColor(value);
+bool SetColorProperty(ControlHost& host, std::string_view name, OLE_COLOR& target,
+                      OLE_COLOR value) {
+  const COLORREF c = host.ResolveColor(name, value);
   if (c == target) return false;
   target = c;
   return true;

@@ -1,5 +1,8 @@
-// Storing functions with range checks and messages, and colour translation.
+// Storing functions with range checks and messages. Each names its property, so the host can
+// tell which put it refuses and which property a colour is resolved for.
 #pragma once
+
+#include <string_view>
 
 #include "model/Ranges.h"
 #include "platform/host.h"
@@ -7,14 +10,15 @@
 
 namespace tintrail::mduComProperty {
 
-// System colours 0x80000000..0x80000018 resolve through GetSysColor; everything else passes.
-COLORREF TranslateColor(OLE_COLOR color);
-
-// Each returns true when target was changed; a value out of range shows the range message
-// through host and leaves target alone.
-bool SetLongProperty(ControlHost& host, LONG& target, LONG value, LongRange range);
-bool SetDoubleProperty(ControlHost& host, double& target, double value, RealRange range);
+// Each returns true when target was changed; a value out of range is refused through the host
+// with the range message and leaves target alone.
+bool SetLongProperty(ControlHost& host, std::string_view name, LONG& target, LONG value,
+                     LongRange range);
+bool SetDoubleProperty(ControlHost& host, std::string_view name, double& target, double value,
+                       RealRange range);
 bool SetBoolProperty(VARIANT_BOOL& target, VARIANT_BOOL value);
-bool SetColorProperty(OLE_COLOR& target, OLE_COLOR value);
+// The colour is stored as the host resolves it.
+bool SetColorProperty(ControlHost& host, std::string_view name, OLE_COLOR& target,
+                      OLE_COLOR value);
 
 }  // namespace tintrail::mduComProperty

@@ -44,9 +44,9 @@ int16_t ShiftState() {
 
 int16_t ButtonsOf(WPARAM keys) {
   int16_t buttons = 0;
-  if (keys & MK_LBUTTON) buttons |= 1;
-  if (keys & MK_RBUTTON) buttons |= 2;
-  if (keys & MK_MBUTTON) buttons |= 4;
+  if (keys & MK_LBUTTON) buttons |= input::kLeftButton;
+  if (keys & MK_RBUTTON) buttons |= input::kRightButton;
+  if (keys & MK_MBUTTON) buttons |= input::kMiddleButton;
   return buttons;
 }
 
@@ -54,12 +54,12 @@ int16_t ButtonOf(UINT msg) {
   switch (msg) {
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
-      return 2;
+      return input::kRightButton;
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
-      return 4;
+      return input::kMiddleButton;
     default:
-      return 1;
+      return input::kLeftButton;
   }
 }
 
@@ -188,7 +188,7 @@ void ContainerHost::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MBUTTONDOWN:
       m_link.ActivateForInput();
       SetCapture(m_window);
-      m_pressed = msg == WM_LBUTTONDOWN;
+      m_click.Press(ButtonOf(msg));
       m_control->MouseDown(ButtonOf(msg), shift, x, y);
       break;
     case WM_MOUSEMOVE:
@@ -205,8 +205,7 @@ void ContainerHost::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
       RECT rc{};
       GetClientRect(m_window, &rc);
       const POINT p{static_cast<LONG>(x), static_cast<LONG>(y)};
-      if (msg == WM_LBUTTONUP && m_pressed && PtInRect(&rc, p)) m_control->Click();
-      if (msg == WM_LBUTTONUP) m_pressed = false;
+      if (m_click.Release(ButtonOf(msg), PtInRect(&rc, p) != FALSE)) m_control->Click();
       break;
     }
     case WM_LBUTTONDBLCLK:

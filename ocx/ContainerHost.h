@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "input/Click.h"
 #include "ocx/ToolHintWindows.h"
 #include "platform/host.h"
 
@@ -92,7 +93,7 @@ class ContainerHost final : public ControlHost {
   std::unique_ptr<ToolHintWindows> m_toolHint;
   bool m_userMode = true;
   bool m_enabled = true;
-  bool m_pressed = false;
+  input::ClickTracker m_click;  // the primary press that a release over the window clicks
   int16_t m_mousePointer = 0;
   SIZE m_pixelsPerInch{96, 96};
   HDC m_offscreenDC = nullptr;

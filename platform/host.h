@@ -12,6 +12,18 @@ namespace tintrail {
 
 inline constexpr const char* kLibraryTitle = "Orvo_Tintrail";
 
+// A colour in the control's encoding: 0x00BBGGRR, or 0x80000000 + n for system colour n
+// (0..24). A system colour resolves through GetSysColor as it is now; anything else passes.
+inline constexpr OLE_COLOR kFirstSystemColor = 0x80000000u;
+inline constexpr int kSystemColorCount = 25;
+inline bool IsSystemColor(OLE_COLOR color) {
+  return color >= kFirstSystemColor &&
+         color - kFirstSystemColor < static_cast<OLE_COLOR>(kSystemColorCount);
+}
+inline COLORREF TranslateColor(OLE_COLOR color) {
+  return IsSystemColor(color) ? GetSysColor(static_cast<int>(color - kFirstSystemColor)) : color;
+}
+
 // The tool hint: the picture box picToolHint holding the label lblToolHint, which sizes itself
 // to its caption and has a transparent background. Measures are pixels.
 class ToolHintWindow {
@@ -55,6 +67,17 @@ class ControlHost {
   // A modal message box with text, the given icon (MB_ICONERROR), an OK button and the
   // library's title; returns when it is closed.
   virtual void ShowMessageBox(std::string_view utf8Text, UINT style) = 0;
+  // A put of the named property was refused with that message; the message box by default.
+  virtual void RefusePut(std::string_view property, std::string_view utf8Text) {
+    (void)property;
+    ShowMessageBox(utf8Text, MB_ICONERROR);
+  }
+  // The colour the named colour property stores for a put or a bag value; a system colour
+  // resolved once, as the system gives it now, by default.
+  virtual COLORREF ResolveColor(std::string_view property, OLE_COLOR color) {
+    (void)property;
+    return TranslateColor(color);
+  }
 
   // A new bitmap picture from the library's bitmap resource of that name; none if there is no
   // such resource.

@@ -16,14 +16,15 @@ struct PixelMap {
   std::vector<std::string_view> rows;
 };
 
-// The five colours of the built-in images. Blue marks the transparent pixels.
+// The five colours of the built-in images: blue marks the transparent pixels, the rest are the
+// shades of ImageShades() in its order.
 COLORREF LegendColor(char c) {
   switch (c) {
     case '-': return RGB(0, 0, 255);
-    case '.': return RGB(212, 208, 200);
-    case 'H': return RGB(255, 255, 255);
-    case 's': return RGB(128, 128, 128);
-    default: return RGB(64, 64, 64);  // 'D'
+    case '.': return ImageShades()[0].classic;
+    case 'H': return ImageShades()[1].classic;
+    case 's': return ImageShades()[2].classic;
+    default: return ImageShades()[3].classic;  // 'D'
   }
 }
 
@@ -227,6 +228,16 @@ HBITMAP MakeBitmap(const Image& image) {
 }
 
 }  // namespace
+
+const std::array<ImageShade, 4>& ImageShades() {
+  static constexpr std::array<ImageShade, 4> shades = {{
+      {RGB(212, 208, 200), COLOR_BTNFACE},
+      {RGB(255, 255, 255), COLOR_BTNHIGHLIGHT},
+      {RGB(128, 128, 128), COLOR_BTNSHADOW},
+      {RGB(64, 64, 64), COLOR_3DDKSHADOW},
+  }};
+  return shades;
+}
 
 const std::vector<std::string_view>& BitmapNames() {
   static const std::vector<std::string_view> names = [] {

@@ -3,6 +3,7 @@
 // resource script; a test holds the two forms equal byte for byte.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,15 @@ struct Image {
   int height = 0;
   std::vector<COLORREF> pixels;  // row by row from the top
 };
+
+// The four shades of the built-in images besides the blue of their transparent pixels: each is
+// the classic value of a system colour (button face, button highlight, button shadow, 3-D dark
+// shadow), so a host that draws in other system colours can give the images its own.
+struct ImageShade {
+  COLORREF classic;
+  int systemColor;  // COLOR_BTNFACE, ...
+};
+const std::array<ImageShade, 4>& ImageShades();
 
 // The names of the bitmap resources: IDB_TOP, IDB_BOTTOM, IDB_VBOTH1, IDB_VBOTH2, IDB_LEFT,
 // IDB_RIGHT, IDB_HBOTH1, IDB_HBOTH2.

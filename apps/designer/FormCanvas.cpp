@@ -99,6 +99,8 @@ void FormCanvas::DropIfEmpty(QWidget* stash) {
 TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
   auto* control = new TintrailSlider(StashWithRoom());
   control->hide();
+  // The designer shows the classic scheme, as the form's other programs paint it.
+  control->setSystemColorsFromPalette(false);
   control->setObjectName(QString::fromStdString(entry.name));
   control->SetUserMode(m_userMode);
   control->setGeometry(entry.left, entry.top, entry.width, entry.height);

@@ -17,7 +17,6 @@
 #include "apps/io/PictureFile.h"
 #include "apps/qt/MessageBoxes.h"
 #include "apps/qt/QtToolHint.h"
-#include "control/mduComProperty.h"
 #include "pages/CheckText.h"
 #include "platform/host.h"
 #include "platform/variant.h"
@@ -54,7 +53,7 @@ QString PictureText(const PictureRef& picture) {
 // The colour a colour row's text names, a system colour resolved.
 QColor RowColor(const QString& text) {
   const auto color = static_cast<OLE_COLOR>(text.mid(2).toUInt(nullptr, 16));
-  return ToQColor(mduComProperty::TranslateColor(color));
+  return ToQColor(TranslateColor(color));
 }
 
 QIcon Swatch(const QColor& color) {

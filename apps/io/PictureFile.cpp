@@ -93,11 +93,22 @@ PictureRef MakeBitmap(const QImage& image, PictureSource source, std::string& er
   return MakePicture(PICTYPE_BITMAP, bitmap, image, std::move(source));
 }
 
+// The image as the bytes of a PNG file, as a picture made in memory is kept.
+bool PngSource(const QImage& image, PictureSource& out) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "png")) return false;
+  out = PictureSource{"png", std::vector<uint8_t>(png.begin(), png.end())};
+  return true;
+}
+
 int64_t Pixels(const QSize& size) { return int64_t{size.width()} * int64_t{size.height()}; }
 
-std::string OverPixels(const std::string& fmt, const QSize& size, const PixelLimit& limit) {
-  return "the " + fmt + " picture is " + std::to_string(size.width()) + " x " +
-         std::to_string(size.height()) + " pixels, more than " + limit.name;
+// what is "the png picture", say.
+std::string OverPixels(const std::string& what, const QSize& size, const PixelLimit& limit) {
+  return what + " is " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+         " pixels, more than " + limit.name;
 }
 
 // Qt's own cap on one decode, in MiB: the limit's pixels as 32-bit pixels, so that a picture
@@ -188,7 +199,7 @@ PictureRef DecodePicture(const std::vector<uint8_t>& bytes, std::string_view for
   // The header's size refuses a picture bomb before a single pixel is decoded.
   const QSize declared = reader.size();
   if (declared.isValid() && Pixels(declared) > limit.pixels) {
-    error = OverPixels(fmt, declared, limit);
+    error = OverPixels("the " + fmt + " picture", declared, limit);
     return nullptr;
   }
   const QImage image = reader.read();
@@ -197,13 +208,31 @@ PictureRef DecodePicture(const std::vector<uint8_t>& bytes, std::string_view for
     return nullptr;
   }
   if (Pixels(image.size()) > limit.pixels) {
-    error = OverPixels(fmt, image.size(), limit);
+    error = OverPixels("the " + fmt + " picture", image.size(), limit);
     return nullptr;
   }
   pixels = Pixels(image.size());
   PictureSource source{fmt, bytes};
   return format == "ico" ? MakeIcon(image, std::move(source), error)
                          : MakeBitmap(image, std::move(source), error);
+}
+
+bool FitsPictureLimit(int width, int height, std::string& error) {
+  const PixelLimit limit = PicturePixelLimit();
+  const QSize size(width, height);
+  if (Pixels(size) <= limit.pixels) return true;
+  error = OverPixels("the image", size, limit);
+  return false;
+}
+
+PictureRef PictureFromImage(const QImage& image, std::string& error) {
+  if (!FitsPictureLimit(image.width(), image.height(), error)) return nullptr;
+  PictureSource source;
+  if (!PngSource(image, source)) {
+    error = "the image cannot be written as PNG";
+    return nullptr;
+  }
+  return MakeBitmap(image, std::move(source), error);
 }
 
 PictureRef PictureFromBytes(const std::vector<uint8_t>& bytes, std::string_view format,
@@ -241,15 +270,9 @@ bool PictureBytes(const PictureObject& picture, PictureSource& out, std::string&
       image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
     }
   }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "png")) {
-    error = "the picture cannot be written as PNG";
-    return false;
-  }
-  out = PictureSource{"png", std::vector<uint8_t>(png.begin(), png.end())};
-  return true;
+  if (PngSource(image, out)) return true;
+  error = "the picture cannot be written as PNG";
+  return false;
 }
 
 }  // namespace tintrail::io

@@ -10,6 +10,8 @@
 #include "apps/io/Limits.h"
 #include "platform/picture.h"
 
+class QImage;
+
 namespace tintrail::io {
 
 // A picture from a file: a bitmap picture for BMP and PNG, an icon picture for ICO. The
@@ -33,6 +35,14 @@ PixelLimit PicturePixelLimit(const ReadLimits& limits = Limits());
 // PictureFromBytes under the given limit; pixels is set to the decoded picture's pixels.
 PictureRef DecodePicture(const std::vector<uint8_t>& bytes, std::string_view format,
                          const PixelLimit& limit, int64_t& pixels, std::string& error);
+
+// Whether a picture of width x height pixels lies within the per-picture limit; false with the
+// reason in error.
+bool FitsPictureLimit(int width, int height, std::string& error);
+
+// A bitmap picture of an image's pixels, kept as PNG bytes for its persistence. An image over
+// the per-picture limit is refused before it is encoded. On failure: none, and error says why.
+PictureRef PictureFromImage(const QImage& image, std::string& error);
 
 // What a form file keeps of a picture: the bytes it was made from, or, for a bitmap made in
 // memory, a PNG of its pixels. False with a reason for a picture that cannot be kept.

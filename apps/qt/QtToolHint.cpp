@@ -8,6 +8,8 @@ QColor ToQColor(COLORREF color) {
   return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
+COLORREF ToColorRef(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
+
 QtToolHint::QtToolHint(HWND control)
     : m_box(win::CreateHostWindow(control, RECT{0, 0, 0, 0}, nullptr)),
       m_popup(std::make_unique<QWidget>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)),

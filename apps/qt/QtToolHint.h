@@ -46,7 +46,8 @@ class QtToolHint final : public ToolHintWindow, private win::WindowListener {
   double m_scale = 1.0;
 };
 
-// A COLORREF (0x00BBGGRR) as Qt's colour.
+// A COLORREF (0x00BBGGRR) as Qt's colour, and back.
 QColor ToQColor(COLORREF color);
+COLORREF ToColorRef(const QColor& color);
 
 }  // namespace tintrail::qt

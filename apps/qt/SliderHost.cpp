@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QAccessible>
 #include <QEnterEvent>
@@ -10,9 +11,13 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "apps/qt/DisabledLook.h"
 #include "apps/qt/MessageBoxes.h"
+#include "apps/qt/NotifySignals.h"
+#include "apps/qt/PaletteColors.h"
 #include "OrvoTintrail/TintrailSlider.h"
 #include "apps/qt/TintrailAccessible.h"
+#include "control/PropertyTable.h"
 #include "platform/raster/gdi_host.h"
 #include "res/Resources.h"
 
@@ -26,10 +31,18 @@ constexpr int kClockStepMs = 15;
 
 int16_t Buttons(Qt::MouseButtons buttons) {
   int16_t mask = 0;
-  if (buttons & Qt::LeftButton) mask |= 1;
-  if (buttons & Qt::RightButton) mask |= 2;
-  if (buttons & Qt::MiddleButton) mask |= 4;
+  if (buttons & Qt::LeftButton) mask |= input::kLeftButton;
+  if (buttons & Qt::RightButton) mask |= input::kRightButton;
+  if (buttons & Qt::MiddleButton) mask |= input::kMiddleButton;
   return mask;
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Variant SystemColorValue(int index) {
+  return Variant::I4(static_cast<int32_t>(kFirstSystemColor + static_cast<OLE_COLOR>(index)));
 }
 
 int16_t Shift(Qt::KeyboardModifiers modifiers) {
@@ -138,8 +151,8 @@ void SliderHost::ScreenChanged() {
 }
 
 void SliderHost::NotifyPropertyChanged(std::string_view name, DISPID) {
-  Q_EMIT m_widget.propertyChanged(
-      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  EmitNotifySignal(m_widget, name);
+  Q_EMIT m_widget.propertyChanged(FromUtf8(name));
 }
 
 void SliderHost::RaiseEvent(DISPID dispid, std::string_view) {
@@ -179,12 +192,96 @@ void SliderHost::SetMousePointer(int16_t pointer) {
 }
 
 void SliderHost::ShowMessageBox(std::string_view utf8Text, UINT) {
-  ShowErrorBox(&m_widget,
-               QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
+  if (m_messageBoxes) ShowErrorBox(&m_widget, FromUtf8(utf8Text));
 }
 
+// The signal comes first, so that an application that shows its own message has it before a
+// modal box waits for a click.
+void SliderHost::RefusePut(std::string_view property, std::string_view utf8Text) {
+  Q_EMIT m_widget.propertyRejected(FromUtf8(property), FromUtf8(utf8Text));
+  ShowMessageBox(utf8Text, MB_ICONERROR);
+}
+
+// Every colour the control stores passes here, so the host knows which properties hold a
+// system colour and can resolve them again.
+COLORREF SliderHost::ResolveColor(std::string_view property, OLE_COLOR color) {
+  if (!IsSystemColor(color)) {
+    if (const auto it = m_systemColors.find(property); it != m_systemColors.end())
+      m_systemColors.erase(it);
+    return color;
+  }
+  const int index = static_cast<int>(color - kFirstSystemColor);
+  m_systemColors.insert_or_assign(std::string(property), index);
+  return SystemColor(index);
+}
+
+QPalette::ColorGroup SliderHost::ColorGroup() const {
+  if (!m_widget.isEnabled()) return QPalette::Disabled;
+  return m_widget.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+}
+
+COLORREF SliderHost::SystemColor(int index) const {
+  if (!m_fromPalette) return GetSysColor(index);
+  return ToColorRef(PaletteSystemColor(m_widget.palette(), ColorGroup(), index));
+}
+
+void SliderHost::SetSystemColorsFromPalette(bool fromPalette) {
+  if (fromPalette == m_fromPalette) return;
+  m_fromPalette = fromPalette;
+  SystemColorsChanged();
+}
+
+// Each put runs the control's own comparison, redraw and notification; a colour that resolves
+// as before changes nothing.
+void SliderHost::SystemColorsChanged() {
+  const auto held = m_systemColors;  // each put records its property again
+  for (const auto& [name, index] : held) {
+    if (const PropertyInfo* p = PropertyTable::Find(name))
+      p->put(*m_control, SystemColorValue(index));
+  }
+  // The frames, the pick and a disabled look change with the palette too.
+  InvalidateRect(m_window, nullptr, FALSE);
+}
+
+void SliderHost::WriteProperties(PropertyBag& bag) {
+  PropertyBag resolved;
+  m_control->WriteProperties(resolved);
+  for (const PropertyInfo* p : PropertyTable::WriteOrder()) {
+    const auto system = m_systemColors.find(std::string_view(p->name));
+    if (system != m_systemColors.end()) {
+      bag.Write(p->name, SystemColorValue(system->second), p->bagDefault);
+    } else if (const Variant* value = resolved.Find(p->name)) {
+      bag.Set(p->name, *value);
+    }
+  }
+}
+
+// The built-in picks come in the classic shades; under the palette they take the widget's own,
+// as the frames do.
 PictureRef SliderHost::LoadResPicture(std::string_view name) {
-  return res::LoadBitmapPicture(name);
+  PictureRef picture = res::LoadBitmapPicture(name);
+  gdi::BitmapPixels bits;
+  if (!picture || !m_fromPalette ||
+      !gdi::ReadBitmapPixels(static_cast<HBITMAP>(picture->Handle()), bits))
+    return picture;
+  for (COLORREF& c : bits.pixels) {
+    for (const res::ImageShade& shade : res::ImageShades()) {
+      if (c == shade.classic) {
+        c = SystemColor(shade.systemColor);
+        break;
+      }
+    }
+  }
+  HBITMAP shaded = gdi::CreateBitmapFromPixels(bits.width, bits.height, bits.pixels.data());
+  if (shaded == nullptr) return picture;
+  return std::make_shared<PictureObject>(PICTYPE_BITMAP, shaded, picture->Width(),
+                                         picture->Height());
+}
+
+SystemColors SliderHost::AllSystemColors() const {
+  SystemColors colors{};
+  for (int i = 0; i < kSystemColorCount; ++i) colors[static_cast<std::size_t>(i)] = SystemColor(i);
+  return colors;
 }
 
 // The control paints its whole client area into the window's surface, which keeps its pixels
@@ -195,10 +292,16 @@ PictureRef SliderHost::LoadResPicture(std::string_view name) {
 // by a fractional ratio.
 void SliderHost::Paint(const QRegion& exposed) {
   if (win::IsInvalid(m_window)) {
-    m_control->Paint();
+    {
+      // The raster reads the system colours for the 3-D frames and the pick's face.
+      std::optional<SystemColorScope> colors;
+      if (m_fromPalette) colors.emplace(AllSystemColors());
+      m_control->Paint();
+    }
     win::Validate(m_window);
+    MakeGreyed();
   }
-  const QImage& shown = Surface();
+  const QImage& shown = Shown();
   QPainter painter(&m_widget);
   if (shown.isNull()) {
     painter.fillRect(m_widget.rect(), m_widget.palette().window());
@@ -223,6 +326,35 @@ const QImage& SliderHost::Surface() {
   }
   return m_surface;
 }
+
+// The window keeps the control's own pixels; a disabled widget shows a greyed copy of them,
+// made once per paint of the control.
+void SliderHost::MakeGreyed() {
+  if (m_widget.isEnabled()) {
+    m_greyed = QImage();
+    return;
+  }
+  const QImage& surface = Surface();
+  if (surface.isNull()) {
+    m_greyed = QImage();
+    return;
+  }
+  // Greyed as Qt's 0xffRRGGBB in control pixels, then kept in the surface's own byte order.
+  QImage rgb(surface.size(), QImage::Format_RGB32);
+  for (int y = 0; y < rgb.height(); ++y) {
+    ToQRgb(reinterpret_cast<const COLORREF*>(surface.constScanLine(y)),
+           reinterpret_cast<QRgb*>(rgb.scanLine(y)), static_cast<size_t>(rgb.width()));
+  }
+  const TintrailState state = m_control->State();
+  GreyPickAndTicks(rgb,
+                   {state, m_control->GetPictureSize(state.pickImage), m_control->get_TickColor(),
+                    m_dc},
+                   m_widget);
+  m_greyed = rgb.convertToFormat(QImage::Format_RGBX8888);
+  m_greyed.setDevicePixelRatio(surface.devicePixelRatio());
+}
+
+const QImage& SliderHost::Shown() { return m_greyed.isNull() ? Surface() : m_greyed; }
 
 void SliderHost::OnInvalidate(HWND, BOOL) { m_widget.update(); }
 
@@ -252,7 +384,8 @@ bool SliderHost::TakesInput() const { return m_userMode && m_widget.isEnabled();
 bool SliderHost::MousePress(const QMouseEvent& event) {
   if (!TakesInput()) return false;
   SyncWindowRect();
-  m_pressed = true;
+  m_held = true;
+  m_click.Press(Buttons(event.button()));
   UpdateClock();
   const QPointF p = ToControl(event.position());
   m_control->MouseDown(Buttons(event.button()), Shift(event.modifiers()),
@@ -276,9 +409,10 @@ bool SliderHost::MouseRelease(const QMouseEvent& event) {
   const QPointF p = ToControl(event.position());
   m_control->MouseUp(Buttons(event.button()), Shift(event.modifiers()),
                      static_cast<float>(p.x()), static_cast<float>(p.y()));
-  // A release over the control that ends a press on it is a click.
-  if (m_pressed && m_widget.rect().contains(event.position().toPoint())) m_control->Click();
-  m_pressed = false;
+  if (m_click.Release(Buttons(event.button()),
+                      m_widget.rect().contains(event.position().toPoint())))
+    m_control->Click();
+  m_held = false;
   UpdateClock();
   return true;
 }
@@ -331,7 +465,7 @@ void SliderHost::PointerInside(bool inside) {
 // The clock runs only while hover can matter here: the pointer is over this control or a press
 // on it is held. So two controls never advance it both at once.
 void SliderHost::UpdateClock() {
-  const bool wanted = m_pointerInside || m_pressed;
+  const bool wanted = m_pointerInside || m_held;
   if (wanted && !m_clockTimer.isActive()) {
     m_sinceTick.start();
     m_clockTimer.start();

@@ -3,15 +3,20 @@
 // notifications and window messages the control expects.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPalette>
 #include <QTimer>
 
+#include "apps/qt/PaletteColors.h"
 #include "apps/qt/QtToolHint.h"
 #include "apps/qt/SurfaceShow.h"
 #include "control/Tintrail.h"
+#include "input/Click.h"
 #include "platform/host.h"
 #include "platform/window/window_host.h"
 
@@ -44,6 +49,8 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   // The pixels of the last paint where the control's window keeps them, at the device pixel
   // ratio they were painted at; an image over the window's own memory, not a copy.
   const QImage& Surface();
+  // What the widget shows: the surface, or while the widget is disabled its greyed copy.
+  const QImage& Shown();
   void SetUserMode(bool userMode);
 
   // ---- ControlHost ----
@@ -59,6 +66,8 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   int16_t MousePointer() override { return m_mousePointer; }
   void SetMousePointer(int16_t pointer) override;
   void ShowMessageBox(std::string_view utf8Text, UINT style) override;
+  void RefusePut(std::string_view property, std::string_view utf8Text) override;
+  COLORREF ResolveColor(std::string_view property, OLE_COLOR color) override;
   PictureRef LoadResPicture(std::string_view name) override;
   double PixelsPerInchX() override;
   double PixelsPerInchY() override;
@@ -68,6 +77,19 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   // pixel ratio of 2 up, in squares of a whole number of them, so every line it draws keeps one
   // width on the screen.
   double Scale() const;
+
+  // ---- The widget's own settings ----
+  bool MessageBoxes() const { return m_messageBoxes; }
+  void SetMessageBoxes(bool show) { m_messageBoxes = show; }
+  bool SystemColorsFromPalette() const { return m_fromPalette; }
+  void SetSystemColorsFromPalette(bool fromPalette);
+  // System colour index as this widget resolves it now: through its palette in its colour
+  // group, or the classic scheme.
+  COLORREF SystemColor(int index) const;
+  SystemColors AllSystemColors() const;
+  // The control's properties for a form file, a colour that follows the palette written as
+  // its system colour.
+  void WriteProperties(PropertyBag& bag);
 
   // ---- What the widget hears from Qt ----
   // Paints what the control invalidated and shows the exposed region (logical pixels).
@@ -79,6 +101,10 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   void SyncWindowRect();
   // The widget's enabled state changed other than through the control's Enabled put.
   void EnabledChanged();
+  // The palette, the style, the colour group or the enabled state changed: each colour
+  // property that holds a system colour is put again as the colour resolves now, and the
+  // widget repaints.
+  void SystemColorsChanged();
   // Each returns whether the control took the event.
   bool MousePress(const QMouseEvent& event);
   bool MouseMove(const QMouseEvent& event);
@@ -93,6 +119,8 @@ class SliderHost final : public ControlHost, private win::WindowListener {
  private:
   void OnInvalidate(HWND hWnd, BOOL bErase) override;
   bool TakesInput() const;
+  void MakeGreyed();
+  QPalette::ColorGroup ColorGroup() const;
   // Device pixels per control pixel along each axis: 1, or the whole part of the ratio from 2.
   int PixelFactor() const;
   // A point of the widget or of the screen, in logical pixels, in the control's pixels.
@@ -114,9 +142,15 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   double m_ratio = 1;
   double m_dpiX = 96;
   double m_dpiY = 96;
-  bool m_pressed = false;  // a press began on the control: its release is a click
+  bool m_held = false;  // a button pressed on the control is held
+  input::ClickTracker m_click;
+  bool m_messageBoxes = true;
+  bool m_fromPalette = true;
+  // The colour properties that hold a system colour, with its index; the rest hold RGB.
+  std::map<std::string, int, std::less<>> m_systemColors;
   bool m_pointerInside = false;
   QImage m_surface;  // over the window's memory
+  QImage m_greyed;   // while the widget is disabled
   SurfaceShow m_show;
   QTimer m_clockTimer;
   QElapsedTimer m_sinceTick;

@@ -2,7 +2,6 @@
 
 #include <type_traits>
 
-#include <QBuffer>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,7 +11,6 @@
 #include "apps/io/FormFile.h"
 #include "apps/io/PictureFile.h"
 #include "apps/qt/SliderHost.h"
-#include "control/mduComProperty.h"
 #include "platform/rounding.h"
 
 namespace tintrail {
@@ -31,18 +29,28 @@ namespace tintrail {
 
 namespace {
 
-COLORREF ToColorRef(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
+using qt::ToColorRef;
 
-// A picture of the image's pixels, kept as PNG bytes for its persistence; none for a null
-// image.
-PictureRef ToPicture(const QImage& image) {
-  if (image.isNull()) return nullptr;
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return nullptr;
+// The name a form gives a control the widget does not name, as the designer names its first.
+constexpr const char* kUnnamedControl = "Tintrail1";
+
+// A put of a picture from an image of the given size, made by image only once the size is
+// known to be within the limit, so that an oversize one is neither copied nor encoded. None
+// for a null image; a refused put keeps the picture the control has.
+template <class MakeImage>
+void PutImage(qt::SliderHost& host, const char* name, QSize size, const MakeImage& image,
+              void (Tintrail::*put)(PictureRef)) {
   std::string error;
-  return io::PictureFromBytes(std::vector<uint8_t>(png.begin(), png.end()), "png", error);
+  PictureRef picture;
+  if (!size.isEmpty()) {
+    if (io::FitsPictureLimit(size.width(), size.height(), error))
+      picture = io::PictureFromImage(image(), error);
+    if (!picture) {
+      host.RefusePut(name, error);
+      return;
+    }
+  }
+  (host.Control().*put)(std::move(picture));
 }
 
 QImage ToImage(const PictureRef& picture) {
@@ -67,12 +75,23 @@ TintrailSlider::TintrailSlider(QWidget* parent) : QWidget(parent) {
 
 TintrailSlider::~TintrailSlider() = default;
 
+QColor TintrailSlider::paletteColor(SystemColor index) const {
+  return qt::ToQColor(m_host->SystemColor(static_cast<int>(index)));
+}
+
+bool TintrailSlider::systemColorsFromPalette() const { return m_host->SystemColorsFromPalette(); }
+void TintrailSlider::setSystemColorsFromPalette(bool fromPalette) {
+  m_host->SetSystemColorsFromPalette(fromPalette);
+}
+bool TintrailSlider::messageBoxes() const { return m_host->MessageBoxes(); }
+void TintrailSlider::setMessageBoxes(bool show) { m_host->SetMessageBoxes(show); }
+
 QColor TintrailSlider::systemColor(SystemColor index) {
   return qt::ToQColor(GetSysColor(static_cast<int>(index)));
 }
 
 QColor TintrailSlider::fromOleColor(quint32 oleColor) {
-  return qt::ToQColor(mduComProperty::TranslateColor(oleColor));
+  return qt::ToQColor(TranslateColor(oleColor));
 }
 
 quint32 TintrailSlider::toOleColor(const QColor& color) { return ToColorRef(color); }
@@ -100,12 +119,14 @@ bool TintrailSlider::UserMode() const { return m_host->UserMode(); }
   void TintrailSlider::setter(bool v) {                                                           \
     m_host->Control().put_##Name(v ? VARIANT_TRUE : VARIANT_FALSE);                               \
   }
-#define TINTRAIL_PICTURE(getter, setter, Name)                                                    \
-  QPixmap TintrailSlider::getter() const { return ToPixmap(m_host->Control().get_##Name()); }     \
-  void TintrailSlider::setter(const QPixmap& v) {                                                 \
-    m_host->Control().putref_##Name(ToPicture(v.toImage()));                                      \
-  }                                                                                               \
-  void TintrailSlider::setter(const QImage& v) { m_host->Control().putref_##Name(ToPicture(v)); }
+#define TINTRAIL_PICTURE(getter, setter, Name)                                                 \
+  QPixmap TintrailSlider::getter() const { return ToPixmap(m_host->Control().get_##Name()); }  \
+  void TintrailSlider::setter(const QPixmap& v) {                                              \
+    PutImage(*m_host, #Name, v.size(), [&v] { return v.toImage(); }, &Tintrail::putref_##Name); \
+  }                                                                                            \
+  void TintrailSlider::setter(const QImage& v) {                                               \
+    PutImage(*m_host, #Name, v.size(), [&v] { return v; }, &Tintrail::putref_##Name);          \
+  }
 
 TINTRAIL_LONG(value, setValue, Value)
 TINTRAIL_ENUM(enmAlignment, alignment, setAlignment, Alignment)
@@ -190,12 +211,12 @@ bool TintrailSlider::loadForm(const QString& path, const QString& name, QString*
 
 bool TintrailSlider::saveForm(const QString& path, QString* error) const {
   io::FormControl entry;
-  entry.name = objectName().toStdString();
+  entry.name = objectName().isEmpty() ? kUnnamedControl : objectName().toStdString();
   entry.left = x();
   entry.top = y();
   entry.width = width();
   entry.height = height();
-  m_host->Control().WriteProperties(entry.bag);
+  m_host->WriteProperties(entry.bag);
   io::Form form;
   form.controls.push_back(std::move(entry));
   io::FitFrame(form);
@@ -230,7 +251,19 @@ bool TintrailSlider::event(QEvent* event) {
 }
 
 void TintrailSlider::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::EnabledChange) m_host->EnabledChanged();
+  switch (event->type()) {
+    case QEvent::EnabledChange:
+      m_host->EnabledChanged();
+      m_host->SystemColorsChanged();
+      break;
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::ActivationChange:
+      m_host->SystemColorsChanged();
+      break;
+    default:
+      break;
+  }
   QWidget::changeEvent(event);
 }
 

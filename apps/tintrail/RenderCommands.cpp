@@ -13,7 +13,6 @@
 #include "apps/io/PrimitivesGallery.h"
 #include "apps/tintrail/Script.h"
 #include "control/Tintrail.h"
-#include "control/mduComProperty.h"
 #include "host/RecordingHost.h"
 #include "platform/raster/gdi_host.h"
 #include "platform/window/window_host.h"
@@ -251,7 +250,7 @@ bool PaintForm(const io::Form& form, const RenderOptions& o, gdi::BitmapPixels& 
   gdi::BitmapPixels canvas;
   canvas.width = static_cast<int>(width);
   canvas.height = static_cast<int>(height);
-  canvas.pixels.assign(static_cast<size_t>(width * height), mduComProperty::TranslateColor(form.frame.backColor));
+  canvas.pixels.assign(static_cast<size_t>(width * height), TranslateColor(form.frame.backColor));
   for (size_t i = 0; i < form.controls.size(); ++i) {
     const io::FormControl& c = form.controls[i];
     gdi::BitmapPixels pixels;

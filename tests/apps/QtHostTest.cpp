@@ -206,6 +206,26 @@ TEST_F(QtHostTest, APressAndReleaseIsAClickAndTheFocusStateFollowsQt) {
   EXPECT_FALSE(ControlOf(widget).State().m_bHasFocus);
 }
 
+// The Windows library raises Click for the primary button only; the widget asks the same
+// tracker, so a right or middle click is no Click here either.
+TEST_F(QtHostTest, OnlyThePrimaryButtonClicks) {
+  struct Case {
+    const char* name;
+    Qt::MouseButton button;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"left", Qt::LeftButton, {"Click"}},
+      {"right", Qt::RightButton, {}},
+      {"middle", Qt::MiddleButton, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTest::mouseClick(&widget, c.button, {}, QPoint(5, 5));
+    EXPECT_EQ(std::exchange(events, {}), c.events);
+  }
+}
+
 TEST_F(QtHostTest, ADragShowsTheToolHintWhereTheControlPlacesItAndTheReleaseHidesIt) {
   widget.repaint();  // the layout is made at the first paint
   QTest::mousePress(&widget, Qt::LeftButton, {}, PickCenter());

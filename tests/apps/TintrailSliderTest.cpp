@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <map>
+#include <memory>
+
 #include "OrvoTintrail/TintrailSlider.h"
 #include "QtHostTesting.h"
 #include "control/PropertyTable.h"
@@ -60,11 +63,20 @@ std::string QtTypeOf(const PropertyInfo& info) {
 // The widget's Q_PROPERTY lines, written out in its header, hold the property list
 // (model/PropertyList.h): the 41 in interface order under the control's names, each with the Qt
 // type of its kind, read-only exactly where the control has no put, and every enumeration with
-// the list's members and values.
+// the list's members and values. After them come the widget's own two, under Qt's lower-case
+// names.
 TEST_F(TintrailSliderTest, TheQtPropertiesAreThePropertyListInItsOrder) {
   const QMetaObject* meta = slider.metaObject();
   const std::vector<PropertyInfo>& list = PropertyTable::All();
-  ASSERT_EQ(static_cast<size_t>(meta->propertyCount() - meta->propertyOffset()), list.size());
+  const char* const own[] = {"messageBoxes", "systemColorsFromPalette"};
+  ASSERT_EQ(static_cast<size_t>(meta->propertyCount() - meta->propertyOffset()),
+            list.size() + std::size(own));
+  for (size_t i = 0; i < std::size(own); ++i) {
+    const QMetaProperty p = meta->property(meta->propertyOffset() + static_cast<int>(list.size() + i));
+    EXPECT_STREQ(p.name(), own[i]);
+    EXPECT_STREQ(p.typeName(), "bool");
+    EXPECT_TRUE(p.isWritable());
+  }
   for (size_t i = 0; i < list.size(); ++i) {
     const PropertyInfo& info = list[i];
     SCOPED_TRACE(info.name);
@@ -99,9 +111,8 @@ TEST_F(TintrailSliderTest, ThePropertiesReadWhatTheControlHolds) {
       {"Enabled", true},
       {"FrameColor", QColor(0, 0, 0)},
       {"PickPictureMaskColor", QColor(255, 255, 255)},
-      {"BackgroundColor",
-       TintrailSlider::systemColor(TintrailSlider::SystemColor::ButtonFace)},
-      {"ToolHintBackColor", QColor(255, 255, 225)},
+      {"BackgroundColor", slider.paletteColor(TintrailSlider::SystemColor::ButtonFace)},
+      {"ToolHintBackColor", slider.paletteColor(TintrailSlider::SystemColor::InfoBackground)},
       {"hWnd", static_cast<int>(qt::ControlOf(slider).get_hWnd())},
   };
   for (const Case& c : cases) {
@@ -172,6 +183,7 @@ TEST_F(TintrailSliderTest, ColoursAreQColorsAndSystemColoursResolveAsTheControlR
   EXPECT_EQ(slider.tickColor(), QColor(0x12, 0x34, 0x56));
 
   TintrailSlider other;
+  other.setSystemColorsFromPalette(false);
   qt::ControlOf(other).put_FrameColor(0x80000010);  // the button shadow, as the control stores it
   slider.setFrameColor(TintrailSlider::systemColor(TintrailSlider::SystemColor::ButtonShadow));
   EXPECT_EQ(qt::ControlOf(slider).get_FrameColor(), qt::ControlOf(other).get_FrameColor());
@@ -288,6 +300,132 @@ TEST_F(TintrailSliderTest, AFormFileOfEitherVersionLoadsTheNamedControl) {
     EXPECT_EQ(loaded.size(), QSize(240, 50));
     EXPECT_EQ(loaded.value(), 30);
   }
+}
+
+TEST_F(TintrailSliderTest, ARefusedPutRaisesPropertyRejectedWithTheControlsMessage) {
+  struct Case {
+    const char* property;
+    QVariant value;
+    QString message;
+  };
+  const Case cases[] = {
+      {"BottomMargin", 101, "0　～　100 の数字を設定してください"},
+      {"Max", -1, "Minプロパティよりも大きい数値を設定してください"},
+      {"Min", 200, "Maxプロパティよりも小さい数値を設定してください"},
+      {"PickZoom", 0.01, "0.1　～　5 の数字を設定してください"},
+  };
+  QSignalSpy rejected(&slider, &TintrailSlider::propertyRejected);
+  EXPECT_TRUE(slider.messageBoxes());
+  for (const bool boxes : {true, false}) {
+    slider.setMessageBoxes(boxes);
+    EXPECT_EQ(slider.property("messageBoxes").toBool(), boxes);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.property) + (boxes ? " with boxes" : " without"));
+      slider.setProperty(c.property, c.value);
+      ASSERT_EQ(rejected.count(), 1);
+      EXPECT_EQ(rejected.at(0).at(0).toString(), c.property);
+      EXPECT_EQ(rejected.at(0).at(1).toString(), c.message);
+      rejected.clear();
+      EXPECT_EQ(qt::testing::TakeMessages(), boxes ? QStringList{c.message} : QStringList{});
+    }
+  }
+  EXPECT_EQ(slider.bottomMargin(), 10);
+  EXPECT_TRUE(TakeEvents().empty());
+}
+
+// Each notify signal is the one named after its property's getter, takes the property's type,
+// and comes exactly with each notification of that property, with the value then.
+TEST_F(TintrailSliderTest, EveryWritablePropertyNotifiesThroughItsOwnSignal) {
+  std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
+  for (const PropertyInfo& info : PropertyTable::All()) {
+    SCOPED_TRACE(info.name);
+    const QMetaProperty p = Property(info.name);
+    if (!p.isWritable()) continue;
+    ASSERT_TRUE(p.hasNotifySignal());
+    const QMetaMethod signal = p.notifySignal();
+    EXPECT_EQ(signal.parameterCount(), 1);
+    EXPECT_EQ(signal.parameterMetaType(0), p.metaType());
+    spies[info.name] = std::make_unique<QSignalSpy>(&slider, signal);
+  }
+  EXPECT_EQ(spies.size(), 40u);
+  EXPECT_STREQ(Property("Max").notifySignal().name().constData(), "maxChanged");
+  EXPECT_STREQ(Property("TickStyle").notifySignal().name().constData(), "tickStyleChanged");
+  EXPECT_STREQ(Property("BackgroundColor").notifySignal().name().constData(),
+               "backgroundColorChanged");
+  EXPECT_STREQ(Property("Enabled").notifySignal().name().constData(), "controlEnabledChanged");
+
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  struct Case {
+    const char* property;
+    QVariant value;
+  };
+  const Case cases[] = {
+      {"Max", 50},  // drags Value along: valueChanged too
+      {"TickStyle", QVariant::fromValue(TintrailSlider::tsBoth)},
+      {"BackgroundColor", QColor(1, 2, 3)},
+      {"PickZoom", 2.5},
+      {"FocusRect", false},
+      {"Enabled", false},
+      {"MousePointer", QVariant::fromValue(TintrailSlider::mpCrosshair)},
+      {"ToolHintTextColor", QColor(9, 8, 7)},
+  };
+  slider.setValue(80);
+  for (const Case& c : cases) slider.setProperty(c.property, c.value);
+  for (const Case& c : cases) slider.setProperty(c.property, c.value);  // no change: no signal
+  slider.setProperty("TopMargin", 500);                                  // refused: no signal
+  slider.setPickPicture(image);  // a picture put always notifies
+
+  std::map<std::string, int> notified;
+  for (const std::string& e : TakeEvents())
+    if (e.rfind("notify ", 0) == 0) ++notified[e.substr(7)];
+  for (const auto& [name, spy] : spies) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(spy->count(), notified[name]);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.property);
+    const QSignalSpy& spy = *spies[c.property];
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0), slider.property(c.property));
+  }
+  EXPECT_EQ(spies["PickPicture"]->count(), 1);
+  EXPECT_EQ(spies["Value"]->count(), 2);
+  EXPECT_EQ(spies["Value"]->at(1).at(0).toInt(), 50);
+}
+
+TEST_F(TintrailSliderTest, AnUnnamedWidgetSavesAFormThatReadsBack) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("unnamed.form.json");
+  slider.setValue(30);
+  QString error;
+  ASSERT_TRUE(slider.saveForm(path, &error)) << error.toStdString();
+  TintrailSlider loaded;
+  ASSERT_TRUE(loaded.loadForm(path, {}, &error)) << error.toStdString();
+  EXPECT_EQ(loaded.objectName(), "Tintrail1");
+  EXPECT_EQ(loaded.value(), 30);
+  EXPECT_TRUE(slider.objectName().isEmpty());  // saving names the form's control, not the widget
+}
+
+// The picture is measured before it is copied or encoded; a refusal keeps the picture there.
+TEST_F(TintrailSliderTest, AnOversizePictureIsRefusedAndTheOldPictureKept) {
+  QImage small(7, 5, QImage::Format_RGB32);
+  small.fill(QColor(10, 20, 30));
+  slider.setBackgroundPicture(small);
+  slider.setMessageBoxes(false);
+  TakeEvents();
+  QSignalSpy rejected(&slider, &TintrailSlider::propertyRejected);
+
+  QImage huge(4097, 4097, QImage::Format_Mono);  // one pixel over 4096 x 4096, in 2 MiB
+  huge.fill(0);
+  slider.setBackgroundPicture(huge);
+  slider.setBackgroundPicture(QPixmap::fromImage(huge));
+  ASSERT_EQ(rejected.count(), 2);
+  EXPECT_EQ(rejected.at(0).at(0).toString(), "BackgroundPicture");
+  EXPECT_TRUE(rejected.at(0).at(1).toString().contains("4097 x 4097"))
+      << rejected.at(0).at(1).toString().toStdString();
+  EXPECT_EQ(slider.backgroundPicture().size(), QSize(7, 5));
+  EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(TintrailSliderTest, TheSizeHintLeavesRoomAcrossForMarginsPickAndTicks) {

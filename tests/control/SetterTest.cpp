@@ -129,13 +129,13 @@ TEST_F(ControlFixture, ASystemColourIsStoredAsItsRgbValueOfThatMoment) {
 
 TEST(TranslateColor, ResolvesTheTwentyFiveSystemColoursAndPassesEverythingElse) {
   for (int n = 0; n <= 24; ++n) {
-    EXPECT_EQ(mduComProperty::TranslateColor(0x80000000u + static_cast<OLE_COLOR>(n)),
+    EXPECT_EQ(TranslateColor(0x80000000u + static_cast<OLE_COLOR>(n)),
               GetSysColor(n))
         << n;
   }
-  EXPECT_EQ(mduComProperty::TranslateColor(0x80000019u), 0x80000019u);
-  EXPECT_EQ(mduComProperty::TranslateColor(0x00123456u), 0x00123456u);
-  EXPECT_EQ(mduComProperty::TranslateColor(0xFFFFFFFFu), 0xFFFFFFFFu);
+  EXPECT_EQ(TranslateColor(0x80000019u), 0x80000019u);
+  EXPECT_EQ(TranslateColor(0x00123456u), 0x00123456u);
+  EXPECT_EQ(TranslateColor(0xFFFFFFFFu), 0xFFFFFFFFu);
 }
 
 TEST_F(ControlFixture, EnabledRedrawsAndNotifiesOnEveryPut) {

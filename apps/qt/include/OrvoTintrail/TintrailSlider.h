@@ -22,49 +22,72 @@ class SliderHost;
 class TintrailSlider : public QWidget {
   Q_OBJECT
   Q_PROPERTY(int Value READ value WRITE setValue NOTIFY valueChanged)
-  Q_PROPERTY(enmAlignment Alignment READ alignment WRITE setAlignment)
-  Q_PROPERTY(QColor BackgroundColor READ backgroundColor WRITE setBackgroundColor)
-  Q_PROPERTY(QColor BackgroundHatchColor READ backgroundHatchColor WRITE setBackgroundHatchColor)
+  Q_PROPERTY(enmAlignment Alignment READ alignment WRITE setAlignment NOTIFY alignmentChanged)
+  Q_PROPERTY(QColor BackgroundColor READ backgroundColor
+                 WRITE setBackgroundColor NOTIFY backgroundColorChanged)
+  Q_PROPERTY(QColor BackgroundHatchColor READ backgroundHatchColor
+                 WRITE setBackgroundHatchColor NOTIFY backgroundHatchColorChanged)
   Q_PROPERTY(enmBackgroundHatchMode BackgroundHatchMode READ backgroundHatchMode
-                 WRITE setBackgroundHatchMode)
-  Q_PROPERTY(QPixmap BackgroundPicture READ backgroundPicture WRITE setBackgroundPicture)
-  Q_PROPERTY(int BottomMargin READ bottomMargin WRITE setBottomMargin)
-  Q_PROPERTY(QColor CenterLineBackColor READ centerLineBackColor WRITE setCenterLineBackColor)
-  Q_PROPERTY(QColor CenterLineFrameColor READ centerLineFrameColor WRITE setCenterLineFrameColor)
+                 WRITE setBackgroundHatchMode NOTIFY backgroundHatchModeChanged)
+  Q_PROPERTY(QPixmap BackgroundPicture READ backgroundPicture
+                 WRITE setBackgroundPicture NOTIFY backgroundPictureChanged)
+  Q_PROPERTY(int BottomMargin READ bottomMargin WRITE setBottomMargin NOTIFY bottomMarginChanged)
+  Q_PROPERTY(QColor CenterLineBackColor READ centerLineBackColor
+                 WRITE setCenterLineBackColor NOTIFY centerLineBackColorChanged)
+  Q_PROPERTY(QColor CenterLineFrameColor READ centerLineFrameColor
+                 WRITE setCenterLineFrameColor NOTIFY centerLineFrameColorChanged)
   Q_PROPERTY(enmFrameStyle CenterLineFrameStyle READ centerLineFrameStyle
-                 WRITE setCenterLineFrameStyle)
-  Q_PROPERTY(QPixmap CenterLinePicture READ centerLinePicture WRITE setCenterLinePicture)
+                 WRITE setCenterLineFrameStyle NOTIFY centerLineFrameStyleChanged)
+  Q_PROPERTY(QPixmap CenterLinePicture READ centerLinePicture
+                 WRITE setCenterLinePicture NOTIFY centerLinePictureChanged)
   Q_PROPERTY(enmCenterLinePictureStyle CenterLinePictureStyle READ centerLinePictureStyle
-                 WRITE setCenterLinePictureStyle)
-  Q_PROPERTY(int CenterLineWidth READ centerLineWidth WRITE setCenterLineWidth)
-  Q_PROPERTY(int ChangeArrowKey READ changeArrowKey WRITE setChangeArrowKey)
-  Q_PROPERTY(int ChangeMouse READ changeMouse WRITE setChangeMouse)
-  Q_PROPERTY(int ChangePageKey READ changePageKey WRITE setChangePageKey)
-  Q_PROPERTY(bool Enabled READ isControlEnabled WRITE setEnabled)
-  Q_PROPERTY(bool FocusRect READ focusRect WRITE setFocusRect)
-  Q_PROPERTY(QColor FrameColor READ frameColor WRITE setFrameColor)
-  Q_PROPERTY(enmFrameStyle FrameStyle READ frameStyle WRITE setFrameStyle)
-  Q_PROPERTY(int LeftMargin READ leftMargin WRITE setLeftMargin)
-  Q_PROPERTY(int Max READ max WRITE setMax)
-  Q_PROPERTY(int Min READ min WRITE setMin)
-  Q_PROPERTY(enmOrientation Orientation READ orientation WRITE setOrientation)
-  Q_PROPERTY(QColor PickDefaultColor READ pickDefaultColor WRITE setPickDefaultColor)
-  Q_PROPERTY(enmPickDefaultStyle PickDefaultStyle READ pickDefaultStyle WRITE setPickDefaultStyle)
-  Q_PROPERTY(enmPickMode PickMode READ pickMode WRITE setPickMode)
-  Q_PROPERTY(QPixmap PickPicture READ pickPicture WRITE setPickPicture)
-  Q_PROPERTY(QColor PickPictureMaskColor READ pickPictureMaskColor WRITE setPickPictureMaskColor)
-  Q_PROPERTY(double PickZoom READ pickZoom WRITE setPickZoom)
-  Q_PROPERTY(int RightMargin READ rightMargin WRITE setRightMargin)
-  Q_PROPERTY(QColor TickColor READ tickColor WRITE setTickColor)
-  Q_PROPERTY(int TickFrequency READ tickFrequency WRITE setTickFrequency)
-  Q_PROPERTY(enmTickStyle TickStyle READ tickStyle WRITE setTickStyle)
-  Q_PROPERTY(bool ToolHint READ toolHint WRITE setToolHint)
-  Q_PROPERTY(QColor ToolHintBackColor READ toolHintBackColor WRITE setToolHintBackColor)
-  Q_PROPERTY(int ToolHintMargin READ toolHintMargin WRITE setToolHintMargin)
-  Q_PROPERTY(QColor ToolHintTextColor READ toolHintTextColor WRITE setToolHintTextColor)
-  Q_PROPERTY(int TopMargin READ topMargin WRITE setTopMargin)
+                 WRITE setCenterLinePictureStyle NOTIFY centerLinePictureStyleChanged)
+  Q_PROPERTY(int CenterLineWidth READ centerLineWidth
+                 WRITE setCenterLineWidth NOTIFY centerLineWidthChanged)
+  Q_PROPERTY(int ChangeArrowKey READ changeArrowKey
+                 WRITE setChangeArrowKey NOTIFY changeArrowKeyChanged)
+  Q_PROPERTY(int ChangeMouse READ changeMouse WRITE setChangeMouse NOTIFY changeMouseChanged)
+  Q_PROPERTY(int ChangePageKey READ changePageKey
+                 WRITE setChangePageKey NOTIFY changePageKeyChanged)
+  Q_PROPERTY(bool Enabled READ isControlEnabled WRITE setEnabled NOTIFY controlEnabledChanged)
+  Q_PROPERTY(bool FocusRect READ focusRect WRITE setFocusRect NOTIFY focusRectChanged)
+  Q_PROPERTY(QColor FrameColor READ frameColor WRITE setFrameColor NOTIFY frameColorChanged)
+  Q_PROPERTY(enmFrameStyle FrameStyle READ frameStyle WRITE setFrameStyle NOTIFY frameStyleChanged)
+  Q_PROPERTY(int LeftMargin READ leftMargin WRITE setLeftMargin NOTIFY leftMarginChanged)
+  Q_PROPERTY(int Max READ max WRITE setMax NOTIFY maxChanged)
+  Q_PROPERTY(int Min READ min WRITE setMin NOTIFY minChanged)
+  Q_PROPERTY(enmOrientation Orientation READ orientation
+                 WRITE setOrientation NOTIFY orientationChanged)
+  Q_PROPERTY(QColor PickDefaultColor READ pickDefaultColor
+                 WRITE setPickDefaultColor NOTIFY pickDefaultColorChanged)
+  Q_PROPERTY(enmPickDefaultStyle PickDefaultStyle READ pickDefaultStyle
+                 WRITE setPickDefaultStyle NOTIFY pickDefaultStyleChanged)
+  Q_PROPERTY(enmPickMode PickMode READ pickMode WRITE setPickMode NOTIFY pickModeChanged)
+  Q_PROPERTY(QPixmap PickPicture READ pickPicture WRITE setPickPicture NOTIFY pickPictureChanged)
+  Q_PROPERTY(QColor PickPictureMaskColor READ pickPictureMaskColor
+                 WRITE setPickPictureMaskColor NOTIFY pickPictureMaskColorChanged)
+  Q_PROPERTY(double PickZoom READ pickZoom WRITE setPickZoom NOTIFY pickZoomChanged)
+  Q_PROPERTY(int RightMargin READ rightMargin WRITE setRightMargin NOTIFY rightMarginChanged)
+  Q_PROPERTY(QColor TickColor READ tickColor WRITE setTickColor NOTIFY tickColorChanged)
+  Q_PROPERTY(int TickFrequency READ tickFrequency
+                 WRITE setTickFrequency NOTIFY tickFrequencyChanged)
+  Q_PROPERTY(enmTickStyle TickStyle READ tickStyle WRITE setTickStyle NOTIFY tickStyleChanged)
+  Q_PROPERTY(bool ToolHint READ toolHint WRITE setToolHint NOTIFY toolHintChanged)
+  Q_PROPERTY(QColor ToolHintBackColor READ toolHintBackColor
+                 WRITE setToolHintBackColor NOTIFY toolHintBackColorChanged)
+  Q_PROPERTY(int ToolHintMargin READ toolHintMargin
+                 WRITE setToolHintMargin NOTIFY toolHintMarginChanged)
+  Q_PROPERTY(QColor ToolHintTextColor READ toolHintTextColor
+                 WRITE setToolHintTextColor NOTIFY toolHintTextColorChanged)
+  Q_PROPERTY(int TopMargin READ topMargin WRITE setTopMargin NOTIFY topMarginChanged)
   Q_PROPERTY(int hWnd READ hWnd)
-  Q_PROPERTY(enmMousePointer MousePointer READ mousePointer WRITE setMousePointer)
+  Q_PROPERTY(enmMousePointer MousePointer READ mousePointer
+                 WRITE setMousePointer NOTIFY mousePointerChanged)
+  // The widget's own behaviour, under Qt's lower-case names: whether a refused put also shows the
+  // modal message box, and whether system colours follow the widget's palette.
+  Q_PROPERTY(bool messageBoxes READ messageBoxes WRITE setMessageBoxes)
+  Q_PROPERTY(bool systemColorsFromPalette READ systemColorsFromPalette
+                 WRITE setSystemColorsFromPalette)
 
  public:
   // The enumerations of the control, with its own names and values, for Qt's meta-object system
@@ -121,12 +144,26 @@ class TintrailSlider : public QWidget {
   explicit TintrailSlider(QWidget* parent = nullptr);
   ~TintrailSlider() override;
 
-  // A colour property takes a system colour as the colour it has at the moment of the put, as
-  // the control stores every colour resolved. fromOleColor reads a colour in the control's own
+  // A colour property that holds a system colour (its default, or a put or form value naming
+  // 0x800000nn) follows the widget's palette: its getter gives the colour the palette gives
+  // now, in the widget's colour group, and it changes when the palette, the style, the
+  // enabled state or the window's activation does; docs/embedding.md has the table. A colour
+  // set as RGB never changes. With systemColorsFromPalette false the classic scheme answers.
+  // paletteColor is a system colour as this widget resolves it now.
+  QColor paletteColor(SystemColor index) const;
+  bool systemColorsFromPalette() const;
+  void setSystemColorsFromPalette(bool fromPalette);
+  // The classic scheme, whatever the palette. fromOleColor reads a colour in the control's own
   // encoding: 0x00BBGGRR, or 0x800000nn for system colour nn; toOleColor writes one.
   static QColor systemColor(SystemColor index);
   static QColor fromOleColor(quint32 oleColor);
   static quint32 toOleColor(const QColor& color);
+
+  // A refused put always raises propertyRejected; with messageBoxes (the default) it also shows
+  // the control's modal message box. An application that reports errors its own way, or runs
+  // without a screen, turns the boxes off.
+  bool messageBoxes() const;
+  void setMessageBoxes(bool show);
 
   int value() const;
   enmAlignment alignment() const;
@@ -217,7 +254,9 @@ class TintrailSlider : public QWidget {
 
   // A form file for this one control: load reads the control of that name (the first one when
   // name is empty) with its size; save writes this control alone, under the widget's object
-  // name. On failure they return false, change nothing and give one message in error.
+  // name, or under Tintrail1 when the widget has none. A colour that follows the palette is
+  // saved as its system colour. On failure they return false, change nothing and give one
+  // message in error.
   bool loadForm(const QString& path, const QString& name = {}, QString* error = nullptr);
   bool saveForm(const QString& path, QString* error = nullptr) const;
 
@@ -237,10 +276,53 @@ class TintrailSlider : public QWidget {
   // Change: the value stored differs from the one before; raised after the pick moved.
   void changed();
   void valueChanged(int value);
-  // Click: a press and release over the control.
+  // Click: a press and release of the primary button over the control.
   void clicked();
+  // A put the control refused, with the control's message (the text of its message box).
+  void propertyRejected(const QString& property, const QString& message);
   // Any property change the control notifies, named as the property.
   void propertyChanged(const QString& name);
+  // The notify signal of each writable property, with its new value, raised just before
+  // propertyChanged; Value's is valueChanged, raised with Change.
+  void alignmentChanged(enmAlignment value);
+  void backgroundColorChanged(const QColor& value);
+  void backgroundHatchColorChanged(const QColor& value);
+  void backgroundHatchModeChanged(enmBackgroundHatchMode value);
+  void backgroundPictureChanged(const QPixmap& value);
+  void bottomMarginChanged(int value);
+  void centerLineBackColorChanged(const QColor& value);
+  void centerLineFrameColorChanged(const QColor& value);
+  void centerLineFrameStyleChanged(enmFrameStyle value);
+  void centerLinePictureChanged(const QPixmap& value);
+  void centerLinePictureStyleChanged(enmCenterLinePictureStyle value);
+  void centerLineWidthChanged(int value);
+  void changeArrowKeyChanged(int value);
+  void changeMouseChanged(int value);
+  void changePageKeyChanged(int value);
+  void controlEnabledChanged(bool value);
+  void focusRectChanged(bool value);
+  void frameColorChanged(const QColor& value);
+  void frameStyleChanged(enmFrameStyle value);
+  void leftMarginChanged(int value);
+  void maxChanged(int value);
+  void minChanged(int value);
+  void orientationChanged(enmOrientation value);
+  void pickDefaultColorChanged(const QColor& value);
+  void pickDefaultStyleChanged(enmPickDefaultStyle value);
+  void pickModeChanged(enmPickMode value);
+  void pickPictureChanged(const QPixmap& value);
+  void pickPictureMaskColorChanged(const QColor& value);
+  void pickZoomChanged(double value);
+  void rightMarginChanged(int value);
+  void tickColorChanged(const QColor& value);
+  void tickFrequencyChanged(int value);
+  void tickStyleChanged(enmTickStyle value);
+  void toolHintChanged(bool value);
+  void toolHintBackColorChanged(const QColor& value);
+  void toolHintMarginChanged(int value);
+  void toolHintTextColorChanged(const QColor& value);
+  void topMarginChanged(int value);
+  void mousePointerChanged(enmMousePointer value);
 
  protected:
   bool event(QEvent* event) override;
