@@ -29,7 +29,7 @@ QPalette DarkPalette() {
   dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
   dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
   dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     dark.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
   dark.setColor(QPalette::Disabled, QPalette::Highlight, QColor(80, 80, 80));
   return dark;
@@ -43,6 +43,8 @@ QWidget* Cell(const QPalette& palette, bool enabled) {
   auto* slider = new TintrailSlider;
   slider->setValue(40);
   slider->setFrameStyle(TintrailSlider::esSunken);
+  // The ticks' default is black; as the window's text they follow the palette.
+  slider->setSystemColor("TickColor", TintrailSlider::SystemColor::WindowText);
   slider->setFixedSize(220, 60);
   auto* qslider = new QSlider(Qt::Horizontal);
   qslider->setValue(40);

@@ -41,6 +41,7 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// System colour index as a colour property's value in the bag's type.
 Variant SystemColorValue(int index) {
   return Variant::I4(static_cast<int32_t>(kFirstSystemColor + static_cast<OLE_COLOR>(index)));
 }
@@ -236,11 +237,14 @@ void SliderHost::SetSystemColorsFromPalette(bool fromPalette) {
 void SliderHost::SystemColorsChanged() {
   const auto held = m_systemColors;  // each put records its property again
   for (const auto& [name, index] : held) {
-    if (const PropertyInfo* p = PropertyTable::Find(name))
-      p->put(*m_control, SystemColorValue(index));
+    if (const PropertyInfo* p = PropertyTable::Find(name)) PutSystemColor(*p, index);
   }
   // The frames, the pick and a disabled look change with the palette too.
   InvalidateRect(m_window, nullptr, FALSE);
+}
+
+void SliderHost::PutSystemColor(const PropertyInfo& property, int index) {
+  property.put(*m_control, SystemColorValue(index));
 }
 
 void SliderHost::WriteProperties(PropertyBag& bag) {

@@ -87,6 +87,8 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   // group, or the classic scheme.
   COLORREF SystemColor(int index) const;
   SystemColors AllSystemColors() const;
+  // A put of system colour index into a colour property, through the property's own put.
+  void PutSystemColor(const PropertyInfo& property, int index);
   // The control's properties for a form file, a colour that follows the palette written as
   // its system colour.
   void WriteProperties(PropertyBag& bag);

@@ -11,6 +11,7 @@
 #include "apps/io/FormFile.h"
 #include "apps/io/PictureFile.h"
 #include "apps/qt/SliderHost.h"
+#include "control/PropertyTable.h"
 #include "platform/rounding.h"
 
 namespace tintrail {
@@ -77,6 +78,13 @@ TintrailSlider::~TintrailSlider() = default;
 
 QColor TintrailSlider::paletteColor(SystemColor index) const {
   return qt::ToQColor(m_host->SystemColor(static_cast<int>(index)));
+}
+
+bool TintrailSlider::setSystemColor(const char* colorProperty, SystemColor index) {
+  const PropertyInfo* p = PropertyTable::Find(colorProperty);
+  if (p == nullptr || p->kind != PropertyKind::Color) return false;
+  m_host->PutSystemColor(*p, static_cast<int>(index));
+  return true;
 }
 
 bool TintrailSlider::systemColorsFromPalette() const { return m_host->SystemColorsFromPalette(); }

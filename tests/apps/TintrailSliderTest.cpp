@@ -72,7 +72,8 @@ TEST_F(TintrailSliderTest, TheQtPropertiesAreThePropertyListInItsOrder) {
   ASSERT_EQ(static_cast<size_t>(meta->propertyCount() - meta->propertyOffset()),
             list.size() + std::size(own));
   for (size_t i = 0; i < std::size(own); ++i) {
-    const QMetaProperty p = meta->property(meta->propertyOffset() + static_cast<int>(list.size() + i));
+    const int index = meta->propertyOffset() + static_cast<int>(list.size() + i);
+    const QMetaProperty p = meta->property(index);
     EXPECT_STREQ(p.name(), own[i]);
     EXPECT_STREQ(p.typeName(), "bool");
     EXPECT_TRUE(p.isWritable());

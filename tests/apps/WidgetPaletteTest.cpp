@@ -121,6 +121,14 @@ TEST_F(WidgetPaletteTest, ASystemColourFollowsThePaletteAndAnRgbColourNever) {
   EXPECT_EQ(slider.backgroundColor(), QColor(1, 2, 3));
   qt::ControlOf(slider).put_BackgroundColor(0x8000000F);
   EXPECT_EQ(slider.backgroundColor(), QColor(90, 90, 90));
+  // The application's own way to name a system colour.
+  EXPECT_TRUE(slider.setSystemColor("TickColor", SC::Window));
+  EXPECT_EQ(slider.tickColor(), QColor(0, 0, 0));
+  slider.setPalette(OneGroupPalette(QColor(90, 90, 90), QColor(7, 8, 9)));
+  EXPECT_EQ(slider.tickColor(), QColor(7, 8, 9));
+  EXPECT_FALSE(slider.setSystemColor("Max", SC::Window));
+  EXPECT_FALSE(slider.setSystemColor("NoSuchProperty", SC::Window));
+  EXPECT_EQ(slider.max(), 100);
 }
 
 TEST_F(WidgetPaletteTest, TheColourGroupFollowsTheEnabledState) {

@@ -151,6 +151,10 @@ class TintrailSlider : public QWidget {
   // set as RGB never changes. With systemColorsFromPalette false the classic scheme answers.
   // paletteColor is a system colour as this widget resolves it now.
   QColor paletteColor(SystemColor index) const;
+  // Puts system colour index into the named colour property ("TickColor", say), which then
+  // follows the palette as its default does; false, changing nothing, for a name that is no
+  // colour property.
+  bool setSystemColor(const char* colorProperty, SystemColor index);
   bool systemColorsFromPalette() const;
   void setSystemColorsFromPalette(bool fromPalette);
   // The classic scheme, whatever the palette. fromOleColor reads a colour in the control's own
