@@ -104,6 +104,7 @@ LPARAM MakeLong(LONG low, LONG high) {
 SliderHost::SliderHost(TintrailSlider& widget) : m_widget(widget) {
   InstallTintrailAccessibility();
   ScreenChanged();
+  ReadPalette();
   m_window = win::CreateHostWindow(nullptr, RECT{0, 0, widget.width(), widget.height()}, nullptr);
   m_dc = GetDC(m_window);
   m_hint = std::make_unique<QtToolHint>(m_window);
@@ -223,7 +224,16 @@ QPalette::ColorGroup SliderHost::ColorGroup() const {
 
 COLORREF SliderHost::SystemColor(int index) const {
   if (!m_fromPalette) return GetSysColor(index);
-  return ToColorRef(PaletteSystemColor(m_widget.palette(), ColorGroup(), index));
+  return m_paletteColors[static_cast<std::size_t>(index)];
+}
+
+void SliderHost::ReadPalette() {
+  const QPalette& palette = m_widget.palette();
+  const QPalette::ColorGroup group = ColorGroup();
+  for (int i = 0; i < kSystemColorCount; ++i) {
+    m_paletteColors[static_cast<std::size_t>(i)] =
+        ToColorRef(PaletteSystemColor(palette, group, i));
+  }
 }
 
 void SliderHost::SetSystemColorsFromPalette(bool fromPalette) {
@@ -235,6 +245,7 @@ void SliderHost::SetSystemColorsFromPalette(bool fromPalette) {
 // Each put runs the control's own comparison, redraw and notification; a colour that resolves
 // as before changes nothing.
 void SliderHost::SystemColorsChanged() {
+  ReadPalette();
   const auto held = m_systemColors;  // each put records its property again
   for (const auto& [name, index] : held) {
     if (const PropertyInfo* p = PropertyTable::Find(name)) PutSystemColor(*p, index);
@@ -282,12 +293,6 @@ PictureRef SliderHost::LoadResPicture(std::string_view name) {
                                          picture->Height());
 }
 
-SystemColors SliderHost::AllSystemColors() const {
-  SystemColors colors{};
-  for (int i = 0; i < kSystemColorCount; ++i) colors[static_cast<std::size_t>(i)] = SystemColor(i);
-  return colors;
-}
-
 // The control paints its whole client area into the window's surface, which keeps its pixels
 // between paints, as a composited desktop keeps a window's: the control paints again only when
 // it invalidated its window, and an expose alone shows the kept pixels. Qt folds many update
@@ -299,7 +304,7 @@ void SliderHost::Paint(const QRegion& exposed) {
     {
       // The raster reads the system colours for the 3-D frames and the pick's face.
       std::optional<SystemColorScope> colors;
-      if (m_fromPalette) colors.emplace(AllSystemColors());
+      if (m_fromPalette) colors.emplace(m_paletteColors);
       m_control->Paint();
     }
     win::Validate(m_window);

@@ -86,7 +86,6 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   // System colour index as this widget resolves it now: through its palette in its colour
   // group, or the classic scheme.
   COLORREF SystemColor(int index) const;
-  SystemColors AllSystemColors() const;
   // A put of system colour index into a colour property, through the property's own put.
   void PutSystemColor(const PropertyInfo& property, int index);
   // The control's properties for a form file, a colour that follows the palette written as
@@ -123,6 +122,8 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   bool TakesInput() const;
   void MakeGreyed();
   QPalette::ColorGroup ColorGroup() const;
+  // The system colours as the widget's palette gives them in its colour group now.
+  void ReadPalette();
   // Device pixels per control pixel along each axis: 1, or the whole part of the ratio from 2.
   int PixelFactor() const;
   // A point of the widget or of the screen, in logical pixels, in the control's pixels.
@@ -150,6 +151,7 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   bool m_fromPalette = true;
   // The colour properties that hold a system colour, with its index; the rest hold RGB.
   std::map<std::string, int, std::less<>> m_systemColors;
+  SystemColors m_paletteColors{};  // read again at each palette, style or colour group change
   bool m_pointerInside = false;
   QImage m_surface;  // over the window's memory
   QImage m_greyed;   // while the widget is disabled
