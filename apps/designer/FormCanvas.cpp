@@ -1,7 +1,6 @@
 #include "apps/designer/FormCanvas.h"
 #include "apps/qt/QtToolHint.h"
 #include "apps/qt/SliderAccess.h"
-#include "control/mduComProperty.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -451,7 +450,7 @@ void FormCanvas::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect();
   // The form at its size on its colour, its edge drawn; beyond it the canvas's own background.
   const QRect form(0, 0, m_frame.width, m_frame.height);
-  painter.fillRect(form & area, ToQColor(mduComProperty::TranslateColor(m_frame.backColor)));
+  painter.fillRect(form & area, ToQColor(TranslateColor(m_frame.backColor)));
   if (!m_userMode) {
     painter.setPen(palette().dark().color());
     painter.drawLine(form.topRight() + QPoint(1, 0), form.bottomRight() + QPoint(1, 1));
