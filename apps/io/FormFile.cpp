@@ -63,6 +63,24 @@ std::string ConversionFault(const Variant& stored, VarType wanted, HRESULT hr) {
   return what + verb + TypeName(wanted);
 }
 
+// "line L, column C" of a byte offset, both from 1, the column in characters as an editor
+// counts them (UTF-8 continuation bytes are not characters of their own).
+std::string Place(const QByteArray& bytes, qsizetype offset) {
+  offset = std::clamp<qsizetype>(offset, 0, bytes.size());
+  long long line = 1;
+  long long column = 1;
+  for (qsizetype i = 0; i < offset; ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else if ((c & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 // The keys of the document this version reads and writes.
 const std::initializer_list<const char*> kFormKeys = {"format", "version", "form", "controls"};
 const std::initializer_list<const char*> kFrameKeys = {"caption", "width", "height", "backColor"};
@@ -278,8 +296,9 @@ struct Reader {
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError)
-      return Fail("not JSON, or cut short", parse.errorString().toStdString() + " at byte " +
-                                                std::to_string(parse.offset));
+      // The parser's offset is past the character it stopped at.
+      return Fail("not JSON, or cut short",
+                  parse.errorString().toStdString() + " at " + Place(bytes, parse.offset - 1));
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("format").toString() != kFormat)
       return Fail("not a form file", std::string("no \"format\": \"") + kFormat + "\"");

@@ -333,5 +333,25 @@ TEST(FormFile, AFaultyFormObjectOrFieldIsRefusedByName) {
   }
 }
 
+TEST(FormFile, AJsonFaultIsPlacedByLineAndColumn) {
+  struct Case {
+    const char* name;
+    QByteArray json;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"on the first line", "{\"format\" 1}", "at line 1, column 11"},
+      {"after a line of Japanese", "{\"名前\": \"目盛り\",\n  \"x\": ]}", "at line 2, column 8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form form;
+    std::string error;
+    EXPECT_FALSE(ParseForm(c.json, "f.json", form, error));
+    EXPECT_EQ(error.rfind("f.json: not JSON, or cut short: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.place), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace tintrail::io
