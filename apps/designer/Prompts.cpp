@@ -37,32 +37,45 @@ void ShowInformation(QWidget* parent, const QString& title, const QString& text)
   QMessageBox::about(parent, title, text);
 }
 
+std::unique_ptr<QMessageBox> MakeRecoveryBox(QWidget* parent, const QString& formName) {
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Question, "Orvo_Tintrail デザイナー",
+      "前回のデザイナーが保存せずに終わった " + formName + " の作業が残っています。復元しますか?",
+      QMessageBox::NoButton, parent);
+  box->setDefaultButton(box->addButton("復元(&R)", QMessageBox::AcceptRole));
+  box->addButton("破棄(&D)", QMessageBox::DestructiveRole);
+  box->addButton("後で(&L)", QMessageBox::RejectRole);
+  return box;
+}
+
+std::unique_ptr<QMessageBox> MakeOverwriteBox(QWidget* parent, const QString& fileName) {
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Warning, "Orvo_Tintrail デザイナー",
+      fileName +
+          " は、開いたか保存した後でほかから変更されています。上書きすると、その変更は失われます。"
+          "上書きしますか?",
+      QMessageBox::NoButton, parent);
+  box->addButton("上書き(&O)", QMessageBox::DestructiveRole);
+  box->setDefaultButton(box->addButton("キャンセル(&C)", QMessageBox::RejectRole));
+  return box;
+}
+
 SaveChoice AskToRecover(QWidget* parent, const QString& formName) {
-  const QString text = "前回のデザイナーが保存せずに終わった " + formName +
-                       " の作業が残っています。復元しますか?";
-  if (Service()) return Service()(parent, text);
-  QMessageBox box(QMessageBox::Question, "Orvo_Tintrail デザイナー", text, QMessageBox::NoButton,
-                  parent);
-  QPushButton* restore = box.addButton("復元(&R)", QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton("破棄(&D)", QMessageBox::DestructiveRole);
-  box.addButton("後で(&L)", QMessageBox::RejectRole);
-  box.setDefaultButton(restore);
-  box.exec();
-  if (box.clickedButton() == restore) return SaveChoice::Save;
-  return box.clickedButton() == discard ? SaveChoice::Discard : SaveChoice::Cancel;
+  const std::unique_ptr<QMessageBox> box = MakeRecoveryBox(parent, formName);
+  if (Service()) return Service()(parent, box->text());
+  box->exec();
+  switch (box->buttonRole(box->clickedButton())) {
+    case QMessageBox::AcceptRole: return SaveChoice::Save;
+    case QMessageBox::DestructiveRole: return SaveChoice::Discard;
+    default: return SaveChoice::Cancel;
+  }
 }
 
 bool AskToOverwrite(QWidget* parent, const QString& fileName) {
-  const QString text = fileName +
-                       " は、開いたか保存した後でほかから変更されています。上書きすると、その変更は"
-                       "失われます。上書きしますか?";
-  if (Service()) return Service()(parent, text) == SaveChoice::Save;
-  QMessageBox box(QMessageBox::Warning, "Orvo_Tintrail デザイナー", text, QMessageBox::NoButton,
-                  parent);
-  QPushButton* overwrite = box.addButton("上書き(&O)", QMessageBox::DestructiveRole);
-  box.setDefaultButton(box.addButton("キャンセル(&C)", QMessageBox::RejectRole));
-  box.exec();
-  return box.clickedButton() == overwrite;
+  const std::unique_ptr<QMessageBox> box = MakeOverwriteBox(parent, fileName);
+  if (Service()) return Service()(parent, box->text()) == SaveChoice::Save;
+  box->exec();
+  return box->buttonRole(box->clickedButton()) == QMessageBox::DestructiveRole;
 }
 
 }  // namespace tintrail::qt

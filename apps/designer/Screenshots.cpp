@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabWidget>
 
 #include "apps/designer/DesignerWindow.h"
+#include "apps/designer/Prompts.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/SampleForm.h"
 #include "apps/qt/QtToolHint.h"
@@ -72,6 +74,14 @@ bool SaveScreenshots(const QString& dir) {
     saved &= dialog->grab().save(QString("%1/page-%2.png").arg(dir).arg(i + 1));
   }
   dialog->close();
+
+  const auto question = [&](std::unique_ptr<QMessageBox> box, const char* name) {
+    box->show();
+    Settle();
+    saved &= box->grab().save(dir + "/" + name);
+  };
+  question(MakeRecoveryBox(&window, "form.json"), "designer-recover.png");
+  question(MakeOverwriteBox(&window, "form.json"), "designer-overwrite.png");
 
   window.SetRunMode(true);
   Settle();
