@@ -62,6 +62,20 @@ class FormEditingTest : public ::testing::Test {
   DesignerWindow window;
 };
 
+// The designer paints its forms in the classic scheme, as the command does, whatever the
+// application's palette.
+TEST_F(FormEditingTest, TheDesignersControlsKeepTheClassicScheme) {
+  QPalette dark(QColor(40, 40, 40));
+  window.setPalette(dark);
+  ASSERT_FALSE(Canvas().Controls().empty());
+  for (TintrailSlider* control : Canvas().Controls()) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_FALSE(control->systemColorsFromPalette());
+    EXPECT_EQ(control->paletteColor(TintrailSlider::SystemColor::ButtonFace),
+              QColor(212, 208, 200));
+  }
+}
+
 TEST_F(FormEditingTest, EveryEditMarksTheFormAndUndoesAndRedoesToTheExactForm) {
   struct Case {
     const char* name;
