@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+#include "platform/message_boundary.h"
+
 namespace tintrail::mduAPI {
 namespace {
 
@@ -168,18 +170,21 @@ void UnhookWindow(HWND hWnd) {
 }
 
 // The previous procedure and the relay are read before relaying, because an event handler may
-// unhook this window or end a control while the message is under way.
+// unhook this window or end a control while the message is under way. A relay that throws
+// leaves the message to the default procedure.
 LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  if (t_state == nullptr) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-  auto found = t_state->hooks.find(hWnd);
-  if (found == t_state->hooks.end()) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-  const Hook hook = found->second;
-  if (hook.relaying) {
-    // HookWindow made the relay before it installed WindowProc, so a hooked window has one.
-    const std::shared_ptr<clsEvents> relay = t_state->relay;
-    Relay(*relay, hWnd, uMsg, wParam, lParam);
-  }
-  return CallWindowProcA(hook.previous, hWnd, uMsg, wParam, lParam);
+  return AnswerMessage(&DefWindowProcA, hWnd, uMsg, wParam, lParam, [&]() -> LRESULT {
+    if (t_state == nullptr) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+    auto found = t_state->hooks.find(hWnd);
+    if (found == t_state->hooks.end()) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+    const Hook hook = found->second;
+    if (hook.relaying) {
+      // HookWindow made the relay before it installed WindowProc, so a hooked window has one.
+      const std::shared_ptr<clsEvents> relay = t_state->relay;
+      Relay(*relay, hWnd, uMsg, wParam, lParam);
+    }
+    return CallWindowProcA(hook.previous, hWnd, uMsg, wParam, lParam);
+  });
 }
 
 std::shared_ptr<clsEvents> SharedEvents() {

@@ -5,6 +5,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/Module.h"
 #include "platform/com/Text.h"
+#include "platform/message_boundary.h"
 #include "platform/rounding.h"
 
 namespace tintrail::ocx {
@@ -105,11 +106,13 @@ void ContainerHost::StopHoldingOwner() {
 }
 
 LRESULT CALLBACK ContainerHost::HoldingProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<ContainerHost*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
-  if (!self || !self->m_held) return DefWindowProcA(hWnd, msg, wParam, lParam);
-  const WNDPROC next = self->m_held;
-  const com::ComPtr<IUnknown> owner(&self->m_link.Owner());
-  return CallWindowProcA(next, hWnd, msg, wParam, lParam);
+  return AnswerMessage(&DefWindowProcA, hWnd, msg, wParam, lParam, [&] {
+    auto* self = reinterpret_cast<ContainerHost*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+    if (!self || !self->m_held) return DefWindowProcA(hWnd, msg, wParam, lParam);
+    const WNDPROC next = self->m_held;
+    const com::ComPtr<IUnknown> owner(&self->m_link.Owner());
+    return CallWindowProcA(next, hWnd, msg, wParam, lParam);
+  });
 }
 
 void ContainerHost::BeginOffscreen(HDC dc, SIZE size) {
@@ -223,14 +226,11 @@ bool ContainerHost::SetCursorFromPointer() {
 }
 
 LRESULT CALLBACK ContainerHost::WindowProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<ContainerHost*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
-  if (!self || !self->m_control) return DefWindowProcW(hWnd, msg, wParam, lParam);
-  // Nothing thrown may reach the system's code that called the procedure.
-  try {
+  return AnswerMessage(&DefWindowProcW, hWnd, msg, wParam, lParam, [&] {
+    auto* self = reinterpret_cast<ContainerHost*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+    if (!self || !self->m_control) return DefWindowProcW(hWnd, msg, wParam, lParam);
     return self->Handle(msg, wParam, lParam);
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 LRESULT ContainerHost::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {

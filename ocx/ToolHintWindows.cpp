@@ -2,6 +2,7 @@
 
 #include "platform/com/Module.h"
 #include "platform/com/Text.h"
+#include "platform/message_boundary.h"
 #include "platform/rounding.h"
 
 namespace tintrail::ocx {
@@ -98,40 +99,44 @@ void ToolHintWindows::FitLabel() {
 }
 
 LRESULT CALLBACK ToolHintWindows::BoxProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  ToolHintWindows* self = Owner(hWnd);
-  if (msg == WM_ERASEBKGND && self) {
-    RECT rc{};
-    GetClientRect(hWnd, &rc);
-    HBRUSH brush = CreateSolidBrush(self->m_backColor);
-    FillRect(reinterpret_cast<HDC>(wParam), &rc, brush);
-    DeleteObject(brush);
-    return 1;
-  }
-  if (msg == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
-  return DefWindowProcW(hWnd, msg, wParam, lParam);
+  return AnswerMessage(&DefWindowProcW, hWnd, msg, wParam, lParam, [&]() -> LRESULT {
+    ToolHintWindows* self = Owner(hWnd);
+    if (msg == WM_ERASEBKGND && self) {
+      RECT rc{};
+      GetClientRect(hWnd, &rc);
+      HBRUSH brush = CreateSolidBrush(self->m_backColor);
+      FillRect(reinterpret_cast<HDC>(wParam), &rc, brush);
+      DeleteObject(brush);
+      return 1;
+    }
+    if (msg == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+    return DefWindowProcW(hWnd, msg, wParam, lParam);
+  });
 }
 
 // The label's background is transparent: the box shows through behind its text.
 LRESULT CALLBACK ToolHintWindows::LabelProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  ToolHintWindows* self = Owner(hWnd);
-  if (msg == WM_ERASEBKGND) return 1;
-  if (msg == WM_PAINT && self) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hWnd, &ps);
-    RECT rc{};
-    GetClientRect(hWnd, &rc);
-    HBRUSH brush = CreateSolidBrush(self->m_backColor);
-    FillRect(dc, &rc, brush);
-    DeleteObject(brush);
-    const HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, self->m_textColor);
-    TextOutW(dc, 0, 0, self->m_caption.c_str(), static_cast<int>(self->m_caption.size()));
-    SelectObject(dc, old);
-    EndPaint(hWnd, &ps);
-    return 0;
-  }
-  return DefWindowProcW(hWnd, msg, wParam, lParam);
+  return AnswerMessage(&DefWindowProcW, hWnd, msg, wParam, lParam, [&]() -> LRESULT {
+    ToolHintWindows* self = Owner(hWnd);
+    if (msg == WM_ERASEBKGND) return 1;
+    if (msg == WM_PAINT && self) {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hWnd, &ps);
+      RECT rc{};
+      GetClientRect(hWnd, &rc);
+      HBRUSH brush = CreateSolidBrush(self->m_backColor);
+      FillRect(dc, &rc, brush);
+      DeleteObject(brush);
+      const HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+      SetBkMode(dc, TRANSPARENT);
+      SetTextColor(dc, self->m_textColor);
+      TextOutW(dc, 0, 0, self->m_caption.c_str(), static_cast<int>(self->m_caption.size()));
+      SelectObject(dc, old);
+      EndPaint(hWnd, &ps);
+      return 0;
+    }
+    return DefWindowProcW(hWnd, msg, wParam, lParam);
+  });
 }
 
 }  // namespace tintrail::ocx

@@ -5,6 +5,7 @@
 #include "ocx/pages/TwipScale.h"
 #include "platform/com/Module.h"
 #include "platform/com/Text.h"
+#include "platform/message_boundary.h"
 
 namespace tintrail::ocx {
 
@@ -217,14 +218,16 @@ bool PageWindow::TranslateTab(const MSG& msg) {
 }
 
 LRESULT CALLBACK PageWindow::Proc(HWND window, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    auto* created =
-        static_cast<PageWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lp)->lpCreateParams);
-    created->m_window = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-  }
-  auto* self = reinterpret_cast<PageWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return self ? self->OnMessage(msg, wp, lp) : DefWindowProcW(window, msg, wp, lp);
+  return AnswerMessage(&DefWindowProcW, window, msg, wp, lp, [&] {
+    if (msg == WM_NCCREATE) {
+      auto* created =
+          static_cast<PageWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lp)->lpCreateParams);
+      created->m_window = window;
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    auto* self = reinterpret_cast<PageWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self ? self->OnMessage(msg, wp, lp) : DefWindowProcW(window, msg, wp, lp);
+  });
 }
 
 LRESULT PageWindow::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -263,18 +266,20 @@ void PageWindow::OnCommand(WORD code, HWND control) {
 // move is done. A move to the frame's own buttons runs no check here, only the page's apply.
 LRESULT CALLBACK PageWindow::EditProc(HWND window, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
                                       DWORD_PTR self) {
-  if (msg == WM_KILLFOCUS) {
-    auto* page = reinterpret_cast<PageWindow*>(self);
-    auto next = reinterpret_cast<HWND>(wp);
-    if (!page->m_validating && next && next != window && IsChild(page->m_window, next)) {
-      for (size_t i = 0; i < page->m_fields.size(); ++i)
-        if (page->m_fields[i].window == window)
-          PostMessageW(page->m_window, kValidateMessage, i, 0);
+  return AnswerMessage(&DefSubclassProc, window, msg, wp, lp, [&] {
+    if (msg == WM_KILLFOCUS) {
+      auto* page = reinterpret_cast<PageWindow*>(self);
+      auto next = reinterpret_cast<HWND>(wp);
+      if (!page->m_validating && next && next != window && IsChild(page->m_window, next)) {
+        for (size_t i = 0; i < page->m_fields.size(); ++i)
+          if (page->m_fields[i].window == window)
+            PostMessageW(page->m_window, kValidateMessage, i, 0);
+      }
+    } else if (msg == WM_NCDESTROY) {
+      RemoveWindowSubclass(window, &EditProc, kEditSubclass);
     }
-  } else if (msg == WM_NCDESTROY) {
-    RemoveWindowSubclass(window, &EditProc, kEditSubclass);
-  }
-  return DefSubclassProc(window, msg, wp, lp);
+    return DefSubclassProc(window, msg, wp, lp);
+  });
 }
 
 void PageWindow::Validate(size_t index) {

@@ -28,7 +28,17 @@ std::wstring Module::Path() {
 
 void Module::ObjectCreated() { ++g_objects; }
 void Module::ObjectDestroyed() { --g_objects; }
-void Module::Lock(bool lock) { lock ? ++g_locks : --g_locks; }
+// An unlock without a lock to let go changes nothing: the count never falls below zero, so a
+// client that unlocks once too often cannot make a later client's lock count for nothing.
+void Module::Lock(bool lock) {
+  if (lock) {
+    ++g_locks;
+    return;
+  }
+  LONG held = g_locks.load();
+  while (held > 0 && !g_locks.compare_exchange_weak(held, held - 1)) {
+  }
+}
 LONG Module::Objects() { return g_objects; }
 LONG Module::Locks() { return g_locks; }
 bool Module::CanUnload() { return g_objects == 0 && g_locks == 0; }

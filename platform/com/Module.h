@@ -16,7 +16,7 @@ class Module {
 
   static void ObjectCreated();
   static void ObjectDestroyed();
-  static void Lock(bool lock);  // IClassFactory::LockServer
+  static void Lock(bool lock);  // IClassFactory::LockServer; an unlock without a lock is ignored
   static LONG Objects();
   static LONG Locks();
   static bool CanUnload();  // no live object and no lock

@@ -2,6 +2,9 @@
 // the previous procedure of its own window with its arguments and result unchanged.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -314,6 +317,35 @@ TEST_F(Hooked, AHandlerMayUnhookTheWindowWhileItsMessageIsUnderWay) {
   mduAPI::SharedEvents()->Disconnect(&ender);
   EXPECT_EQ(g_reached, (std::vector<std::string>{Line("A", a, WM_MOUSEWHEEL, 0x00780000, 0)}));
   EXPECT_EQ(GetWindowLongPtrA(a, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&ProcA));
+}
+
+// A receiver that throws: the exception stops at the hook's entry, where the system's code
+// that called the procedure would have to pass it on; the message is answered by the default
+// procedure, and the hook goes on relaying the next one.
+TEST_F(Hooked, AnExceptionFromAReceiverStopsAtTheHook) {
+  struct Case {
+    const char* name;
+    std::function<void()> thrower;
+  };
+  const Case cases[] = {
+      {"out of memory", [] { throw std::bad_alloc(); }},
+      {"a runtime error", [] { throw std::runtime_error("receiver"); }},
+      {"not an exception class", [] { throw 7; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    g_reached.clear();
+    sink.onEvent = c.thrower;
+    LRESULT result = -1;
+    EXPECT_NO_THROW(result = SendMessageA(a, WM_LBUTTONDOWN, 1, 0));
+    EXPECT_EQ(result, DefWindowProcA(a, WM_LBUTTONDOWN, 1, 0));
+    EXPECT_TRUE(g_reached.empty()) << "the message went on after a failed relay";
+    sink.onEvent = nullptr;
+    EXPECT_EQ(SendMessageA(a, WM_MOUSEHOVER, 0, 0), 1000 + WM_MOUSEHOVER);
+    EXPECT_EQ(events, (std::vector<std::string>{"sink: OnLButtonDown " + H(a) + " 1 0 0",
+                                                "sink: OnMouseHover " + H(a)}));
+  }
 }
 
 }  // namespace
