@@ -12,21 +12,34 @@ SavePromptService& Service() {
   return service;
 }
 
+// The answer of a box of Accept (save, restore), Destructive (discard) and Reject buttons.
+SaveChoice Answer(QMessageBox& box) {
+  box.exec();
+  switch (box.buttonRole(box.clickedButton())) {
+    case QMessageBox::AcceptRole: return SaveChoice::Save;
+    case QMessageBox::DestructiveRole: return SaveChoice::Discard;
+    default: return SaveChoice::Cancel;
+  }
+}
+
 }  // namespace
 
 void SetSavePromptService(SavePromptService service) { Service() = std::move(service); }
 
+std::unique_ptr<QMessageBox> MakeSaveBox(QWidget* parent, const QString& formName) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, "Orvo_Tintrail デザイナー",
+                                           formName + " への変更を保存しますか?",
+                                           QMessageBox::NoButton, parent);
+  box->setDefaultButton(box->addButton("保存(&S)", QMessageBox::AcceptRole));
+  box->addButton("保存しない(&N)", QMessageBox::DestructiveRole);
+  box->addButton("キャンセル(&C)", QMessageBox::RejectRole);
+  return box;
+}
+
 SaveChoice AskToSave(QWidget* parent, const QString& formName) {
-  const QString text = formName + " への変更を保存しますか?";
-  if (Service()) return Service()(parent, text);
-  QMessageBox box(QMessageBox::Warning, "Orvo_Tintrail デザイナー", text,
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-  box.setDefaultButton(QMessageBox::Save);
-  switch (box.exec()) {
-    case QMessageBox::Save: return SaveChoice::Save;
-    case QMessageBox::Discard: return SaveChoice::Discard;
-    default: return SaveChoice::Cancel;
-  }
+  const std::unique_ptr<QMessageBox> box = MakeSaveBox(parent, formName);
+  if (Service()) return Service()(parent, box->text());
+  return Answer(*box);
 }
 
 void ShowInformation(QWidget* parent, const QString& title, const QString& text) {
@@ -63,19 +76,13 @@ std::unique_ptr<QMessageBox> MakeOverwriteBox(QWidget* parent, const QString& fi
 SaveChoice AskToRecover(QWidget* parent, const QString& formName) {
   const std::unique_ptr<QMessageBox> box = MakeRecoveryBox(parent, formName);
   if (Service()) return Service()(parent, box->text());
-  box->exec();
-  switch (box->buttonRole(box->clickedButton())) {
-    case QMessageBox::AcceptRole: return SaveChoice::Save;
-    case QMessageBox::DestructiveRole: return SaveChoice::Discard;
-    default: return SaveChoice::Cancel;
-  }
+  return Answer(*box);
 }
 
 bool AskToOverwrite(QWidget* parent, const QString& fileName) {
   const std::unique_ptr<QMessageBox> box = MakeOverwriteBox(parent, fileName);
   if (Service()) return Service()(parent, box->text()) == SaveChoice::Save;
-  box->exec();
-  return box->buttonRole(box->clickedButton()) == QMessageBox::DestructiveRole;
+  return Answer(*box) == SaveChoice::Discard;  // the overwrite button
 }
 
 }  // namespace tintrail::qt

@@ -26,7 +26,9 @@ void ShowInformation(QWidget* parent, const QString& title, const QString& text)
 // Whether to restore work left unsaved by a designer that stopped: Save restores it, Discard
 // drops it, Cancel keeps it for a later start.
 SaveChoice AskToRecover(QWidget* parent, const QString& formName);
-// The question boxes of the two, made but not shown (the screenshots show them).
+// The question boxes, made but not shown (the screenshots show them); each button has an
+// access key.
+std::unique_ptr<QMessageBox> MakeSaveBox(QWidget* parent, const QString& formName);
 std::unique_ptr<QMessageBox> MakeRecoveryBox(QWidget* parent, const QString& formName);
 std::unique_ptr<QMessageBox> MakeOverwriteBox(QWidget* parent, const QString& fileName);
 

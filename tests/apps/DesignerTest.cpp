@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QFile>
 #include <QJsonObject>
@@ -363,6 +365,19 @@ TEST_F(RecoveryTest, TheNextStartOffersTheWorkOfADesignerThatStopped) {
     }
   }
   EXPECT_FALSE(window.OfferRecovery());  // nothing is left
+}
+
+TEST(DesignerQuestions, EveryButtonHasAnAccessKey) {
+  const std::unique_ptr<QMessageBox> boxes[] = {MakeSaveBox(nullptr, "f.json"),
+                                                MakeRecoveryBox(nullptr, "f.json"),
+                                                MakeOverwriteBox(nullptr, "f.json")};
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box->text().toStdString());
+    ASSERT_EQ(box->buttons().size(), box == boxes[2] ? 2 : 3);
+    for (QAbstractButton* button : box->buttons())
+      EXPECT_TRUE(button->text().contains(QRegularExpression("\\(&[A-Z]\\)")))
+          << button->text().toStdString();
+  }
 }
 
 TEST_F(SavePromptTest, HelpTellsTheKeysAndTheVersion) {
