@@ -6,6 +6,7 @@
 #include <objsafe.h>
 
 #include <functional>
+#include <utility>
 
 #include "tests/ocx/PageFixture.h"
 
@@ -39,10 +40,13 @@ class HostileObject final : public TestObject<IDispatch> {
   }
   HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD flags, DISPPARAMS*,
                                    VARIANT* result, EXCEPINFO*, UINT*) override {
+    if (std::function<void()> once = std::exchange(onInvoke, nullptr)) once();
     if (FAILED(m_invokeResult)) return m_invokeResult;
     if ((flags & DISPATCH_PROPERTYGET) && result) VariantCopy(result, &m_value);
     return m_invokeResult;
   }
+  // Runs in the next Invoke, before it answers.
+  std::function<void()> onInvoke;
 
  private:
   ~HostileObject() override { VariantClear(&m_value); }
@@ -387,6 +391,101 @@ TEST_F(HostileClientTest, DoVerbAnswersBogusVerbsSitesAndRectangles) {
             E_NOINTERFACE);
   EXPECT_EQ(ole->SetClientSite(nullptr), S_OK);
   EXPECT_EQ(OtherReferences(noInPlace.Get()), 0u);
+}
+
+// A selected object calls back into the page from inside the page's own read or write: the
+// page ends, drops its selection or its site under the call, and answers.
+TEST_F(HostileClientTest, APageTakesCallsBackIntoItFromItsSelection) {
+  VARIANT empty = Of(VT_EMPTY);
+  struct Case {
+    const char* name;
+    bool duringApply;
+    std::function<HRESULT(IPropertyPage2&)> call;
+  };
+  const Case cases[] = {
+      {"Deactivate during the load", false, [](IPropertyPage2& p) { return p.Deactivate(); }},
+      {"an empty selection during the load", false,
+       [](IPropertyPage2& p) { return p.SetObjects(0, nullptr); }},
+      {"no site during the load", false,
+       [](IPropertyPage2& p) { return p.SetPageSite(nullptr); }},
+      {"Deactivate during Apply", true, [](IPropertyPage2& p) { return p.Deactivate(); }},
+      {"an empty selection during Apply", true,
+       [](IPropertyPage2& p) { return p.SetObjects(0, nullptr); }},
+      {"Apply during Apply", true, [](IPropertyPage2& p) { return p.Apply(); }},
+  };
+  for (int number = 1; number <= 3; ++number) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", page " + std::to_string(number));
+      ComPtr<HostileObject> object =
+          ComPtr<HostileObject>::Adopt(new HostileObject(S_OK, S_OK, empty));
+      OpenEmpty(number);
+      parent = NewParent();
+      ASSERT_EQ(page->Activate(parent, &place, TRUE), S_OK);
+      HRESULT inner = E_FAIL;
+      auto arm = [&] { object->onInvoke = [&] { inner = c.call(*page.Get()); }; };
+      if (!c.duringApply) arm();
+      IUnknown* objects[] = {object.Get()};
+      EXPECT_EQ(page->SetObjects(1, objects), S_OK);
+      if (c.duringApply) {
+        arm();
+        EXPECT_EQ(page->Apply(), S_OK);
+      }
+      EXPECT_EQ(inner, S_OK);
+      page->Deactivate();
+      EXPECT_EQ(page->SetObjects(0, nullptr), S_OK);
+      EXPECT_EQ(OtherReferences(object.Get()), 0u);
+      StartAgain();
+    }
+  }
+}
+
+// The frame ends the page from the page's own change notice, while the page's window is
+// handling the typed key that changed it.
+TEST_F(HostileClientTest, ThePageSiteMayEndThePageFromItsChangeNotice) {
+  class EndingSite final : public TestObject<IPropertyPageSite> {
+   public:
+    explicit EndingSite(IPropertyPage* ended) : m_ended(ended) {}
+    HRESULT STDMETHODCALLTYPE OnStatusChange(DWORD) override {
+      result = m_ended->Deactivate();
+      return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetLocaleID(LCID* lcid) override {
+      *lcid = LOCALE_USER_DEFAULT;
+      return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetPageContainer(IUnknown**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(MSG*) override { return S_FALSE; }
+    HRESULT result = E_FAIL;
+
+   private:
+    void* Find(REFIID iid) override {
+      return IsEqualIID(iid, IID_IPropertyPageSite) ? static_cast<IPropertyPageSite*>(this)
+                                                    : nullptr;
+    }
+    IPropertyPage* m_ended;
+  };
+  struct Case {
+    int number;
+    const char* field;
+  };
+  const Case cases[] = {{1, "txtTopMargin"}, {2, "txtPickZoom"}, {3, "txtMax"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    OpenShown(c.number);
+    ComPtr<EndingSite> ending = ComPtr<EndingSite>::Adopt(new EndingSite(page.Get()));
+    ASSERT_EQ(page->SetPageSite(nullptr), S_OK);
+    ASSERT_EQ(page->SetPageSite(ending.Get()), S_OK);
+    HWND edit = FieldWindow(c.field);
+    ASSERT_NE(edit, nullptr);
+    SetFocus(edit);
+    SendMessageW(edit, WM_CHAR, L'5', 1);
+    PumpMessages();
+    EXPECT_EQ(ending->result, S_OK);
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(page->Show(SW_SHOW), E_UNEXPECTED);
+    EXPECT_EQ(page->SetPageSite(nullptr), S_OK);
+    StartAgain();
+  }
 }
 
 using GetClassObject = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
