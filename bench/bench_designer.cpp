@@ -149,6 +149,31 @@ void BM_CopyPasteAll(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
+// Every other control selected, deleted, and the delete undone: controls leave and come back
+// all through the form's order.
+void BM_DeleteEveryOtherAndUndo(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<DesignerWindow> window = ShownForm(state, n);
+    std::vector<TintrailSlider*> half;
+    for (size_t i = 0; i < window->Canvas().Controls().size(); i += 2)
+      half.push_back(window->Canvas().Controls()[i]);
+    window->Canvas().SetSelection(std::move(half));
+    state.ResumeTiming();
+    window->Action("delete")->trigger();
+    QApplication::processEvents();
+    window->Action("undo")->trigger();
+    QApplication::processEvents();
+    state.PauseTiming();
+    if (window->Canvas().Controls().size() != static_cast<size_t>(n))
+      state.SkipWithError("the undo did not bring every control back");
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
 void BM_RunModeInAndOut(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -178,6 +203,7 @@ BENCHMARK(BM_OpenForm)->Apply(Sizes);
 BENCHMARK(BM_CloseForm)->Apply(Sizes);
 BENCHMARK(BM_CopyPasteAll)->Apply(Sizes);
 BENCHMARK(BM_RunModeInAndOut)->Apply(Sizes);
+BENCHMARK(BM_DeleteEveryOtherAndUndo)->Apply(Sizes);
 
 // Prints, after the table, each size's time as a ratio to the plain widgets of the same size,
 // and the largest size's time as a ratio to the one ten times smaller.
@@ -192,7 +218,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (int n : kSizes)
       for (const char* measured : {"BM_OpenForm", "BM_CloseForm"})
         PrintRatio(Name(measured, n), Name("BM_BaselinePlainWidgets", n));
-    for (const char* measured : {"BM_OpenForm", "BM_CopyPasteAll", "BM_RunModeInAndOut"})
+    for (const char* measured :
+         {"BM_OpenForm", "BM_CopyPasteAll", "BM_RunModeInAndOut", "BM_DeleteEveryOtherAndUndo"})
       PrintRatio(Name(measured, kSizes[2]), Name(measured, kSizes[1]));
   }
 

@@ -123,6 +123,10 @@ TintrailSlider* FormCanvas::Make(const io::FormControl& entry) {
 
 void FormCanvas::Discard(TintrailSlider* control) {
   std::erase(m_selection, control);
+  Destroy(control);
+}
+
+void FormCanvas::Destroy(TintrailSlider* control) {
   if (m_pressed == control) m_pressed = nullptr;
   if (m_tabbed == control) m_tabbed = nullptr;
   m_extra.erase(control);
@@ -195,18 +199,46 @@ io::Form FormCanvas::Save() {
   return form;
 }
 
-TintrailSlider* FormCanvas::Insert(size_t index, const io::FormControl& entry) {
-  TintrailSlider* control = Make(entry);
-  if (!control) return nullptr;
-  // Shown, if near the view, by Grow once the edit is done.
-  m_controls.insert(m_controls.begin() + static_cast<std::ptrdiff_t>(index), control);
-  return control;
+// The new controls merged into the form in one pass; shown, if near the view, by Grow once the
+// edit is done.
+std::vector<TintrailSlider*> FormCanvas::Insert(const std::vector<IndexedEntry>& items) {
+  std::vector<TintrailSlider*> made;
+  std::vector<size_t> at;
+  made.reserve(items.size());
+  for (const IndexedEntry& item : items)
+    if (TintrailSlider* control = Make(item.entry)) {  // a bag taken from a control reads back
+      made.push_back(control);
+      at.push_back(item.index);
+    }
+  std::vector<TintrailSlider*> merged;
+  merged.reserve(m_controls.size() + made.size());
+  size_t old = 0;
+  for (size_t next = 0; next < made.size(); ++next) {
+    while (merged.size() < at[next] && old < m_controls.size()) merged.push_back(m_controls[old++]);
+    merged.push_back(made[next]);
+  }
+  merged.insert(merged.end(), m_controls.begin() + static_cast<std::ptrdiff_t>(old),
+                m_controls.end());
+  m_controls = std::move(merged);
+  return made;
 }
 
-void FormCanvas::Remove(size_t index) {
-  TintrailSlider* control = m_controls.at(index);
-  m_controls.erase(m_controls.begin() + static_cast<std::ptrdiff_t>(index));
-  Discard(control);
+void FormCanvas::Remove(const std::vector<size_t>& indices) {
+  std::vector<bool> going(m_controls.size(), false);
+  for (size_t index : indices) going.at(index) = true;
+  std::unordered_set<const TintrailSlider*> gone;
+  std::vector<TintrailSlider*> kept;
+  kept.reserve(m_controls.size() - std::min(indices.size(), m_controls.size()));
+  for (size_t i = 0; i < m_controls.size(); ++i) {
+    if (going[i])
+      gone.insert(m_controls[i]);
+    else
+      kept.push_back(m_controls[i]);
+  }
+  std::erase_if(m_selection, [&](const TintrailSlider* c) { return gone.contains(c); });
+  for (size_t i = 0; i < m_controls.size(); ++i)
+    if (going[i]) Destroy(m_controls[i]);
+  m_controls = std::move(kept);
 }
 
 void FormCanvas::Restore(size_t index, const io::FormControl& entry) {

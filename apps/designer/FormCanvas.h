@@ -38,6 +38,12 @@ inline constexpr size_t kMostShown = 1000;
 inline constexpr size_t kStashSize = 500;
 
 // A control's place and size before and after an edit by the mouse or the keys.
+// A control's entry and its index in the form.
+struct IndexedEntry {
+  size_t index;
+  io::FormControl entry;
+};
+
 struct GeometryChange {
   size_t index;
   QRect before;
@@ -63,8 +69,11 @@ class FormCanvas final : public QWidget {
 
   // The edits the undo stack replays, by the index of a control in Controls(). A batch of
   // them ends with EditsDone, so the form grows and tells of the selection once.
-  TintrailSlider* Insert(size_t index, const io::FormControl& entry);
-  void Remove(size_t index);
+  // Insert adds a control for each entry at its index (ascending, indices of the form with them
+  // all) and gives those made; Remove takes the controls at the indices (ascending). Each is one
+  // pass over the form, whatever the number of controls.
+  std::vector<TintrailSlider*> Insert(const std::vector<IndexedEntry>& items);
+  void Remove(const std::vector<size_t>& indices);
   // Gives the control at index the state of the entry: its name and geometry in place, and
   // when the properties differ, a control read afresh from the entry's bag.
   void Restore(size_t index, const io::FormControl& entry);
@@ -189,7 +198,10 @@ class FormCanvas final : public QWidget {
   bool Forward(QMouseEvent* event);
   void WhileHidden(const std::function<void()>& change);
   void ShowNearView();
+  // Discard takes a control out of the selection and destroys it; Destroy leaves the selection
+  // to the caller.
   void Discard(TintrailSlider* control);
+  void Destroy(TintrailSlider* control);
   TintrailSlider* ControlAt(const QPoint& point) const;
   static std::vector<Handle> HandlesOf(TintrailSlider* control, bool locked);
   bool FocusInTabOrder(int step);

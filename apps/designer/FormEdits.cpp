@@ -24,15 +24,16 @@ InsertEdit::InsertEdit(FormCanvas& canvas, const QString& text, Direction direct
     : QUndoCommand(text), m_canvas(canvas), m_direction(direction), m_items(std::move(items)) {}
 
 void InsertEdit::Add() {
-  std::vector<TintrailSlider*> added;
-  for (const Item& item : m_items)
-    if (TintrailSlider* control = m_canvas.Insert(item.index, item.entry)) added.push_back(control);
+  std::vector<TintrailSlider*> added = m_canvas.Insert(m_items);
   m_canvas.Grow();
   m_canvas.SetSelection(std::move(added));
 }
 
 void InsertEdit::Remove() {
-  for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) m_canvas.Remove(it->index);
+  std::vector<size_t> indices;
+  indices.reserve(m_items.size());
+  for (const Item& item : m_items) indices.push_back(item.index);
+  m_canvas.Remove(indices);
   m_canvas.Grow();
   m_canvas.SetSelection({});
 }

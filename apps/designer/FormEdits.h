@@ -34,10 +34,7 @@ class RestoreEdit final : public QUndoCommand {
 class InsertEdit final : public QUndoCommand {
  public:
   enum class Direction { Add, Remove };
-  struct Item {
-    size_t index;  // ascending
-    io::FormControl entry;
-  };
+  using Item = IndexedEntry;  // indices ascending
   InsertEdit(FormCanvas& canvas, const QString& text, Direction direction, std::vector<Item> items);
   void undo() override;
   void redo() override;
