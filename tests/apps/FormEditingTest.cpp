@@ -100,6 +100,11 @@ TEST_F(FormEditingTest, EveryEditMarksTheFormAndUndoesAndRedoesToTheExactForm) {
          t.Canvas().Select(&t.Control(2));
          t.Trigger("delete");
        }},
+      {"delete of controls apart, the first and the last among them",
+       [](FormEditingTest& t) {
+         t.Canvas().SetSelection({&t.Control(4), &t.Control(0), &t.Control(2)});
+         t.Trigger("delete");
+       }},
       {"cut",
        [](FormEditingTest& t) {
          t.Canvas().Select(&t.Control(0));
