@@ -183,9 +183,13 @@ void SliderHost::SetEnabled(bool enabled) {
 // QWidget::setEnabled from the application goes through the control's Enabled put, which
 // redraws and notifies as every put does. A parent's change is none of the control's.
 void SliderHost::EnabledChanged() {
-  if (m_settingEnabled || Enabled() == m_ownEnabled) return;
-  m_ownEnabled = Enabled();
-  m_control->put_Enabled(m_ownEnabled ? VARIANT_TRUE : VARIANT_FALSE);
+  if (!m_settingEnabled && Enabled() != m_ownEnabled) {
+    m_ownEnabled = Enabled();
+    m_control->put_Enabled(m_ownEnabled ? VARIANT_TRUE : VARIANT_FALSE);
+  }
+  // Either way the colour group and the disabled look follow the widget's state.
+  ReadPalette();
+  ResolveAgain();
 }
 
 void SliderHost::SetMousePointer(int16_t pointer) {
@@ -239,13 +243,22 @@ void SliderHost::ReadPalette() {
 void SliderHost::SetSystemColorsFromPalette(bool fromPalette) {
   if (fromPalette == m_fromPalette) return;
   m_fromPalette = fromPalette;
-  SystemColorsChanged();
+  ResolveAgain();
+}
+
+// The colours are kept up to date in the classic scheme too, for a switch back to the palette.
+// A change that leaves the 25 as they were (the window's activation, mostly, where the inactive
+// group is the active one) costs nothing, unless the widget is disabled: the style greys the
+// disabled look in the palette's colours.
+void SliderHost::PaletteChanged() {
+  const SystemColors before = m_paletteColors;
+  ReadPalette();
+  if ((m_fromPalette && m_paletteColors != before) || !m_widget.isEnabled()) ResolveAgain();
 }
 
 // Each put runs the control's own comparison, redraw and notification; a colour that resolves
 // as before changes nothing.
-void SliderHost::SystemColorsChanged() {
-  ReadPalette();
+void SliderHost::ResolveAgain() {
   const auto held = m_systemColors;  // each put records its property again
   for (const auto& [name, index] : held) {
     if (const PropertyInfo* p = PropertyTable::Find(name)) PutSystemColor(*p, index);

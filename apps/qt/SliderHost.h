@@ -100,12 +100,11 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   void ScreenChanged();
   // The control window's screen rectangle follows the widget's global place and size.
   void SyncWindowRect();
-  // The widget's enabled state changed other than through the control's Enabled put.
+  // The widget's enabled state changed, through the control's Enabled put or otherwise: the
+  // control hears of the latter; the colours and the disabled look follow both.
   void EnabledChanged();
-  // The palette, the style, the colour group or the enabled state changed: each colour
-  // property that holds a system colour is put again as the colour resolves now, and the
-  // widget repaints.
-  void SystemColorsChanged();
+  // The palette, the style or the window's activation changed.
+  void PaletteChanged();
   // Each returns whether the control took the event.
   bool MousePress(const QMouseEvent& event);
   bool MouseMove(const QMouseEvent& event);
@@ -124,6 +123,9 @@ class SliderHost final : public ControlHost, private win::WindowListener {
   QPalette::ColorGroup ColorGroup() const;
   // The system colours as the widget's palette gives them in its colour group now.
   void ReadPalette();
+  // Each colour property that holds a system colour is put again as the colour resolves now,
+  // and the control repaints.
+  void ResolveAgain();
   // Device pixels per control pixel along each axis: 1, or the whole part of the ratio from 2.
   int PixelFactor() const;
   // A point of the widget or of the screen, in logical pixels, in the control's pixels.

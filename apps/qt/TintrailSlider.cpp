@@ -262,12 +262,11 @@ void TintrailSlider::changeEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::EnabledChange:
       m_host->EnabledChanged();
-      m_host->SystemColorsChanged();
       break;
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
     case QEvent::ActivationChange:
-      m_host->SystemColorsChanged();
+      m_host->PaletteChanged();
       break;
     default:
       break;
