@@ -95,22 +95,30 @@ std::string FolderOf(const std::string& path) {
 
 // The file a path names, following symbolic links (each relative to its own folder), so a save
 // replaces the file a link points to and the link stays a link. Up to 40 links, as the system
-// follows; past that the path itself, whose open then fails with the system's reason.
-std::string Target(const std::string& path) {
+// follows; past that the path itself, whose open then fails with the system's reason. A link
+// into /proc (/dev/stdout, /dev/fd/N) names an open descriptor of the process, not a file to
+// replace: it is not followed, and descriptor says so.
+std::string Target(const std::string& path, bool* descriptor = nullptr) {
   std::filesystem::path at = path;
   std::error_code ec;
   for (int hops = 0; hops < 40 && std::filesystem::is_symlink(at, ec); ++hops) {
     const std::filesystem::path link = std::filesystem::read_symlink(at, ec);
     if (ec) break;
+    if (link.string().rfind("/proc/", 0) == 0) {
+      if (descriptor) *descriptor = true;
+      break;
+    }
     at = link.is_absolute() ? link : at.parent_path() / link;
   }
   return at.string();
 }
 
-// Writes bytes straight into what is there: a pipe, a device, anything but a regular file,
-// which has no folder entry to replace (and a reader may be waiting on it).
+// Writes bytes straight into what is there: a pipe, a device, a descriptor of the process,
+// anything but a regular file, which has no folder entry to replace (and a reader may be
+// waiting on it). Appending, so a descriptor that is a file takes the bytes after what it has,
+// as a shell's >> or > redirect expects.
 bool WriteInPlace(const std::string& path, const QByteArray& bytes, std::string& error) {
-  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+  Descriptor fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY));
   if (!fd.Valid() || !WriteAll(fd.Get(), bytes) || !fd.Close()) {
     error = path + ": cannot be written: " + Reason();
     return false;
@@ -174,9 +182,11 @@ bool ReadFileBytes(const std::string& path, int64_t limit, QByteArray& out, std:
 }
 
 bool WrittenInPlace(const std::string& path) {
+  bool descriptor = false;
+  const std::string target = Target(path, &descriptor);
   struct stat info {};
-  return ::stat(Target(path).c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
-         !S_ISDIR(info.st_mode);
+  return descriptor ||
+         (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode));
 }
 
 bool ReplaceFile(const std::string& path, const QByteArray& bytes, std::string& error) {

@@ -18,12 +18,13 @@ bool ReadFileBytes(const std::string& path, int64_t limit, QByteArray& out, std:
 // renames it over path; the old file is replaced only by a complete new one. On any failure
 // the new file is removed, path is left as it was, and error names the file and the reason.
 // A symbolic link is followed: the file it points to is replaced and the link stays. What is
-// not a regular file (a pipe, a device such as /dev/stdout) is written in place, as it has no
-// folder entry to replace; a folder is refused.
+// not a regular file (a pipe, a device, /dev/stdout whatever it is sent to) is written in place,
+// appending, as it has no folder entry to replace; a folder is refused.
 bool ReplaceFile(const std::string& path, const QByteArray& bytes, std::string& error);
 
 // Whether path (its links followed) is something that is there and is neither a regular file
-// nor a folder: a pipe, a device, which ReplaceFile writes in place.
+// nor a folder: a pipe, a device, or a link to a descriptor of the process (/dev/stdout), which
+// ReplaceFile writes in place.
 bool WrittenInPlace(const std::string& path);
 
 }  // namespace tintrail::io

@@ -1,5 +1,8 @@
 // The drawing side of the command: `tintrail render` and `tintrail gallery`, and the script
 // lines paint, snapshot, layout and size.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
@@ -194,6 +197,14 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions& o,
   return true;
 }
 
+// Whether path is the file standard output writes to (/dev/stdout, or the file it is sent to).
+bool IsStandardOutput(const std::string& path) {
+  struct stat file {};
+  struct stat output {};
+  return ::stat(path.c_str(), &file) == 0 && ::fstat(STDOUT_FILENO, &output) == 0 &&
+         file.st_dev == output.st_dev && file.st_ino == output.st_ino;
+}
+
 // One control of the form painted at the given client size, as a form shows it.
 bool PaintControl(const io::FormControl& c, double width, double height,
                   const RenderOptions& o, bool focus, gdi::BitmapPixels& out,
@@ -311,7 +322,8 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "tintrail: " << error << '\n';
     return kExitFailed;
   }
-  out << options.out << '\n';
+  // The picture's path, unless the picture went to standard output itself.
+  if (!IsStandardOutput(options.out)) out << options.out << '\n';
   return kExitSuccess;
 }
 

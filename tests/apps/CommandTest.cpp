@@ -347,5 +347,22 @@ TEST_F(Command, RunSavesBackWhatThisVersionDoesNotKnowOfTheFormItLoaded) {
     EXPECT_NE(text.find(kept), std::string::npos) << kept << " in " << text;
 }
 
+TEST_F(Command, RenderToStandardOutputWritesThePictureAloneIntoTheStream) {
+  const std::string form = Form("f.json", {{"T", 0, 0, 50, 20, ""}});
+  // Standard output appended to a file: the picture goes after what the file held, into the
+  // file the shell opened (not a new one renamed over its name), and nothing after it.
+  const std::string stream = Write("stream.bin", "HEAD");
+  const Result r = Run("render " + form + " --out /dev/stdout >>" + stream);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, Lines{});
+  std::ifstream file(stream, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 16u);
+  EXPECT_EQ(bytes.substr(0, 8), "HEAD\x89PNG");
+  EXPECT_EQ(bytes.substr(bytes.size() - 8, 4), "IEND");
+  const QByteArray picture = QByteArray::fromStdString(bytes.substr(4));
+  EXPECT_EQ(QImage::fromData(picture, "PNG").size(), QSize(50, 20));
+}
+
 }  // namespace
 }  // namespace tintrail
