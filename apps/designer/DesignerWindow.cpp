@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "apps/designer/GridPanel.h"
 #include "apps/designer/Prompts.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/PropertyGrid.h"
@@ -165,7 +166,7 @@ void DesignerWindow::BuildDocks() {
   m_grid = new PropertyGrid(*m_editor, this);
   auto* gridDock = new QDockWidget("プロパティ", this);
   gridDock->setObjectName("gridDock");
-  gridDock->setWidget(m_grid);
+  gridDock->setWidget(new GridPanel(*m_grid, gridDock));
   addDockWidget(Qt::RightDockWidgetArea, gridDock);
   resizeDocks({gridDock}, {300}, Qt::Horizontal);
 }

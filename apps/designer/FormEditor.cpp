@@ -345,17 +345,17 @@ void FormEditor::RecordGeometry(const std::vector<GeometryChange>& changes) {
 }
 
 bool FormEditor::SetProperty(const std::string& name, const Variant& value) {
-  const int depth = m_stack.count();
+  const int step = m_stack.index();
   Change("プロパティ " + QString::fromStdString(name) + " の変更", [&] {
     // The controls may be replaced while the first one shows a message; take them first.
     const std::vector<TintrailSlider*> selection = m_canvas.Selection();
     for (TintrailSlider* control : selection) ControlOf(*control).PutProperty(name, value);
   });
-  return m_stack.count() != depth;
+  return m_stack.index() != step;  // a push after an undo keeps the count
 }
 
 bool FormEditor::SetGeometry(GeometryField field, int value) {
-  const int depth = m_stack.count();
+  const int step = m_stack.index();
   SetRects("サイズ変更", [&](size_t, QRect r) {
     switch (field) {
       case GeometryField::Left: r.moveLeft(value); break;
@@ -365,7 +365,7 @@ bool FormEditor::SetGeometry(GeometryField field, int value) {
     }
     return r;
   });
-  return m_stack.count() != depth;
+  return m_stack.index() != step;  // a push after an undo keeps the count
 }
 
 bool FormEditor::Rename(const QString& name, QString& error) {

@@ -1,13 +1,17 @@
 #include "apps/designer/PropertyGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -21,6 +25,7 @@
 #include "platform/host.h"
 #include "platform/variant.h"
 #include "apps/qt/SliderAccess.h"
+#include "model/PropertyCategories.h"
 
 namespace tintrail::qt {
 
@@ -30,6 +35,7 @@ constexpr const char* kNotNumeric = "数値を入力して下さい";
 constexpr const char* kNone = "(なし)";
 constexpr const char* kFromFile = "ファイルから...";
 constexpr const char* kOtherColor = "その他の色...";
+constexpr const char* kReset = "既定値に戻す(&R)";
 constexpr int kLargestSide = 32767;
 constexpr double kScreenPpi = 96.0;
 
@@ -56,10 +62,30 @@ QColor RowColor(const QString& text) {
   return ToQColor(TranslateColor(color));
 }
 
+// The colour in a grey frame, so a white one shows on a white row.
 QIcon Swatch(const QColor& color) {
   QPixmap pixmap(12, 12);
   pixmap.fill(color);
+  QPainter painter(&pixmap);
+  painter.setPen(Qt::gray);
+  painter.drawRect(0, 0, 11, 11);
   return QIcon(pixmap);
+}
+
+OLE_COLOR SystemColor(int index) { return 0x80000000u + static_cast<uint32_t>(index); }
+
+QString GroupName(int group) {
+  if (group < 0) return "配置";
+  switch (static_cast<PropertyCategory>(group)) {
+    case PropertyCategory::Value: return "値";
+    case PropertyCategory::Appearance: return "外観";
+    case PropertyCategory::CenterLine: return "センター ライン";
+    case PropertyCategory::Pick: return "ピック";
+    case PropertyCategory::Ticks: return "目盛り";
+    case PropertyCategory::ToolHint: return "ツール ヒント";
+    case PropertyCategory::Behaviour: return "動作";
+  }
+  return {};
 }
 
 }  // namespace
@@ -77,7 +103,8 @@ class PropertyGrid::Delegate final : public QStyledItemDelegate {
       case RowKind::Choice:
       case RowKind::Color:
       case RowKind::Picture: return DropDown(parent, index.row(), property);
-      case RowKind::ReadOnly: return nullptr;
+      case RowKind::ReadOnly:
+      case RowKind::Category: return nullptr;
       default: return QStyledItemDelegate::createEditor(parent, option, index);
     }
   }
@@ -98,6 +125,9 @@ class PropertyGrid::Delegate final : public QStyledItemDelegate {
     const RowKind kind = m_grid.KindOf(row);
     box->addItems(kind == RowKind::Picture ? QStringList{kNone, kFromFile}
                                            : m_grid.Choices(property));
+    if (kind == RowKind::Color)
+      for (int n = 0; n < kSystemColorCount; ++n)
+        box->setItemIcon(n, Swatch(ToQColor(TranslateColor(SystemColor(n)))));
     box->setCurrentIndex(box->findText(m_grid.Text(property)));
     auto* self = const_cast<Delegate*>(this);
     QObject::connect(box, &QComboBox::activated, box, [self, box, kind, property](int i) {
@@ -157,17 +187,42 @@ void PropertyGrid::keyPressEvent(QKeyEvent* event) {
   QTableWidget::keyPressEvent(event);
 }
 
+void PropertyGrid::contextMenuEvent(QContextMenuEvent* event) {
+  const int row = rowAt(event->pos().y());
+  if (row < 0) return;
+  std::unique_ptr<QMenu> menu(MakeContextMenu(row));
+  menu->exec(event->globalPos());
+}
+
+QMenu* PropertyGrid::MakeContextMenu(int row) {
+  auto* menu = new QMenu(this);
+  const QString property = PropertyAt(row);
+  QAction* reset = menu->addAction(kReset, this, [this, property] { ResetToDefault(property); });
+  reset->setObjectName("resetProperty");
+  reset->setEnabled(CanReset(property));
+  return menu;
+}
+
 void PropertyGrid::BuildRows() {
-  m_formRows = {{"Caption", RowKind::Caption, nullptr, GeometryField::Left, true},
-                {"Width", RowKind::Geometry, nullptr, GeometryField::Width, true},
-                {"Height", RowKind::Geometry, nullptr, GeometryField::Height, true},
-                {"BackColor", RowKind::Color, nullptr, GeometryField::Left, true}};
-  std::vector<Row>& rows = m_controlRows;
-  rows.push_back({"(名前)", RowKind::Name, nullptr, GeometryField::Left});
-  rows.push_back({"Left", RowKind::Geometry, nullptr, GeometryField::Left});
-  rows.push_back({"Top", RowKind::Geometry, nullptr, GeometryField::Top});
-  rows.push_back({"Width", RowKind::Geometry, nullptr, GeometryField::Width});
-  rows.push_back({"Height", RowKind::Geometry, nullptr, GeometryField::Height});
+  m_formRows = {
+      {"Caption", RowKind::Caption, nullptr, GeometryField::Left, true,
+       "The form's title, which the window bears in run mode."},
+      {"Width", RowKind::Geometry, nullptr, GeometryField::Width, true,
+       "The width of the form, in pixels."},
+      {"Height", RowKind::Geometry, nullptr, GeometryField::Height, true,
+       "The height of the form, in pixels."},
+      {"BackColor", RowKind::Color, nullptr, GeometryField::Left, true,
+       "The colour of the form behind its controls."}};
+  std::vector<Row>& rows = m_allRows;
+  rows.push_back({"(名前)", RowKind::Name, nullptr, GeometryField::Left, false,
+                  "The name the form file and scripts know the control by; unique in the form."});
+  const auto place = [&](const char* name, GeometryField field, const char* description) {
+    rows.push_back({name, RowKind::Geometry, nullptr, field, false, description, kPositionGroup});
+  };
+  place("Left", GeometryField::Left, "Pixels from the form's left edge to the control's.");
+  place("Top", GeometryField::Top, "Pixels from the form's top edge to the control's.");
+  place("Width", GeometryField::Width, "The width of the control, in pixels.");
+  place("Height", GeometryField::Height, "The height of the control, in pixels.");
   for (const PropertyInfo& info : PropertyTable::All()) {
     RowKind kind = RowKind::Number;
     switch (info.kind) {
@@ -178,25 +233,125 @@ void PropertyGrid::BuildRows() {
       case PropertyKind::Handle: kind = RowKind::ReadOnly; break;
       default: kind = EnumMembers(info.name) ? RowKind::Choice : RowKind::Number; break;
     }
-    rows.push_back({QString::fromLatin1(info.name), kind, &info, GeometryField::Left});
+    const auto index = static_cast<size_t>(&info - PropertyTable::All().data());
+    rows.push_back({QString::fromLatin1(info.name), kind, &info, GeometryField::Left, false,
+                    QString::fromLatin1(info.description), static_cast<int>(CategoryAt(index))});
   }
+  ArrangeRows();
   ShowRows(m_controlRows);
+}
+
+void PropertyGrid::ArrangeRows() {
+  std::vector<Row> rows = m_allRows;
+  // The name stays first, above the sorted rows and above every heading.
+  std::stable_sort(rows.begin() + 1, rows.end(), [](const Row& a, const Row& b) {
+    return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+  });
+  if (m_view == View::Alphabetical) {
+    m_controlRows = std::move(rows);
+    return;
+  }
+  m_controlRows = {rows.front()};
+  for (int group = kPositionGroup; group < static_cast<int>(kPropertyCategoryCount); ++group) {
+    m_controlRows.push_back({GroupName(group), RowKind::Category, nullptr, GeometryField::Left,
+                             false, QString(), group});
+    for (const Row& row : rows)
+      if (row.group == group) m_controlRows.push_back(row);
+  }
+}
+
+void PropertyGrid::SetView(View view) {
+  m_view = view;
+  const QString current = currentRow() < 0 ? QString() : PropertyAt(currentRow());
+  ArrangeRows();
+  if (!ShowsForm()) m_rows = nullptr;  // the rows change under the same list
+  Refresh();
+  if (const int row = RowOf(current); row >= 0) setCurrentCell(row, 0);
+}
+
+void PropertyGrid::SetFilter(const QString& text) {
+  m_filter = text.trimmed();
+  ApplyFilter();
+  if (m_shown) m_shown();
+}
+
+void PropertyGrid::ApplyFilter() {
+  const std::vector<Row>& rows = *m_rows;
+  const auto matches = [this](const Row& row) {
+    return row.name.contains(m_filter, Qt::CaseInsensitive);
+  };
+  for (size_t i = 0; i < rows.size(); ++i) {
+    bool shown = matches(rows[i]);
+    if (rows[i].kind == RowKind::Category)
+      shown = std::any_of(rows.begin() + static_cast<std::ptrdiff_t>(i) + 1, rows.end(),
+                          [&](const Row& r) {
+                            return r.group == rows[i].group && r.kind != RowKind::Category &&
+                                   matches(r);
+                          });
+    setRowHidden(static_cast<int>(i), !shown);
+  }
 }
 
 void PropertyGrid::ShowRows(const std::vector<Row>& rows) {
   if (m_rows == &rows && rowCount() == static_cast<int>(rows.size())) return;
   m_rows = &rows;
+  clearSpans();
   setRowCount(static_cast<int>(rows.size()));
   for (size_t i = 0; i < rows.size(); ++i) {
+    const int r = static_cast<int>(i);
     auto* name = new QTableWidgetItem(rows[i].name);
     name->setFlags(Qt::ItemIsEnabled);
-    setItem(static_cast<int>(i), 0, name);
+    setItem(r, 0, name);
     auto* value = new QTableWidgetItem;
-    value->setFlags(rows[i].kind == RowKind::ReadOnly
-                        ? Qt::ItemIsEnabled
-                        : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-    setItem(static_cast<int>(i), 1, value);
+    const bool fixed = rows[i].kind == RowKind::ReadOnly || rows[i].kind == RowKind::Category;
+    value->setFlags(fixed ? Qt::ItemIsEnabled
+                          : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    setItem(r, 1, value);
+    if (rows[i].kind == RowKind::Category) {
+      QFont bold = font();
+      bold.setBold(true);
+      name->setFont(bold);
+      name->setBackground(palette().button());
+      setSpan(r, 0, 1, 2);
+    }
   }
+  ApplyFilter();
+}
+
+QString PropertyGrid::Description(int row) const {
+  return row < 0 || row >= rowCount() ? QString() : m_rows->at(static_cast<size_t>(row)).description;
+}
+
+bool PropertyGrid::CanReset(const QString& property) const {
+  const Row* row = Find(property);
+  if (!row) return false;
+  if (row->ofForm) return true;
+  return row->info && row->info->put && row->kind != RowKind::ReadOnly;
+}
+
+bool PropertyGrid::ResetToDefault(const QString& property) {
+  const Row* row = Find(property);
+  if (!CanReset(property)) return false;
+  if (row->ofForm) {
+    const io::FormFrame fresh;
+    return PutFrame([&](io::FormFrame& f) {
+      switch (row->kind) {
+        case RowKind::Caption: f.caption = fresh.caption; break;
+        case RowKind::Color: f.backColor = fresh.backColor; break;
+        default:
+          if (row->field == GeometryField::Width)
+            f.width = fresh.width;
+          else
+            f.height = fresh.height;
+          break;
+      }
+    });
+  }
+  Variant value;
+  if (FAILED(ChangeType(row->info->bagDefault, PropertyTable::AutomationType(row->info->kind),
+                        value)))
+    return false;
+  return Put(*row, value);
 }
 
 int PropertyGrid::RowOf(const QString& property) const {
@@ -233,6 +388,7 @@ void PropertyGrid::RefreshForm() {
     value->setText(text);
     if (m_formRows[i].kind == RowKind::Color) value->setIcon(Swatch(RowColor(text)));
   }
+  if (m_shown) m_shown();
 }
 
 bool PropertyGrid::PutFrame(const std::function<void(io::FormFrame&)>& change) {
@@ -285,7 +441,8 @@ void PropertyGrid::Refresh() {
   const auto byText = [](const Row& row) {
     return !row.info || row.info->kind == PropertyKind::Picture;
   };
-  std::vector<bool> agree(rows.size(), !selection.empty());
+  std::vector<bool> agree(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) agree[i] = rows[i].kind != RowKind::Category;
   std::vector<Variant> values(rows.size());
   std::vector<QString> texts(rows.size());
   for (size_t s = 0; s < selection.size(); ++s) {
@@ -323,6 +480,7 @@ void PropertyGrid::Refresh() {
     if (row.kind == RowKind::Color)
       value->setIcon(text.isEmpty() ? QIcon() : Swatch(RowColor(text)));
   }
+  if (m_shown) m_shown();
 }
 
 QString PropertyGrid::Text(const QString& property) const {
@@ -356,7 +514,8 @@ bool PropertyGrid::Put(const Row& row, const Variant& value) {
 
 bool PropertyGrid::CommitText(const QString& property, const QString& text) {
   const Row* row = Find(property);
-  if (!row || m_committing || text == Text(property)) return false;
+  if (!row || row->kind == RowKind::Category || m_committing || text == Text(property))
+    return false;
   m_committing = true;
   bool changed = false;
   if (row->kind == RowKind::Name) {
@@ -402,10 +561,10 @@ bool PropertyGrid::CommitChoice(const QString& property, int index) {
   const Row* row = Find(property);
   if (row && row->ofForm && row->kind == RowKind::Color && index >= 0 &&
       index < kSystemColorCount)
-    return PutFrame([&](io::FormFrame& f) { f.backColor = 0x80000000u + static_cast<uint32_t>(index); });
+    return PutFrame([&](io::FormFrame& f) { f.backColor = SystemColor(index); });
   if (!row || !row->info || index < 0) return false;
   if (row->kind == RowKind::Color && index < kSystemColorCount)
-    return Put(*row, Variant::I4(static_cast<int32_t>(0x80000000u + static_cast<uint32_t>(index))));
+    return Put(*row, Variant::I4(static_cast<int32_t>(SystemColor(index))));
   if (row->info->kind == PropertyKind::Boolean) return Put(*row, Variant::Bool(index == 0));
   const auto* members = EnumMembers(row->info->name);
   if (!members || static_cast<size_t>(index) >= members->size()) return false;

@@ -4,7 +4,10 @@
 // grid's number check, then the control's own. After every edit the grid shows what the
 // controls hold, so a refused value leaves the old one in view. With several controls
 // selected a value shows where they agree, and an edit goes to each of them. With none
-// selected it shows the form itself: its caption, size and background colour.
+// selected it shows the form itself: its caption, size and background colour. The rows are
+// listed alphabetically or under their categories (model/PropertyCategories.h), a filter
+// hides those whose names do not hold its text, each row has a one-line description, and a
+// property goes back to its default through the context menu, one step of the undo history.
 #pragma once
 
 #include <functional>
@@ -15,6 +18,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
+class QMenu;
+
 #include "apps/designer/FormEditor.h"
 #include "control/PropertyTable.h"
 
@@ -22,8 +27,20 @@ namespace tintrail::qt {
 
 class PropertyGrid final : public QTableWidget {
  public:
-  // How a row is shown and edited.
-  enum class RowKind { Name, Geometry, Number, Real, Choice, Color, Picture, ReadOnly, Caption };
+  // How a row is shown and edited; a Category row is the heading of the rows below it.
+  enum class RowKind {
+    Name,
+    Geometry,
+    Number,
+    Real,
+    Choice,
+    Color,
+    Picture,
+    ReadOnly,
+    Caption,
+    Category
+  };
+  enum class View { Alphabetical, Categorised };
 
   // The dialogs a colour row's "other colour" and a picture row's "from a file" open: the
   // colour chooser, opening at the row's colour, and the file chooser. Each returns what was
@@ -37,6 +54,25 @@ class PropertyGrid final : public QTableWidget {
 
   // Tests put dialogs that answer at once.
   void SetDialogs(Dialogs dialogs) { m_dialogs = std::move(dialogs); }
+  // Called whenever other rows, or other values, are shown.
+  void SetShownCallback(std::function<void()> shown) { m_shown = std::move(shown); }
+
+  // The control's rows by name, the name first, or under their categories' headings.
+  void SetView(View view);
+  View CurrentView() const { return m_view; }
+  // Shows only the rows whose names hold the text, in any case, and the headings of their
+  // categories; an empty text shows every row.
+  void SetFilter(const QString& text);
+  // The one-line description of the row's property; empty for a heading.
+  QString Description(int row) const;
+  // Whether the property has a default to go back to; the read-only handle, the name and a
+  // control's place and size have none.
+  bool CanReset(const QString& property) const;
+  // Puts the property's default into the selected controls, or into the form: what a new
+  // control or a new form holds. True when something changed.
+  bool ResetToDefault(const QString& property);
+  // The row's context menu (reset to the default), made but not shown; the caller owns it.
+  QMenu* MakeContextMenu(int row);
 
   // Fills the values from the selection, or from the form when none is selected.
   void Refresh();
@@ -62,6 +98,7 @@ class PropertyGrid final : public QTableWidget {
  protected:
   // Escape, with no editor open, hands the keyboard back to the form.
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   struct Row {
@@ -70,10 +107,20 @@ class PropertyGrid final : public QTableWidget {
     const PropertyInfo* info;  // null for the name, the geometry and the form's rows
     GeometryField field;
     bool ofForm = false;
+    QString description;
+    int group = kNoGroup;  // the categorised view's heading the row sits under
   };
+  // The groups of the categorised view: none (the name, above every heading), the place and
+  // size, then the categories of model/PropertyCategories.h in their order.
+  static constexpr int kNoGroup = -2;
+  static constexpr int kPositionGroup = -1;
+
   class Delegate;
 
   void BuildRows();
+  // Orders the control's rows for the view, with the headings it has.
+  void ArrangeRows();
+  void ApplyFilter();
   // Makes the table's rows those of the list.
   void ShowRows(const std::vector<Row>& rows);
   void RefreshForm();
@@ -85,10 +132,14 @@ class PropertyGrid final : public QTableWidget {
   void Choose(const QString& property, RowKind kind);
 
   FormEditor& m_editor;
-  std::vector<Row> m_controlRows;
+  std::vector<Row> m_allRows;      // the control's rows in the interface's order
+  std::vector<Row> m_controlRows;  // as the view shows them
   std::vector<Row> m_formRows;
   const std::vector<Row>* m_rows = &m_controlRows;  // those shown
+  View m_view = View::Alphabetical;
+  QString m_filter;
   Dialogs m_dialogs;
+  std::function<void()> m_shown;
   bool m_committing = false;  // a message box may take the focus from the editor mid-commit
 };
 

@@ -1,13 +1,20 @@
 #include "apps/designer/Screenshots.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "apps/designer/DesignerWindow.h"
+#include "apps/designer/GridPanel.h"
+#include "apps/designer/PropertyGrid.h"
 #include "apps/designer/Prompts.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/SampleForm.h"
@@ -47,6 +54,42 @@ QImage WithToolHint(QWidget& window, TintrailSlider& control) {
   return image;
 }
 
+// The grid's dock under its categories with a description in its pane, then filtered.
+bool SaveGridScreenshots(DesignerWindow& window, const QString& dir) {
+  auto& panel = *window.findChild<GridPanel*>("gridPanel");
+  auto& dock = *window.findChild<QDockWidget*>("gridDock");
+  PropertyGrid& grid = window.Grid();
+  panel.CategorisedButton().click();
+  grid.setCurrentCell(grid.RowOf("Max"), 1);
+  grid.scrollToItem(grid.item(grid.RowOf("値"), 0), QAbstractItemView::PositionAtTop);
+  Settle();
+  bool saved = dock.grab().save(dir + "/designer-grid.png");
+  panel.Filter().setText("color");
+  grid.setCurrentCell(grid.RowOf("TickColor"), 1);
+  Settle();
+  // The colour row's list open, drawn where its own window shows on the screen.
+  QImage image = dock.grab().toImage();
+  if (auto* box = grid.viewport()->findChild<QComboBox*>()) {
+    box->showPopup();
+    Settle();
+    const QPixmap list = box->view()->window()->grab();
+    const QPoint at = box->mapTo(&dock, QPoint(0, box->height()));
+    QImage both(std::max(image.width(), at.x() + list.width()),
+                std::max(image.height(), at.y() + list.height()), QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, image);
+    painter.drawPixmap(at, list);
+    painter.end();
+    image = both;
+    box->hidePopup();
+  }
+  saved &= image.save(dir + "/designer-grid-filter.png");
+  panel.Filter().clear();
+  panel.AlphabeticalButton().click();
+  return saved;
+}
+
 }  // namespace
 
 bool SaveScreenshots(const QString& dir) {
@@ -65,6 +108,7 @@ bool SaveScreenshots(const QString& dir) {
   Settle();
   saved &= window.grab().save(dir + "/designer-select.png");
   canvas.Select(canvas.Controls().at(1));
+  saved &= SaveGridScreenshots(window, dir);
 
   PropertyDialog* dialog = window.MakePropertyDialog();
   dialog->show();
