@@ -1,6 +1,7 @@
 // In-place activation: the control window moves into the container's window and takes the
 // focus when the control becomes UI-active.
 #include "ocx/TintrailObject.h"
+#include "platform/com/RectSize.h"
 
 namespace tintrail::ocx {
 
@@ -111,9 +112,8 @@ HRESULT TintrailObject::UIDeactivate() {
 HRESULT TintrailObject::SetObjectRects(LPCRECT pos, LPCRECT) {
   return Call([&] {
     if (!pos) return E_POINTER;
-    const LONG width = pos->right - pos->left;
-    const LONG height = pos->bottom - pos->top;
-    SetWindowPos(m_host.Window(), nullptr, pos->left, pos->top, width, height,
+    const SIZE size = com::RectSize(*pos);
+    SetWindowPos(m_host.Window(), nullptr, pos->left, pos->top, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     return S_OK;
   });

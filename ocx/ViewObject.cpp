@@ -5,6 +5,7 @@
 // size, a mapping mode other than MM_TEXT) it paints into a bitmap compatible with the screen,
 // which is then copied or stretched into the caller's rectangle.
 #include "ocx/TintrailObject.h"
+#include "platform/com/RectSize.h"
 #include "render/GdiOwners.h"
 
 namespace tintrail::ocx {
@@ -62,8 +63,9 @@ HRESULT TintrailObject::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, HD
       size = ExtentPixels();
     }
     if (size.cx <= 0 || size.cy <= 0) return S_OK;
-    const LONG width = bounds->right - bounds->left;
-    const LONG height = bounds->bottom - bounds->top;
+    const SIZE extent = com::RectSize(*bounds);
+    const LONG width = extent.cx;
+    const LONG height = extent.cy;
     const auto paintInto = [&](HDC target) {
       m_host.BeginOffscreen(target, size);
       m_control.Paint();

@@ -2,6 +2,7 @@
 
 #include "ocx/pages/PageClasses.h"
 #include "ocx/pages/TwipScale.h"
+#include "platform/com/RectSize.h"
 #include "platform/com/Text.h"
 #include "platform/host.h"
 
@@ -103,8 +104,8 @@ HRESULT PageObject::Move(LPCRECT rect) {
   if (!rect) return E_POINTER;
   if (!m_window) return E_UNEXPECTED;
   return Call([&] {
-    MoveWindow(m_window->Handle(), rect->left, rect->top, rect->right - rect->left,
-               rect->bottom - rect->top, TRUE);
+    const SIZE size = com::RectSize(*rect);
+    MoveWindow(m_window->Handle(), rect->left, rect->top, size.cx, size.cy, TRUE);
     return S_OK;
   });
 }

@@ -4,6 +4,7 @@
 
 #include "ocx/pages/TwipScale.h"
 #include "platform/com/Module.h"
+#include "platform/com/RectSize.h"
 #include "platform/com/Text.h"
 #include "platform/message_boundary.h"
 
@@ -53,10 +54,10 @@ std::wstring WindowText(HWND window) {
 
 PageWindow::PageWindow(pages::PropertyPage& page, HWND parent, const RECT& rect) : m_page(page) {
   RegisterWindowClass(&Proc);
+  const SIZE size = com::RectSize(rect);
   m_window = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, L"",
                              WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect.left, rect.top,
-                             rect.right - rect.left, rect.bottom - rect.top, parent, nullptr,
-                             com::Module::Instance(), this);
+                             size.cx, size.cy, parent, nullptr, com::Module::Instance(), this);
   if (!m_window) return;
   m_font.reset(CreatePageFont(m_window));
   // Each field comes after its labels, so the system's accessible object names a box by the

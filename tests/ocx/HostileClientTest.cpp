@@ -8,6 +8,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/com/RectSize.h"
 #include "tests/ocx/PageFixture.h"
 
 namespace tintrail::ocxtest {
@@ -338,6 +339,30 @@ TEST_F(HostileClientTest, QuickActivationRefusesShortStructuresAndWrongSinks) {
   EXPECT_EQ(quick->QuickActivate(&container, nullptr), E_POINTER);
   EXPECT_EQ(quick->SetContentExtent(nullptr), E_POINTER);
   EXPECT_EQ(quick->GetContentExtent(nullptr), E_POINTER);
+}
+
+// A client's rectangle may have any corners: its size never overflows, it stops at the ends
+// of the 32-bit range, and an inverted rectangle keeps its negative size.
+TEST(ClientRectangle, SizesStopAtTheEndsOfTheRangeInsteadOfOverflowing) {
+  struct Case {
+    const char* name;
+    RECT rect;
+    LONG cx, cy;
+  };
+  const Case cases[] = {
+      {"an ordinary rectangle", {10, 20, 330, 260}, 320, 240},
+      {"an inverted one", {200, 60, 10, 20}, -190, -40},
+      {"the whole range", {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, INT32_MAX, INT32_MAX},
+      {"the whole range inverted", {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN}, INT32_MIN,
+       INT32_MIN},
+      {"one past the end", {-1, -1, INT32_MAX, INT32_MAX}, INT32_MAX, INT32_MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SIZE size = com::RectSize(c.rect);
+    EXPECT_EQ(size.cx, c.cx);
+    EXPECT_EQ(size.cy, c.cy);
+  }
 }
 
 TEST_F(HostileClientTest, DoVerbAnswersBogusVerbsSitesAndRectangles) {
