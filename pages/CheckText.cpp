@@ -17,13 +17,14 @@ std::string RangeMessage(const std::string& lo, const std::string& hi) {
 }
 
 bool Restore(TextBox& txt, const std::string& restore) {
-  txt.SetText(restore);
+  txt.Restore(restore);
   return false;
 }
 
 }  // namespace
 
 bool CheckTextLong(PageSite& site, TextBox& txt, LONG lo, LONG hi, LONG restore) {
+  if (txt.Restoring()) return true;
   double number = 0.0;
   if (!IsNumericText(txt.Text(), number)) {
     site.ShowMessageBox(kNotNumeric, MB_ICONERROR);
@@ -41,6 +42,7 @@ bool CheckTextLong(PageSite& site, TextBox& txt, LONG lo, LONG hi, LONG restore)
 }
 
 bool CheckTextDouble(PageSite& site, TextBox& txt, double lo, double hi, double restore) {
+  if (txt.Restoring()) return true;
   double n = 0.0;
   if (!IsNumericText(txt.Text(), n)) {
     site.ShowMessageBox(kNotNumeric, MB_ICONERROR);

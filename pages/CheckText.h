@@ -10,6 +10,9 @@ namespace tintrail::pages {
 
 // True when the text is a number that, converted to 32 bits with ties to even, lies in
 // lo..hi. Otherwise shows why through the site, sets the text to restore and returns false.
+// The restore's own change handling, which checks again, passes unchecked: it is no new entry,
+// even when the control's current value lies outside lo..hi (a property bag stores it so), so
+// one entry gets at most one message.
 bool CheckTextLong(PageSite& site, TextBox& txt, LONG lo, LONG hi, LONG restore);
 // The same for reals, which are not rounded.
 bool CheckTextDouble(PageSite& site, TextBox& txt, double lo, double hi, double restore);

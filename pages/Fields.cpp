@@ -1,6 +1,7 @@
 #include "pages/Fields.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace tintrail::pages {
 
@@ -34,6 +35,12 @@ void TextBox::SetText(const std::string& text) {
 
 void TextBox::Type(const std::string& text) {
   SetText(m_maxLength > 0 ? text.substr(0, PrefixBytes(text, m_maxLength)) : text);
+}
+
+void TextBox::Restore(const std::string& text) {
+  const bool outer = std::exchange(m_restoring, true);
+  SetText(text);
+  m_restoring = outer;
 }
 
 bool TextBox::LeaveFocus() { return m_onValidate ? m_onValidate() : true; }

@@ -8,8 +8,10 @@
 
 namespace tintrail::pages {
 
-// A text box. Every change of its text runs the change handler, whether the user typed it or
-// the page set it, as the page pattern requires (a restore is an edit like any other).
+// A text box. Every change of its text runs the change handler, whether the user typed it, the
+// page set it, or a failed check put a value back. A restore is a change of the text like any
+// other, but no new entry: while its handling runs, Restoring() says so, and the text checks
+// let it pass rather than answer it again.
 class TextBox {
  public:
   // maxLength counts characters; 0 means no limit.
@@ -25,6 +27,9 @@ class TextBox {
   void SetText(const std::string& text);
   // The user's typing replaces the text; it stops at the box's longest text.
   void Type(const std::string& text);
+  // A failed check puts the control's current value back.
+  void Restore(const std::string& text);
+  bool Restoring() const { return m_restoring; }
   // The focus is about to leave the box for another field of the page. Returns false when the
   // box's check failed and the focus must stay.
   bool LeaveFocus();
@@ -41,6 +46,7 @@ class TextBox {
   std::string m_name;
   int m_maxLength;
   std::string m_text;
+  bool m_restoring = false;
   std::function<void()> m_onChange;
   std::function<bool()> m_onValidate;
   std::function<void()> m_observer;

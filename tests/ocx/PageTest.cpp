@@ -3,6 +3,8 @@
 // checks' messages read off the screen, applied in their order.
 #include "tests/ocx/PageFixture.h"
 
+#include <string>
+
 #include "platform/com/Registration.h"
 #include "platform/com/Text.h"
 
@@ -490,6 +492,38 @@ TEST_F(PageTest, AppliedFieldsBesideAValueOutOfRangeAreWritten) {
   EXPECT_EQ(Get(L"TopMargin"), "3:150");
   EXPECT_EQ(Get(L"LeftMargin"), "3:7");
   EXPECT_EQ(Get(L"FrameStyle"), "3:3");
+}
+
+// A bad entry typed over a value out of range from a bag gets one message: the restore of
+// that value is no new entry, though it fails the box's check too. The restore marks the page.
+TEST_F(PageTest, ABadEntryOverAValueOutOfRangeFromABagGetsOneMessage) {
+  struct Case {
+    int number;
+    const wchar_t* property;
+    LONG stored;
+    const char* field;
+    const wchar_t* typed;  // only its last character makes it bad
+    const wchar_t* message;
+  };
+  const Case cases[] = {
+      {1, L"TopMargin", 150, "txtTopMargin", L"200", kRange0To100},
+      {2, L"CenterLineWidth", -7, "txtCenterLineWidth", L"101", kRange0To100},
+      {3, L"ChangePageKey", 123456, "txtChangePageKey", L"-", L"数値を入力して下さい"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    ComPtr<MemoryBag> bag = ComPtr<MemoryBag>::Adopt(new MemoryBag);
+    bag->Put(c.property, Long(c.stored));
+    ASSERT_EQ(control.As<IPersistPropertyBag>()->Load(bag.Get(), nullptr), S_OK);
+    OpenShown(c.number);
+    PumpMessages();
+    journal.Take();
+    Type(c.field, c.typed);
+    EXPECT_EQ(Lines("msgbox"), Messages(c.message));
+    EXPECT_EQ(FieldText(c.field), std::to_string(c.stored));
+    EXPECT_EQ(page->IsPageDirty(), S_OK);
+    StartAgain();
+  }
 }
 
 // Deactivate ends the window; Show and Move then have none to act on. Move places it.

@@ -104,6 +104,41 @@ TEST_F(CheckTextTest, ARestoreEqualToTheBadTextIsNoFurtherChange) {
   EXPECT_EQ(log, (Log{"msgbox 0 ～ 100 の数値を設定してください"}));
 }
 
+TEST_F(CheckTextTest, ARestoreIsNoNewEntryEvenWhenTheRestoredValueIsOutOfRange) {
+  // The box's change handling checks again, as a page's does for a box checked on every
+  // change. The restored value lies outside lo..hi, as a property bag may leave it: the
+  // restore's own change passes, so one bad entry gets one message.
+  struct Case {
+    const char* name;
+    bool isLong;
+    const char* typed;
+    const char* message;
+    const char* restored;
+  };
+  const Case cases[] = {
+      {"long out of range", true, "200", "msgbox 0 ～ 100 の数値を設定してください", "150"},
+      {"long not a number", true, "abc", kNotNumeric, "150"},
+      {"double out of range", false, "9", "msgbox 0.1 ～ 5 の数値を設定してください", "7"},
+      {"double not a number", false, "x", kNotNumeric, "7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextBox box{"txtB"};
+    Log seen;
+    FakeSite checks{seen};
+    auto check = [&] {
+      return c.isLong ? pages::CheckTextLong(checks, box, 0, 100, 150)
+                      : pages::CheckTextDouble(checks, box, 0.1, 5.0, 7.0);
+    };
+    box.OnChange([&] {
+      if (check()) seen.push_back("passed " + box.Text());
+    });
+    box.Type(c.typed);
+    EXPECT_EQ(seen, (Log{c.message, std::string("passed ") + c.restored}));
+    EXPECT_EQ(box.Text(), c.restored);
+  }
+}
+
 TEST(NumberTextTest, RealsAreWrittenInTheirShortestDecimalForm) {
   EXPECT_EQ(RealText(0.1), "0.1");
   EXPECT_EQ(RealText(5.0), "5");

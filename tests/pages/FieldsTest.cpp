@@ -19,6 +19,23 @@ TEST(TextBoxTest, ChangeRunsOnlyWhenTheTextDiffersAndAfterTheObserver) {
   EXPECT_EQ(seen, (std::vector<std::string>{"shown 1", "change 1", "shown ", "change "}));
 }
 
+TEST(TextBoxTest, ARestoreIsAChangeThatSaysItIsARestore) {
+  TextBox txt("txtA");
+  std::vector<std::string> seen;
+  auto record = [&](const char* what) {
+    seen.push_back(std::string(what) + (txt.Restoring() ? " restore " : " edit ") + txt.Text());
+  };
+  txt.SetObserver([&] { record("shown"); });
+  txt.OnChange([&] { record("change"); });
+  txt.Type("7");
+  txt.Restore("5");
+  txt.Restore("5");
+  txt.SetText("6");
+  EXPECT_EQ(seen, (std::vector<std::string>{"shown edit 7", "change edit 7", "shown restore 5",
+                                            "change restore 5", "shown edit 6", "change edit 6"}));
+  EXPECT_FALSE(txt.Restoring());
+}
+
 TEST(TextBoxTest, TypingStopsAtTheLongestTextCountedInCharacters) {
   struct Case {
     const char* name;

@@ -87,6 +87,30 @@ TEST_F(PageScriptTest, ChangeMarksArePrintedAsThePageMakesThem) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "changed"), 7);
 }
 
+TEST_F(PageScriptTest, ABadEntryOverAValueOutOfRangeFromAFormGetsOneMessage) {
+  // A form file, like a property bag, keeps values outside a page's ranges as they are.
+  const auto form = std::filesystem::temp_directory_path() / "tintrail_out_of_range.form.json";
+  std::ofstream(form) << R"({"format": "Orvo_Tintrail form", "version": 1, "controls": [
+      {"name": "sld", "left": 0, "top": 0, "width": 200, "height": 40, "properties": {
+        "TopMargin": {"type": "Long", "value": 150},
+        "ChangeMouse": {"type": "Long", "value": -1}}}]})";
+  const Lines lines = RunShown("load " + form.string() +
+                               "\n"
+                               "page 1\n"
+                               "type txtTopMargin 200\n"
+                               "type txtTopMargin abc\n"
+                               "show txtTopMargin\n"
+                               "page 3\n"
+                               "type txtChangeMouse 100001\n"
+                               "show txtChangeMouse\n");
+  std::filesystem::remove(form);
+  const std::string range0To100 = "msgbox 0 ～ 100 の数値を設定してください";
+  const std::string stepRange = "msgbox 0 ～ 100000 の数値を設定してください";
+  // Each page opens with one message for its value out of range, then one for each entry.
+  EXPECT_EQ(lines, (Lines{range0To100, range0To100, "msgbox 数値を入力して下さい",
+                          "txtTopMargin = 150", stepRange, stepRange, "txtChangeMouse = -1"}));
+}
+
 TEST_F(PageScriptTest, LinesThatCannotRunSaySoAndTheScriptGoesOn) {
   EXPECT_EQ(RunShown("type txtValue 5\n"
                 "new\n"

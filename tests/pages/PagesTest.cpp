@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PageFakes.h"
+#include "pages/CheckText.h"
 #include "pages/PropertyPage.h"
 
 namespace tintrail::pages {
@@ -303,6 +304,51 @@ TEST_F(PagesTest, ALoadedValueOutsideTheCheckedRangeIsAnsweredOnce) {
   page->LoadPage();
   EXPECT_EQ(std::count(log.begin(), log.end(), "msgbox 0 ～ 100 の数値を設定してください"), 1);
   EXPECT_EQ(Text("txtTopMargin").Text(), "150");
+}
+
+// A failed check puts back the control's value even when it lies outside the field's range (a
+// property bag stores it unchecked). That restore is no new entry: each bad entry typed over it
+// gets one message, and the restore marks the page changed.
+TEST_F(PagesTest, ABadEntryOverALoadedValueOutOfRangeIsAnsweredOnce) {
+  struct Case {
+    int number;
+    const char* field;
+    const char* property;
+    LONG stored;
+    const char* typed;
+    const char* message;
+  };
+  const char* notNumeric = "msgbox 数値を入力して下さい";
+  const char* range0To100 = "msgbox 0 ～ 100 の数値を設定してください";
+  const char* stepRange = "msgbox 0 ～ 100000 の数値を設定してください";
+  const Case cases[] = {
+      {1, "txtTopMargin", "TopMargin", 150, "200", range0To100},
+      {1, "txtRightMargin", "RightMargin", -1, "abc", notNumeric},
+      {1, "txtLeftMargin", "LeftMargin", 101, "", notNumeric},
+      {1, "txtBottomMargin", "BottomMargin", -20, "-5", range0To100},
+      {1, "txtToolHintMargin", "ToolHintMargin", 1234567890, "51",
+       "msgbox 0 ～ 50 の数値を設定してください"},
+      {2, "txtCenterLineWidth", "CenterLineWidth", -7, "101", range0To100},
+      {3, "txtTickFrequency", "TickFrequency", 0, "-3",
+       "msgbox 1 ～ 100000 の数値を設定してください"},
+      {3, "txtChangeMouse", "ChangeMouse", 100001, "200000", stepRange},
+      {3, "txtChangeArrowKey", "ChangeArrowKey", -1, "x", notNumeric},
+      {3, "txtChangePageKey", "ChangePageKey", 123456, "1e10", stepRange},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const Variant original = first.Stored(c.property);
+    first.Store(c.property, Variant::I4(c.stored));
+    Open(c.number);
+    for (int entry = 0; entry < 2; ++entry) {
+      SCOPED_TRACE(entry);
+      Text(c.field).Type(c.typed);
+      EXPECT_EQ(log, (Log{c.message, "changed"}));
+      EXPECT_EQ(Text(c.field).Text(), LongText(c.stored));
+      log.clear();
+    }
+    first.Store(c.property, original);
+  }
 }
 
 TEST_F(PagesTest, WithNothingSelectedThePagesReadAndWriteNothing) {
