@@ -226,28 +226,29 @@ HRESULT TintrailObject::LoadStream(IStream* stream) {
 
 HRESULT TintrailObject::SaveStream(IStream* stream, BOOL clearDirty) {
   if (!stream) return E_POINTER;
-  EnsureInitialized();
-  PropertyBag values;
-  m_control.WriteProperties(values);
   std::vector<uint8_t> bytes;
-  HRESULT hr = WritePropertyStream(values, EncodePicture, bytes);
+  HRESULT hr = StreamBytes(bytes);
   if (SUCCEEDED(hr)) hr = WriteAll(stream, bytes);
   if (SUCCEEDED(hr) && clearDirty) m_dirty = false;
   return hr;
 }
 
-// The exact size Save would write now: the state is written into memory and measured; the
-// dirty flag stays as it is.
+HRESULT TintrailObject::StreamBytes(std::vector<uint8_t>& bytes) {
+  EnsureInitialized();
+  PropertyBag values;
+  m_control.WriteProperties(values);
+  return WritePropertyStream(values, EncodePicture, bytes);
+}
+
+// The exact size Save would write now: the writer's own count of the bytes it makes for the
+// state, with no stream in between; the dirty flag stays as it is.
 HRESULT TintrailObject::GetSizeMax(ULARGE_INTEGER* size) {
   if (!size) return E_POINTER;
   size->QuadPart = 0;
   return Call([&] {
-    com::ComPtr<IStream> memory;
-    HRESULT hr = CreateStreamOnHGlobal(nullptr, TRUE, memory.Receive());
-    if (SUCCEEDED(hr)) hr = SaveStream(memory.Get(), FALSE);
-    STATSTG stat{};
-    if (SUCCEEDED(hr)) hr = memory->Stat(&stat, STATFLAG_NONAME);
-    if (SUCCEEDED(hr)) *size = stat.cbSize;
+    std::vector<uint8_t> bytes;
+    const HRESULT hr = StreamBytes(bytes);
+    if (SUCCEEDED(hr)) size->QuadPart = bytes.size();
     return hr;
   });
 }

@@ -6,7 +6,9 @@
 #include <ocidl.h>
 #include <olectl.h>
 
+#include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "Orvo_Tintrail_h.h"
 #include "control/Tintrail.h"
@@ -192,6 +194,8 @@ class TintrailObject final
   HRESULT SaveBag(IPropertyBag* bag, BOOL clearDirty);
   HRESULT LoadStream(IStream* stream);
   HRESULT SaveStream(IStream* stream, BOOL clearDirty);
+  // The bytes Save writes for the state now, in the stream's format.
+  HRESULT StreamBytes(std::vector<uint8_t>& bytes);
 
   HRESULT LoadTypeInfo();
   bool Answers(REFIID iid);  // whether QueryInterface answers iid
