@@ -121,6 +121,11 @@ void Tintrail::Resize() {
   RequestRedraw();
 }
 
+void Tintrail::SystemColorsChanged() {
+  m_bReloadPick = VARIANT_TRUE;
+  RequestRedraw();
+}
+
 // The box beside the pick that shows Value while the pick is held.
 void Tintrail::ShowToolHint() {
   if (ToolHint == VARIANT_FALSE) return;

@@ -36,6 +36,9 @@ class Tintrail final : public AutomationObject, private clsEventsSink {
   void WriteProperties(PropertyBag& bag);
   void Paint();
   void Resize();
+  // The host's system colours changed (the Qt widget's palette, say): the built-in pick, whose
+  // shades they are, is loaded again at the next paint, which is asked for.
+  void SystemColorsChanged();
   void Click();
   void DblClick();
   void KeyDown(int16_t keyCode, int16_t shift);

@@ -264,7 +264,7 @@ void SliderHost::ResolveAgain() {
     if (const PropertyInfo* p = PropertyTable::Find(name)) PutSystemColor(*p, index);
   }
   // The frames, the pick and a disabled look change with the palette too.
-  InvalidateRect(m_window, nullptr, FALSE);
+  m_control->SystemColorsChanged();
 }
 
 void SliderHost::PutSystemColor(const PropertyInfo& property, int index) {

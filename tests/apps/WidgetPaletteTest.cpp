@@ -288,6 +288,19 @@ TEST_F(ShownPaletteTest, TheFramesAndTheBuiltInPickTakeThePalettesShades) {
   // The paint leaves the system colours as they were.
   EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), RGB(128, 128, 128));
 
+  // An RGB face keeps the pick from being reloaded by its own put; the palette reloads it.
+  slider.setPickDefaultColor(QColor(200, 10, 10));
+  Painted();  // the put's own reload
+  const QPalette other = DistinctPalette(9);
+  slider.setPalette(other);
+  const QImage again = Painted();
+  int otherLight = 0;
+  for (int y = pick.top(); y <= pick.bottom(); ++y) {
+    for (int x = pick.left(); x <= pick.right(); ++x)
+      otherLight += again.pixelColor(x, y) == other.color(group, QPalette::Light);
+  }
+  EXPECT_GT(otherLight, 0);
+
   slider.setSystemColorsFromPalette(false);
   const QImage classic = Painted();
   EXPECT_EQ(classic.pixelColor(0, 0), QColor(128, 128, 128));
