@@ -1,7 +1,9 @@
 // The slider control as a Qt widget. Its 41 properties are Qt properties under the control's
 // own names (Value, Min, TickStyle, ...), so a form file, a .ui file and the widget speak the
 // same names; Change and Click arrive as the signals changed(), valueChanged(int) and
-// clicked(). docs/embedding.md shows how to use it, docs/properties.md lists the properties.
+// clicked(), each writable property notifies through its own signal, and a refused put raises
+// propertyRejected. Its system colours follow the widget's palette. docs/embedding.md shows how
+// to use it, docs/properties.md lists the properties.
 #pragma once
 
 #include <memory>
