@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -298,8 +299,13 @@ void DesignerWindow::BuildViewMenu() {
   grid->setText("プロパティ グリッド(&P)");
   grid->setObjectName("showGrid");
   view->addAction(grid);
-  // F4 takes the keyboard to the grid's values; Escape there brings it back to the form.
+  // F4 takes the keyboard to the grid's values; F4 again, or Escape there, brings it back to
+  // the form.
   AddAction(view, "focusGrid", "プロパティ グリッドへ移動(&R)", QKeySequence(Qt::Key_F4), [this] {
+    if (m_grid->hasFocus() || m_grid->isAncestorOf(QApplication::focusWidget())) {
+      m_canvas->setFocus(Qt::ShortcutFocusReason);
+      return;
+    }
     auto* dock = findChild<QDockWidget*>("gridDock");
     dock->show();
     dock->raise();
@@ -344,8 +350,11 @@ void DesignerWindow::BuildHelpMenu() {
                     "矢印キー: 選択したコントロールをグリッド 1 目盛り移動 (Ctrl: 1 ピクセル)\n"
                     "Shift+矢印キー: 右端と下端を動かしてサイズ変更\n"
                     "Tab / Shift+Tab: 次 / 前のコントロールを選択\n"
-                    "F4: プロパティ グリッドへ (Esc でフォームに戻る)\n"
+                    "F4: プロパティ グリッドへ (F4 か Esc でフォームに戻る)\n"
                     "Enter / ダブルクリック: プロパティ ページ\n"
+                    "Alt+T, T, Enter: ツールボックスのコントロールを置く\n"
+                    "Ctrl+Tab / Ctrl+PgDn: プロパティ ページの次のページ "
+                    "(Ctrl+Shift+Tab / Ctrl+PgUp: 前のページ)\n"
                     "Ctrl+C / Ctrl+X / Ctrl+V / Ctrl+D / Del: コピー / 切り取り / 貼り付け / "
                     "複製 / 削除\n"
                     "Ctrl+J / Ctrl+K: 最前面へ / 最背面へ移動\n"
@@ -385,6 +394,15 @@ void DesignerWindow::BuildToolBars() {
     m_designActions.push_back(a);
   }
   m_pointerTool->setChecked(true);
+  // The toolbox from the keyboard: Alt+T, then the tool; with the control chosen, Enter on the
+  // form places one.
+  QMenu* toolMenu = menuBar()->addMenu("ツールボックス(&T)");
+  m_pointerTool->setText("ポインタ(&P)");
+  tintrail->setText("Tintrail(&T)");
+  toolMenu->addAction(m_pointerTool);
+  toolMenu->addAction(tintrail);
+  QObject::connect(tintrail, &QAction::triggered, m_canvas,
+                   [this] { m_canvas->setFocus(Qt::ShortcutFocusReason); });
   QObject::connect(m_pointerTool, &QAction::triggered, this, [this] {
     Action("tabOrder")->setChecked(false);
     m_canvas->SetTool(CanvasTool::Pointer);

@@ -708,7 +708,7 @@ void FormCanvas::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 // The arrow keys move the selection a grid step, or one pixel with Ctrl; with Shift they
-// resize it.
+// resize it. Enter places or opens (below).
 void FormCanvas::keyPressEvent(QKeyEvent* event) {
   const int step = (event->modifiers() & Qt::ControlModifier) ? 1 : m_gridStep;
   int dx = 0, dy = 0;
@@ -719,8 +719,19 @@ void FormCanvas::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: dy = step; break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // Enter opens the pages of the selected control, as a double click does.
-      if (!m_userMode && Selected() && m_onOpenProperties) m_onOpenProperties(*Selected());
+      if (m_userMode) return;
+      // With the toolbox's control chosen, Enter places one at the top left of the view;
+      // else it opens the pages of the selected control, as a double click does.
+      if (m_tool == CanvasTool::Tintrail) {
+        const QPoint corner = visibleRegion().boundingRect().topLeft();
+        SetTool(CanvasTool::Pointer);
+        if (m_onPlace)
+          m_onPlace(Clamped(QRect(Snapped(corner.x() + m_gridStep),
+                                  Snapped(corner.y() + m_gridStep), kNewControlWidth,
+                                  kNewControlHeight)));
+      } else if (Selected() && m_onOpenProperties) {
+        m_onOpenProperties(*Selected());
+      }
       return;
     default: QWidget::keyPressEvent(event); return;
   }

@@ -121,11 +121,10 @@ void FormEditor::Change(const QString& text, const std::function<void()>& change
 }
 
 void FormEditor::AddControl(const QRect& place) {
-  const size_t index = m_canvas.Controls().size();
-  io::FormControl entry = NewEntry(FreeName(QString(kDefaultName) + "1"), place);
-  entry.tabIndex = m_canvas.NextTabIndex();
-  m_stack.push(new InsertEdit(m_canvas, "コントロールの追加", InsertEdit::Direction::Add,
-                              {{index, std::move(entry)}}));
+  // Named, numbered in the tab order and kept off another control's place as a paste is.
+  io::Form form;
+  form.controls.push_back(NewEntry(QString(kDefaultName) + "1", place));
+  AddForm(form, "コントロールの追加");
 }
 
 void FormEditor::DeleteSelection() {

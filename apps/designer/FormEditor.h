@@ -29,7 +29,8 @@ class FormEditor {
   QUndoStack& Stack() { return m_stack; }
   FormCanvas& Canvas() { return m_canvas; }
 
-  // A new control with the properties of a control placed new, named Tintrail1, Tintrail2, …
+  // A new control with the properties of a control placed new, named Tintrail1, Tintrail2, …,
+  // moved on by a grid step while it would lie exactly on another control's place.
   void AddControl(const QRect& place);
   void DeleteSelection();
   // The selected controls as a form file's JSON document, and onto the clipboard.

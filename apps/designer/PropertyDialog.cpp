@@ -1,7 +1,11 @@
 #include "apps/designer/PropertyDialog.h"
 
+#include <utility>
+
 #include <QDialogButtonBox>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -57,6 +61,22 @@ PropertyDialog::PropertyDialog(AutomationObject& control, QWidget* parent)
   m_tabs->addTab(m_colors, m_colors->objectName());
   m_pictures = new PicturePage(control, [this] { MarkChanged(kPicturePage); }, m_tabs);
   m_tabs->addTab(m_pictures, m_pictures->objectName());
+
+  // From any field: Ctrl+Tab and Ctrl+PgDn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to
+  // the one before, round the pages.
+  const auto turn = [this](int step) {
+    const int n = m_tabs->count();
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + n) % n);
+  };
+  for (const auto& [keys, step] :
+       {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, this, [turn, step] { turn(step); });
+  }
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_tabs);
