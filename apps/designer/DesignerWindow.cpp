@@ -90,6 +90,10 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
     m_grid->Refresh();
     UpdateActions();
   });
+  m_canvas->OnDragGeometry([this](const QRect& r) {
+    statusBar()->showMessage(QString("位置 %1, %2   サイズ %3 × %4")
+                                 .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+  });
   m_canvas->OnGeometryEdited(
       [this](const std::vector<GeometryChange>& changes) { m_editor->RecordGeometry(changes); });
   m_canvas->OnPlace([this](const QRect& place) {
@@ -274,6 +278,24 @@ void DesignerWindow::BuildFormatMenu() {
   for (const SizeItem& s : sizes)
     m_designActions.push_back(AddAction(
         size, s.name, s.text, {}, [this, match = s.match] { m_editor->MakeSameSize(match); }));
+  struct LayoutItem {
+    const char* name;
+    const char* text;
+    Qt::Orientation along;
+    void (FormEditor::*command)(Qt::Orientation);
+  };
+  QMenu* centre = format->addMenu("フォームの中央に(&C)");
+  QMenu* spacing = format->addMenu("間隔を均等に(&E)");
+  const std::pair<QMenu*, LayoutItem> layouts[] = {
+      {centre, {"centreHorizontally", "左右(&H)", Qt::Horizontal, &FormEditor::CentreInForm}},
+      {centre, {"centreVertically", "上下(&V)", Qt::Vertical, &FormEditor::CentreInForm}},
+      {spacing, {"spaceHorizontally", "左右(&H)", Qt::Horizontal, &FormEditor::SpaceEqually}},
+      {spacing, {"spaceVertically", "上下(&V)", Qt::Vertical, &FormEditor::SpaceEqually}},
+  };
+  for (const auto& [menu, l] : layouts)
+    m_designActions.push_back(AddAction(menu, l.name, l.text, {}, [this, item = l] {
+      (m_editor.get()->*item.command)(item.along);
+    }));
   QMenu* order = format->addMenu("順序(&O)");
   m_designActions.push_back(AddAction(order, "bringToFront", "最前面へ移動(&F)",
                                       QKeySequence(Qt::CTRL | Qt::Key_J),
@@ -638,6 +660,10 @@ void DesignerWindow::UpdateActions() {
     for (const char* name : {"alignLeft", "alignCenter", "alignRight", "alignTop", "alignMiddle",
                              "alignBottom", "sameWidth", "sameHeight", "sameSize"})
       Action(name)->setEnabled(selected > 1);
+    for (const char* name : {"centreHorizontally", "centreVertically"})
+      Action(name)->setEnabled(selected > 0);
+    for (const char* name : {"spaceHorizontally", "spaceVertically"})
+      Action(name)->setEnabled(selected > 2);
     Action("undo")->setEnabled(m_editor->Stack().canUndo());
     Action("redo")->setEnabled(m_editor->Stack().canRedo());
   }

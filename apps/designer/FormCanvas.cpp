@@ -3,6 +3,7 @@
 #include "apps/qt/SliderAccess.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -389,7 +390,11 @@ void FormCanvas::SetTool(CanvasTool tool) {
   setCursor(tool == CanvasTool::Tintrail ? Qt::CrossCursor
             : tool == CanvasTool::TabOrder ? Qt::PointingHandCursor
                                            : Qt::ArrowCursor);
-  m_overlay->setVisible(tool == CanvasTool::TabOrder);
+  UpdateOverlay();
+}
+
+void FormCanvas::UpdateOverlay() {
+  m_overlay->setVisible(m_tool == CanvasTool::TabOrder || !m_snapLines.empty());
   m_overlay->update();
 }
 
@@ -527,6 +532,35 @@ void FormCanvas::BeginDrag(Drag drag, const QPoint& at) {
   for (TintrailSlider* control : m_selection)
     if (!Locked(control)) m_dragStart.emplace_back(control, control->geometry());
   if (m_dragStart.empty() && (drag == Drag::Move || drag == Drag::Resize)) m_drag = Drag::None;
+  m_neighbours.clear();
+  if (m_drag != Drag::Move) return;
+  std::unordered_set<const TintrailSlider*> taken;
+  m_dragBox = QRect();
+  for (const auto& [control, start] : m_dragStart) {
+    taken.insert(control);
+    m_dragBox |= start;
+  }
+  for (TintrailSlider* control : m_controls)
+    if (!taken.contains(control)) m_neighbours.push_back(control->geometry());
+}
+
+void FormCanvas::MoveDragged(const QPoint& delta) {
+  const QRect lead = m_dragStart.front().second;
+  QPoint step(Snapped(lead.x() + delta.x()) - lead.x(), Snapped(lead.y() + delta.y()) - lead.y());
+  // A neighbour's edge within reach of where the mouse takes the selection wins when it is
+  // nearer than the grid's point; with snapping off the mouse's place is nearest.
+  const NeighbourSnap snap = SnapToNeighbours(m_dragBox.translated(delta), m_neighbours);
+  if (snap.dx && std::abs(*snap.dx) < std::abs(step.x() - delta.x()))
+    step.setX(delta.x() + *snap.dx);
+  if (snap.dy && std::abs(*snap.dy) < std::abs(step.y() - delta.y()))
+    step.setY(delta.y() + *snap.dy);
+  QRect box;
+  for (auto& [control, start] : m_dragStart) {
+    control->setGeometry(Clamped(start.translated(step)));
+    box |= control->geometry();
+  }
+  m_snapLines = SnapLinesOf(box, m_neighbours);
+  UpdateOverlay();
 }
 
 QRect FormCanvas::Resized(const QRect& start, int edges, QPoint delta) const {
@@ -547,19 +581,14 @@ void FormCanvas::DragTo(const QPoint& at) {
   // Back where it was pressed, nothing moves: a click leaves a control off the grid as it is.
   if ((m_drag == Drag::Move || m_drag == Drag::Resize) && delta.isNull()) {
     for (auto& [control, start] : m_dragStart) control->setGeometry(start);
+    m_snapLines.clear();
+    UpdateOverlay();
     update();
     return;
   }
   switch (m_drag) {
-    case Drag::Move: {
-      // The control pressed lands on the grid; the others keep their distance to it.
-      const QRect lead = m_dragStart.front().second;
-      const QPoint step(Snapped(lead.x() + delta.x()) - lead.x(),
-                        Snapped(lead.y() + delta.y()) - lead.y());
-      for (auto& [control, start] : m_dragStart)
-        control->setGeometry(Clamped(start.translated(step)));
-      break;
-    }
+    // The control pressed lands on the grid; the others keep their distance to it.
+    case Drag::Move: MoveDragged(delta); break;
     case Drag::Resize:
       for (auto& [control, start] : m_dragStart)
         control->setGeometry(Resized(start, m_resizeEdges, delta));
@@ -568,12 +597,17 @@ void FormCanvas::DragTo(const QPoint& at) {
     case Drag::Place: m_band = QRect(m_pressAt, at); break;
     case Drag::None: return;
   }
+  if ((m_drag == Drag::Move || m_drag == Drag::Resize) && m_onDragGeometry)
+    m_onDragGeometry(m_dragStart.front().first->geometry());
   update();
 }
 
 void FormCanvas::EndDrag() {
   const Drag drag = m_drag;
   m_drag = Drag::None;
+  m_neighbours.clear();
+  m_snapLines.clear();
+  UpdateOverlay();
   update();
   if (drag == Drag::Move || drag == Drag::Resize) {
     std::vector<TintrailSlider*> moved;
@@ -780,6 +814,13 @@ void FormCanvas::resizeEvent(QResizeEvent* event) {
 
 // The tab-order view's numbers, over the controls.
 void FormCanvas::PaintOverlay(QPainter& painter) {
+  painter.setPen(QPen(QColor(kSnapLineColor), 1));
+  for (const SnapLine& line : m_snapLines) {
+    if (line.orientation == Qt::Vertical)
+      painter.drawLine(line.at, line.from, line.at, line.to);
+    else
+      painter.drawLine(line.from, line.at, line.to, line.at);
+  }
   if (m_tool != CanvasTool::TabOrder) return;
   QFont font = painter.font();
   font.setBold(true);

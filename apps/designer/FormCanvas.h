@@ -23,6 +23,7 @@
 class QPainter;
 
 #include "OrvoTintrail/TintrailSlider.h"
+#include "apps/designer/LayoutHelp.h"
 #include "apps/io/FormFile.h"
 #include "control/Tintrail.h"
 
@@ -147,6 +148,14 @@ class FormCanvas final : public QWidget {
   void OnGeometryEdited(std::function<void(const std::vector<GeometryChange>&)> handler) {
     m_onGeometryEdited = std::move(handler);
   }
+  // While a drag moves or resizes the selection, the place and size of the control pressed,
+  // at each step.
+  void OnDragGeometry(std::function<void(const QRect&)> handler) {
+    m_onDragGeometry = std::move(handler);
+  }
+  // While a drag moves the selection, the lines where its edges meet its neighbours' (drawn
+  // over the controls); none otherwise.
+  const std::vector<SnapLine>& SnapLines() const { return m_snapLines; }
   // In the tab-order view, a click on a control.
   void OnTabOrderClick(std::function<void(TintrailSlider&)> handler) {
     m_onTabOrderClick = std::move(handler);
@@ -206,6 +215,10 @@ class FormCanvas final : public QWidget {
   static std::vector<Handle> HandlesOf(TintrailSlider* control, bool locked);
   bool FocusInTabOrder(int step);
   void RaiseOverlay();
+  // The overlay shows in the tab-order view and while snap lines are drawn.
+  void UpdateOverlay();
+  // The controls pressed land on the grid, or on a neighbour's edge within reach.
+  void MoveDragged(const QPoint& delta);
   void PaintOverlay(QPainter& painter);
   std::optional<Handle> HandleAt(const QPoint& point) const;
   void BeginDrag(Drag drag, const QPoint& at);
@@ -243,6 +256,9 @@ class FormCanvas final : public QWidget {
   QPoint m_pressAt;
   int m_resizeEdges = 0;
   std::vector<std::pair<TintrailSlider*, QRect>> m_dragStart;
+  QRect m_dragBox;                   // around m_dragStart's rectangles
+  std::vector<QRect> m_neighbours;   // of the controls a move does not take along
+  std::vector<SnapLine> m_snapLines;
   QRect m_band;
 
   std::function<void(TintrailSlider&, std::string_view)> m_onEvent;
@@ -251,6 +267,7 @@ class FormCanvas final : public QWidget {
   std::function<void()> m_onSelectionChanged;
   std::function<void(const std::vector<GeometryChange>&)> m_onGeometryEdited;
   std::function<void(const QRect&)> m_onPlace;
+  std::function<void(const QRect&)> m_onDragGeometry;
   std::function<void(TintrailSlider&)> m_onTabOrderClick;
   std::function<void(ArrowAction, int, int)> m_onArrowKey;
   std::function<void(const QPoint&)> m_onContextMenu;

@@ -317,6 +317,25 @@ void FormEditor::Align(AlignEdge edge) {
   });
 }
 
+void FormEditor::CentreInForm(Qt::Orientation along) {
+  const io::FormFrame& frame = m_canvas.Frame();
+  const std::vector<QRect> placed =
+      CentredInForm(SelectionRects(), QSize(frame.width, frame.height), along);
+  SetRects("フォームの中央に", [&](size_t i, const QRect&) { return placed[i]; });
+}
+
+void FormEditor::SpaceEqually(Qt::Orientation along) {
+  if (m_canvas.Selection().size() < 3) return;
+  const std::vector<QRect> placed = EquallySpaced(SelectionRects(), along);
+  SetRects("間隔を均等に", [&](size_t i, const QRect&) { return placed[i]; });
+}
+
+std::vector<QRect> FormEditor::SelectionRects() const {
+  std::vector<QRect> rects;
+  for (const TintrailSlider* control : m_canvas.Selection()) rects.push_back(control->geometry());
+  return rects;
+}
+
 void FormEditor::MakeSameSize(SizeMatch match) {
   if (m_canvas.Selection().size() < 2) return;
   const QSize lead = m_canvas.Selected()->size();

@@ -61,6 +61,10 @@ class FormEditor {
   // The form itself; one step of the undo history when it changed.
   bool SetFrame(const io::FormFrame& frame);
   void Align(AlignEdge edge);
+  // The selection moved as one so that it is centred in the form along the axis.
+  void CentreInForm(Qt::Orientation along);
+  // Three or more selected controls spaced equally along the axis, the outermost staying.
+  void SpaceEqually(Qt::Orientation along);
   void MakeSameSize(SizeMatch match);
   // A move or resize the canvas has made with the mouse.
   void RecordGeometry(const std::vector<GeometryChange>& changes);
@@ -81,6 +85,7 @@ class FormEditor {
 
  private:
   std::vector<size_t> SelectedIndices() const;
+  std::vector<QRect> SelectionRects() const;
   void Change(const QString& text, const std::function<void()>& change);
   enum class Locks { Hold, Ignore };
   void SetRects(const QString& text, const std::function<QRect(size_t, const QRect&)>& place,

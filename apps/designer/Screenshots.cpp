@@ -87,6 +87,26 @@ bool SaveGridScreenshots(DesignerWindow& window, const QString& dir) {
   saved &= image.save(dir + "/designer-grid-filter.png");
   panel.Filter().clear();
   panel.AlphabeticalButton().click();
+  grid.setCurrentCell(0, 0);
+  grid.scrollToTop();
+  return saved;
+}
+
+// A control dragged down its column: the lines where its edges meet the others', and its
+// place and size in the status bar.
+bool SaveSnapScreenshot(DesignerWindow& window, const QString& dir) {
+  FormCanvas& canvas = window.Canvas();
+  TintrailSlider& control = *canvas.Controls().at(2);
+  canvas.Select(&control);
+  const QPointF from = control.geometry().center();
+  SendMouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  SendMouse(canvas, QEvent::MouseMove, from + QPointF(0, 20), Qt::LeftButton);
+  SendMouse(canvas, QEvent::MouseMove, from + QPointF(0, 41), Qt::LeftButton);
+  Settle();
+  const bool saved = window.grab().save(dir + "/designer-snap.png");
+  SendMouse(canvas, QEvent::MouseButtonRelease, from + QPointF(0, 41), Qt::NoButton);
+  window.Action("undo")->trigger();
+  canvas.Select(canvas.Controls().at(1));
   return saved;
 }
 
@@ -109,6 +129,7 @@ bool SaveScreenshots(const QString& dir) {
   saved &= window.grab().save(dir + "/designer-select.png");
   canvas.Select(canvas.Controls().at(1));
   saved &= SaveGridScreenshots(window, dir);
+  saved &= SaveSnapScreenshot(window, dir);
 
   PropertyDialog* dialog = window.MakePropertyDialog();
   dialog->show();
