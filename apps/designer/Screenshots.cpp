@@ -110,6 +110,39 @@ bool SaveSnapScreenshot(DesignerWindow& window, const QString& dir) {
   return saved;
 }
 
+// The tab-order view after the two controls on the right were clicked first.
+bool SaveTabOrderScreenshot(DesignerWindow& window, const QString& dir) {
+  FormCanvas& canvas = window.Canvas();
+  window.Action("tabOrder")->trigger();
+  for (size_t i : {size_t{4}, size_t{3}}) {
+    const QPointF at = canvas.Controls().at(i)->geometry().center();
+    SendMouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    SendMouse(canvas, QEvent::MouseButtonRelease, at, Qt::NoButton);
+  }
+  Settle();
+  const bool saved = window.grab().save(dir + "/designer-taborder.png");
+  window.Action("tabOrder")->trigger();
+  window.Action("undo")->trigger();
+  window.Action("undo")->trigger();
+  return saved;
+}
+
+// Nothing selected: the grid shows the form itself, given a caption and a colour of its own.
+bool SaveFormScreenshot(DesignerWindow& window, const QString& dir) {
+  FormCanvas& canvas = window.Canvas();
+  canvas.Select(nullptr);
+  PropertyGrid& grid = window.Grid();
+  grid.CommitText("Caption", "ミキサー");
+  grid.CommitColor("BackColor", QColor(224, 236, 248));
+  grid.setCurrentCell(grid.RowOf("BackColor"), 0);
+  Settle();
+  const bool saved = window.grab().save(dir + "/designer-form.png");
+  window.Action("undo")->trigger();
+  window.Action("undo")->trigger();
+  canvas.Select(canvas.Controls().at(1));
+  return saved;
+}
+
 }  // namespace
 
 bool SaveScreenshots(const QString& dir) {
@@ -130,6 +163,8 @@ bool SaveScreenshots(const QString& dir) {
   canvas.Select(canvas.Controls().at(1));
   saved &= SaveGridScreenshots(window, dir);
   saved &= SaveSnapScreenshot(window, dir);
+  saved &= SaveTabOrderScreenshot(window, dir);
+  saved &= SaveFormScreenshot(window, dir);
 
   PropertyDialog* dialog = window.MakePropertyDialog();
   dialog->show();
