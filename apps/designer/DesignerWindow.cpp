@@ -21,11 +21,13 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include "apps/designer/GridPanel.h"
 #include "apps/designer/Prompts.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/PropertyGrid.h"
+#include "apps/designer/ZoomView.h"
 #include "apps/io/Files.h"
 #include "apps/io/Limits.h"
 #include "apps/qt/MessageBoxes.h"
@@ -62,6 +64,7 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
   m_scroll->setWidget(m_canvas);
   m_scroll->setWidgetResizable(true);
   setCentralWidget(m_scroll);
+  m_zoom = new ZoomView(*m_scroll, *m_canvas, this);
   m_editor = std::make_unique<FormEditor>(*m_canvas);
   BuildDocks();
   BuildFileMenu();
@@ -84,9 +87,9 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
     // A control selected by Tab may lie out of view; the view follows it.
     if (const TintrailSlider* lead = m_canvas->Selected()) {
       const QRect r = lead->geometry();
-      m_scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8,
-                              r.height() / 2 + 8);
+      m_zoom->EnsureVisible(r);
     }
+    m_zoom->Refresh();
     m_grid->Refresh();
     UpdateActions();
   });
@@ -126,6 +129,7 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
     }
   });
   QObject::connect(&m_editor->Stack(), &QUndoStack::indexChanged, this, [this] {
+    m_zoom->Refresh();
     m_grid->Refresh();
     UpdateTitle();
     NoteChange();
@@ -133,7 +137,9 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
 
   for (QScrollBar* bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()})
     QObject::connect(bar, &QScrollBar::valueChanged, this, [this] { FollowView(); });
-  m_scroll->viewport()->installEventFilter(this);
+  for (QObject* wheeled : {static_cast<QObject*>(m_scroll->viewport()),
+                           static_cast<QObject*>(m_canvas), static_cast<QObject*>(m_zoom)})
+    wheeled->installEventFilter(this);
 
   SetRunMode(false);
   UpdateTitle();
@@ -141,16 +147,27 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) FollowView();
+  if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+    m_zoom->Refresh();
+    FollowView();
+  }
+  // Ctrl and the wheel zoom the form, in design mode.
+  if ((watched == m_canvas || watched == m_zoom || watched == m_scroll->viewport()) &&
+      event->type() == QEvent::Wheel && !m_canvas->UserMode()) {
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() & Qt::ControlModifier) {
+      if (wheel->angleDelta().y() > 0) m_zoom->StepIn();
+      if (wheel->angleDelta().y() < 0) m_zoom->StepOut();
+      return true;
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
 // The view and one view's size around it, so a scroll finds the next controls shown.
 void DesignerWindow::FollowView() {
-  const QSize size = m_scroll->viewport()->size();
-  const QRect view(
-      QPoint(m_scroll->horizontalScrollBar()->value(), m_scroll->verticalScrollBar()->value()),
-      size);
+  const QRect view = m_zoom->ViewArea();
+  const QSize size = view.size();
   m_canvas->ShowArea(view.adjusted(-size.width(), -size.height(), size.width(), size.height()));
 }
 
@@ -311,6 +328,26 @@ void DesignerWindow::BuildFormatMenu() {
   m_designActions.push_back(lock);
 }
 
+void DesignerWindow::BuildZoomMenu(QMenu* zoom) {
+  m_designActions.push_back(AddAction(zoom, "zoomIn", "拡大(&I)", QKeySequence::ZoomIn,
+                                      [this] { m_zoom->StepIn(); }));
+  m_designActions.push_back(AddAction(zoom, "zoomOut", "縮小(&O)", QKeySequence::ZoomOut,
+                                      [this] { m_zoom->StepOut(); }));
+  zoom->addSeparator();
+  for (const int percent : kZoomSteps) {
+    QAction* step = AddAction(zoom, QString("zoom%1").arg(percent).toLatin1().constData(),
+                              QString("%1 %").arg(percent),
+                              percent == 100 ? QKeySequence(Qt::CTRL | Qt::Key_0) : QKeySequence(),
+                              [this, percent] { m_zoom->SetPercent(percent); });
+    step->setCheckable(true);
+    m_designActions.push_back(step);
+  }
+  QObject::connect(zoom, &QMenu::aboutToShow, this, [this] {
+    for (const int percent : kZoomSteps)
+      Action(QString("zoom%1").arg(percent))->setChecked(m_zoom->Percent() == percent);
+  });
+}
+
 void DesignerWindow::BuildViewMenu() {
   QMenu* view = menuBar()->addMenu("表示(&V)");
   QAction* log = m_logDock->toggleViewAction();
@@ -334,6 +371,8 @@ void DesignerWindow::BuildViewMenu() {
     m_grid->setFocus(Qt::ShortcutFocusReason);
     if (m_grid->currentRow() < 0) m_grid->setCurrentCell(0, 1);
   });
+  view->addSeparator();
+  BuildZoomMenu(view->addMenu("ズーム(&Z)"));
   view->addSeparator();
   QAction* showGrid = AddAction(view, "gridShown", "グリッドを表示(&G)", {}, [this] {
     m_canvas->SetGridShown(Action("gridShown")->isChecked());
@@ -557,6 +596,7 @@ void DesignerWindow::SetRunMode(bool run) {
     return;
   }
   if (run && !m_canvas->UserMode()) {
+    m_zoom->SetPercent(100);  // the trial at the size the form runs at
     m_trial = m_canvas->Save();
     WriteRecovery();  // a control may crash the trial
     m_canvas->SetUserMode(true);

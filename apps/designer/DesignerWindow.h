@@ -27,6 +27,7 @@ namespace tintrail::qt {
 
 class PropertyDialog;
 class PropertyGrid;
+class ZoomView;
 
 class DesignerWindow final : public QMainWindow {
  public:
@@ -38,6 +39,7 @@ class DesignerWindow final : public QMainWindow {
   PropertyGrid& Grid() { return *m_grid; }
   QPlainTextEdit& Log() { return *m_log; }
   QScrollArea& Scroll() { return *m_scroll; }
+  ZoomView& Zoom() { return *m_zoom; }
   QDockWidget& LogDock() { return *m_logDock; }
   // The menu actions by object name ("undo", "paste", "alignLeft", …), for tests.
   QAction* Action(const QString& name) const;
@@ -93,6 +95,7 @@ class DesignerWindow final : public QMainWindow {
   void BuildEditMenu();
   void BuildFormatMenu();
   void BuildViewMenu();
+  void BuildZoomMenu(QMenu* zoom);
   void BuildHelpMenu();
   void BuildToolBars();
   QAction* AddAction(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
@@ -114,6 +117,7 @@ class DesignerWindow final : public QMainWindow {
   std::unique_ptr<FormEditor> m_editor;
   PropertyGrid* m_grid = nullptr;
   QScrollArea* m_scroll = nullptr;
+  ZoomView* m_zoom = nullptr;
   QPlainTextEdit* m_log = nullptr;
   QDockWidget* m_logDock = nullptr;
   QMenu* m_recentMenu = nullptr;

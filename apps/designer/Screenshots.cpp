@@ -18,6 +18,7 @@
 #include "apps/designer/Prompts.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/SampleForm.h"
+#include "apps/designer/ZoomView.h"
 #include "apps/qt/QtToolHint.h"
 #include "apps/qt/SliderAccess.h"
 
@@ -165,6 +166,10 @@ bool SaveScreenshots(const QString& dir) {
   saved &= SaveSnapScreenshot(window, dir);
   saved &= SaveTabOrderScreenshot(window, dir);
   saved &= SaveFormScreenshot(window, dir);
+  window.Zoom().SetPercent(200);
+  Settle();
+  saved &= window.grab().save(dir + "/designer-zoom.png");
+  window.Zoom().SetPercent(100);
 
   PropertyDialog* dialog = window.MakePropertyDialog();
   dialog->show();
