@@ -43,6 +43,7 @@ void ZoomView::SetPercent(int percent) {
   if (percent == 100 && wasZoomed) {
     m_scroll.takeWidget();
     hide();
+    m_canvas.setFocusProxy(nullptr);
     m_canvas.setParent(&m_scroll);
     m_scroll.setWidget(&m_canvas);  // shows the form
     m_canvas.setFocus();
@@ -50,6 +51,8 @@ void ZoomView::SetPercent(int percent) {
     m_scroll.takeWidget();
     m_canvas.setParent(this);  // hidden: this view paints it
     m_canvas.hide();
+    // What gives the form the keyboard (F4, Escape in the grid) gives it to this view.
+    m_canvas.setFocusProxy(this);
     m_scroll.setWidget(this);
     show();
     setFocus();
@@ -96,6 +99,7 @@ void ZoomView::Refresh() {
   const QSize form = m_canvas.minimumSize().expandedTo(
       QSize(static_cast<int>(viewport.width() / s), static_cast<int>(viewport.height() / s)));
   m_canvas.resize(form);
+  setCursor(m_canvas.cursor());  // the toolbox's tool
   setFixedSize(static_cast<int>(std::ceil(form.width() * s)),
                static_cast<int>(std::ceil(form.height() * s)));
   update();

@@ -12,6 +12,7 @@
 
 #include "QtHostTesting.h"
 #include "apps/designer/DesignerWindow.h"
+#include "apps/designer/PropertyGrid.h"
 #include "apps/designer/SampleForm.h"
 #include "apps/designer/ZoomView.h"
 
@@ -118,7 +119,12 @@ TEST_F(ZoomTest, TheMouseAndTheKeysEditTheFormAtItsOwnCoordinates) {
   QTest::mouseMove(&Zoom(), Zoomed(centre) + QPoint(80, 34));
   QTest::mouseRelease(&Zoom(), Qt::LeftButton, {}, Zoomed(centre) + QPoint(80, 34));
   EXPECT_EQ(Control(2).pos(), QPoint(56, 192));  // from (16, 178), by (40, 17), on the grid
-  // The arrows move it a grid step on the form.
+  // The arrows move it a grid step on the form; what gives the form the keyboard gives it to
+  // the view.
+  window.Grid().setFocus();
+  Canvas().setFocus();
+  EXPECT_TRUE(Zoom().hasFocus());
+  EXPECT_TRUE(Canvas().hasFocus());
   QTest::keyClick(&Zoom(), Qt::Key_Right);
   EXPECT_EQ(Control(2).pos(), QPoint(64, 192));
   // The view shows the control where it is now.
@@ -131,6 +137,18 @@ TEST_F(ZoomTest, TheMouseAndTheKeysEditTheFormAtItsOwnCoordinates) {
   window.Action("undo")->trigger();
   EXPECT_EQ(Control(2).pos(), was);
   EXPECT_FALSE(window.Modified());
+}
+
+TEST_F(ZoomTest, TheViewTakesTheToolboxsCursorAndPlacesAtTheFormsCoordinates) {
+  Zoom().SetPercent(200);
+  Canvas().SetTool(CanvasTool::Tintrail);
+  Zoom().Refresh();
+  EXPECT_EQ(Zoom().cursor().shape(), Qt::CrossCursor);
+  const size_t before = Canvas().Controls().size();
+  QTest::mouseClick(&Zoom(), Qt::LeftButton, {}, QPoint(40, 1000));  // the form's (20, 500)
+  ASSERT_EQ(Canvas().Controls().size(), before + 1);
+  EXPECT_EQ(Canvas().Controls().back()->geometry(), QRect(24, 504, 320, 240));
+  EXPECT_EQ(Zoom().cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(ZoomTest, RunModeShowsTheFormAtItsOwnSize) {
