@@ -75,7 +75,7 @@ PropertyDialog::PropertyDialog(AutomationObject& control, QWidget* parent)
         std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, this, [turn, step] { turn(step); });
+    QObject::connect(shortcut, &QShortcut::activated, this, [turn, by = step] { turn(by); });
   }
 
   auto* layout = new QVBoxLayout(this);
