@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
+#include "apps/designer/JapaneseMessages.h"
 #include "apps/designer/GridPanel.h"
 #include "apps/designer/Prompts.h"
 #include "apps/designer/PropertyDialog.h"
@@ -251,7 +252,7 @@ void DesignerWindow::BuildEditMenu() {
     if (error.empty())
       statusBar()->showMessage("クリップボードに貼り付けられるコントロールがありません");
     else
-      ShowErrorBox(this, "貼り付けられません。\n" + QString::fromStdString(error));
+      ShowErrorBox(this, "貼り付けられません。\n" + InJapanese(error));
   }));
   m_designActions.push_back(AddAction(edit, "duplicate", "複製(&U)",
                                       QKeySequence(Qt::CTRL | Qt::Key_D), [&e] { e.Duplicate(); }));
@@ -487,7 +488,7 @@ bool DesignerWindow::ShowForm(const io::Form& form, const QString& path, std::st
 
 void DesignerWindow::ShowForm(const io::Form& form, const QString& path) {
   std::string error;
-  if (!ShowForm(form, path, error)) ShowErrorBox(this, QString::fromStdString(error));
+  if (!ShowForm(form, path, error)) ShowErrorBox(this, InJapanese(error));
 }
 
 bool DesignerWindow::MaybeSave() {
@@ -520,19 +521,19 @@ bool DesignerWindow::OpenFile(const QString& path) {
   QByteArray bytes;
   if (!io::ReadFileBytes(path.toStdString(), io::Limits().fileBytes, bytes, error) ||
       !io::ParseForm(bytes, path.toStdString(), form, error)) {
-    ShowErrorBox(this, "フォームを開けません。\n" + QString::fromStdString(error));
+    ShowErrorBox(this, "フォームを開けません。\n" + InJapanese(error));
     return false;
   }
   if (m_runMode->isChecked()) SetRunMode(false);
   if (!ShowForm(form, path, error)) {
-    ShowErrorBox(this, "フォームを開けません。\n" + QString::fromStdString(error));
+    ShowErrorBox(this, "フォームを開けません。\n" + InJapanese(error));
     return false;
   }
   m_diskDigest = Digest(bytes);
   m_recent.Add(path);
   Append("開きました: " + path);
   for (const std::string& warning : form.warnings)
-    Append("警告: " + QString::fromStdString(warning));
+    Append("警告: " + InJapanese(warning));
   if (!form.warnings.empty())
     statusBar()->showMessage(
         QString("警告が %1 件あります (イベント ログ)").arg(form.warnings.size()));
@@ -563,7 +564,7 @@ bool DesignerWindow::SaveFile(const QString& path) {
   const io::Form form = m_runMode->isChecked() ? m_trial : m_canvas->Save();
   QByteArray bytes;
   if (!io::SaveForm(path.toStdString(), form, bytes, error)) {
-    ShowErrorBox(this, "保存できません。\n" + QString::fromStdString(error));
+    ShowErrorBox(this, "保存できません。\n" + InJapanese(error));
     return false;
   }
   m_diskDigest = Digest(bytes);
@@ -733,14 +734,14 @@ void DesignerWindow::WriteRecovery() {
   std::string error;
   const io::Form form = m_runMode->isChecked() ? m_trial : m_canvas->Save();
   if (!m_recovery->Write(form, m_path, error))
-    Append("警告: 回復用のコピーを書けません: " + QString::fromStdString(error));
+    Append("警告: 回復用のコピーを書けません: " + InJapanese(error));
 }
 
 bool DesignerWindow::OfferRecovery() {
   std::vector<std::string> problems;
   std::vector<LeftRecovery> left = LeftRecoveries(problems);
   for (const std::string& problem : problems)
-    Append("警告: 回復用のコピーを読めません: " + QString::fromStdString(problem));
+    Append("警告: 回復用のコピーを読めません: " + InJapanese(problem));
   if (left.empty()) return false;
   LeftRecovery& newest = left.front();
   const QString name =
@@ -754,7 +755,7 @@ bool DesignerWindow::OfferRecovery() {
   SetRunMode(false);
   std::string error;
   if (!ShowForm(newest.form, newest.path, error)) {
-    ShowErrorBox(this, "回復できません。\n" + QString::fromStdString(error));
+    ShowErrorBox(this, "回復できません。\n" + InJapanese(error));
     return false;
   }
   // Unsaved work of its file, and this window's copy from now on.

@@ -17,6 +17,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include "apps/designer/JapaneseMessages.h"
 #include "apps/designer/PropertyChoices.h"
 #include "apps/io/PictureFile.h"
 #include "apps/qt/MessageBoxes.h"
@@ -599,7 +600,7 @@ bool PropertyGrid::CommitPicture(const QString& property, const QString& path) {
     std::string error;
     picture = io::LoadPictureFile(path.toStdString(), error);
     if (!picture) {
-      ShowErrorBox(this, QString::fromStdString(error));
+      ShowErrorBox(this, InJapanese(error));
       return false;
     }
   }

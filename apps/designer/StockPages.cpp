@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "apps/designer/JapaneseMessages.h"
 #include "apps/designer/PicturePreview.h"
 #include "apps/qt/MessageBoxes.h"
 #include "apps/qt/QtToolHint.h"
@@ -144,7 +145,7 @@ bool PicturePage::ChooseFile(const QString& path) {
   std::string error;
   PictureRef picture = io::LoadPictureFile(path.toStdString(), error);
   if (!picture) {
-    ShowErrorBox(this, QString::fromStdString(error));
+    ShowErrorBox(this, InJapanese(error));
     return false;
   }
   Choose(std::move(picture));

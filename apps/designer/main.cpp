@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "apps/designer/JapaneseMessages.h"
 #include "apps/designer/DesignerWindow.h"
 #include "apps/designer/Fonts.h"
 #include "apps/designer/SampleForm.h"
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
   window.ShowForm(tintrail::qt::MakeSampleForm(), QString());
   for (const std::string& problem : tintrail::io::LimitProblems()) {
     std::fprintf(stderr, "tintrail_designer: warning: %s\n", problem.c_str());
-    window.Log().appendPlainText("警告: " + QString::fromStdString(problem));
+    window.Log().appendPlainText("警告: " + tintrail::qt::InJapanese(problem));
   }
   window.show();
   // Work a designer left unsaved when it stopped is offered first, over the window.

@@ -106,6 +106,52 @@ TEST_F(DesignerTest, ABadFileIsAnsweredWithOneMessageNamingItAndTheFormStays) {
   EXPECT_EQ(testing::TakeMessages().size(), 1);
 }
 
+TEST_F(DesignerTest, AFaultsDetailLineIsJapaneseAsItsHeadingIs) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;  // empty: no file at all
+    const char* japanese;
+    const char* english;  // what the reader said, which the box must not show
+  };
+  const QByteArray head = R"({"format": "Orvo_Tintrail form", "version": 2, "controls": [)";
+  const QByteArray control = R"({"name": "T", "left": 0, "top": 0, "width": 10, "height": 10, )";
+  const Case cases[] = {
+      {"not JSON", "{\n  \"format\": ", "JSON ではないか、途中で切れています: 2 行", "cut short"},
+      {"not a form", R"({"controls": []})", "フォーム ファイルではありません", "not a form file"},
+      {"a later version", R"({"format": "Orvo_Tintrail form", "version": 3})",
+       "読めるのはバージョン 1 と 2 だけです", "only versions"},
+      {"a tab index out of range", head + control + R"("tabIndex": -1, "properties": {}}]})",
+       "コントロール 1 (T): tabIndex は 0 ～ 32767 の整数にしてください", "whole number"},
+      {"a value that does not fit", head + control + R"("properties": {"Max": {"type": "Double",
+         "value": "NaN"}}}]})",
+       "コントロール 1 (T)、プロパティ Max: Double 型の値 \"NaN\" は Long 型に収まりません",
+       "does not fit"},
+      {"a picture of another format", head + control + R"("properties": {"PickPicture":
+         {"type": "Picture", "format": "gif", "data": "aGVsbG8="}}}]})",
+       "ピクチャは BMP、ICO、PNG のどれかです", "pictures are"},
+      {"no file", "", "読み込めません: ファイルもフォルダーもありません", "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Path("bad.json");
+    QFile::remove(path);
+    if (!c.bytes.isEmpty()) Write(path, c.bytes);
+    EXPECT_FALSE(window.OpenFile(path));
+    const QStringList messages = testing::TakeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.japanese))) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(c.english)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("bad.json"));
+  }
+  // The log's warnings too.
+  Write(Path("later.json"), head + control + R"("properties": {"Glow": {"type": "Long",
+      "value": 1}}}]})");
+  ASSERT_TRUE(window.OpenFile(Path("later.json")));
+  EXPECT_TRUE(window.Log().toPlainText().contains(
+      "プロパティ Glow: そのようなプロパティはありません"))
+      << window.Log().toPlainText().toStdString();
+}
+
 TEST_F(DesignerTest, DesignModeSelectsAControlAndOpensItsPages) {
   TintrailSlider& control = *Controls()[1];
   QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(10, 10));
