@@ -681,7 +681,10 @@ void DesignerWindow::closeEvent(QCloseEvent* event) {
 
 void DesignerWindow::UpdateTitle() {
   const QString name = m_path.isEmpty() ? QString("(新しいフォーム)") : m_path;
-  setWindowTitle(name + (Modified() ? " *" : "") + " - Orvo_Tintrail デザイナー");
+  // The form's caption, which its own window would bear, beside the file's name.
+  const QString caption = QString::fromStdString(m_canvas->Frame().caption);
+  setWindowTitle(caption + " (" + name + ")" + (Modified() ? " *" : "") +
+                 " - Orvo_Tintrail デザイナー");
 }
 
 void DesignerWindow::UpdateActions() {

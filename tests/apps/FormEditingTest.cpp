@@ -466,6 +466,15 @@ TEST_F(FormEditingTest, TheTabOrderViewSetsTheOrderThatTabFollowsInRunMode) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget(), &Control(4));
   window.SetRunMode(false);
+  // A control whose Enabled is False is passed over.
+  Canvas().Select(&Control(0));
+  ASSERT_TRUE(window.Grid().CommitChoice("Enabled", 1));
+  window.SetRunMode(true);
+  for (TintrailSlider* next : {&Control(1), &Control(2)}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+  }
+  window.SetRunMode(false);
 }
 
 TEST_F(FormEditingTest, ALockedControlIsNotMovedOrResizedByTheMouseOrTheKeys) {

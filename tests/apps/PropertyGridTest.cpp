@@ -80,6 +80,7 @@ TEST_F(PropertyGridTest, WithNothingSelectedTheGridShowsAndEditsTheFormItself) {
   EXPECT_EQ(frame.height, 480);
   EXPECT_EQ(frame.backColor, 0x000000FFu);
   EXPECT_GE(window.Canvas().minimumWidth(), 900);
+  EXPECT_TRUE(window.windowTitle().startsWith("音量 (")) << window.windowTitle().toStdString();
   // The form paints its colour; each change is one step of the undo history.
   EXPECT_EQ(window.Canvas().grab(QRect(1, 1, 1, 1)).toImage().pixel(0, 0), qRgb(255, 0, 0));
   window.Action("undo")->trigger();
