@@ -16,8 +16,8 @@
 #include "ocx/ContainerHost.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ConnectionPoint.h"
-#include "platform/com/ObjectSafety.h"
 #include "platform/com/Object.h"
+#include "platform/com/ObjectSafety.h"
 
 namespace tintrail::ocx {
 

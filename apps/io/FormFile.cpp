@@ -1,13 +1,14 @@
 #include "apps/io/FormFile.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <algorithm>
-#include <initializer_list>
-#include <cmath>
-#include <limits>
 
 #include "apps/io/Files.h"
 #include "apps/io/Limits.h"

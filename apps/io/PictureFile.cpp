@@ -11,8 +11,8 @@
 
 #include "apps/io/Files.h"
 #include "apps/io/Limits.h"
-#include "platform/raster/gdi_host.h"
 #include "platform/host.h"
+#include "platform/raster/gdi_host.h"
 #include "platform/rounding.h"
 
 namespace tintrail::io {

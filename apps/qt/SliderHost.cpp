@@ -11,11 +11,11 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "OrvoTintrail/TintrailSlider.h"
 #include "apps/qt/DisabledLook.h"
 #include "apps/qt/MessageBoxes.h"
 #include "apps/qt/NotifySignals.h"
 #include "apps/qt/PaletteColors.h"
-#include "OrvoTintrail/TintrailSlider.h"
 #include "apps/qt/TintrailAccessible.h"
 #include "control/PropertyTable.h"
 #include "platform/raster/gdi_host.h"

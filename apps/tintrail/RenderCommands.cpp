@@ -16,10 +16,10 @@
 #include "apps/io/PrimitivesGallery.h"
 #include "apps/tintrail/Script.h"
 #include "control/Tintrail.h"
+#include "host/Gallery.h"
 #include "host/RecordingHost.h"
 #include "platform/raster/gdi_host.h"
 #include "platform/window/window_host.h"
-#include "host/Gallery.h"
 
 namespace tintrail {
 

@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "QtHostTesting.h"
 #include "OrvoTintrail/TintrailSlider.h"
-#include "control/Tintrail.h"
+#include "QtHostTesting.h"
 #include "apps/qt/SliderAccess.h"
+#include "control/Tintrail.h"
 
 namespace tintrail::qt {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "OrvoTintrail/TintrailSlider.h"
 #include "QtHostTesting.h"
-#include "control/Tintrail.h"
 #include "apps/qt/SliderAccess.h"
+#include "control/Tintrail.h"
 
 namespace tintrail {
 namespace {

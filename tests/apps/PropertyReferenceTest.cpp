@@ -11,9 +11,9 @@
 
 #include "OrvoTintrail/TintrailSlider.h"
 #include "QtHostTesting.h"
+#include "apps/qt/SliderAccess.h"
 #include "control/PropertyTable.h"
 #include "control/Tintrail.h"
-#include "apps/qt/SliderAccess.h"
 
 namespace tintrail {
 namespace {

@@ -9,12 +9,12 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "QtHostTesting.h"
 #include "OrvoTintrail/TintrailSlider.h"
+#include "QtHostTesting.h"
 #include "apps/qt/QtToolHint.h"
+#include "apps/qt/SliderAccess.h"
 #include "control/Tintrail.h"
 #include "platform/raster/gdi_host.h"
-#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 namespace {

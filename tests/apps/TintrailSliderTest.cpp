@@ -18,9 +18,9 @@
 
 #include "OrvoTintrail/TintrailSlider.h"
 #include "QtHostTesting.h"
+#include "apps/qt/SliderAccess.h"
 #include "control/PropertyTable.h"
 #include "control/Tintrail.h"
-#include "apps/qt/SliderAccess.h"
 #include "model/Enums.h"
 
 namespace tintrail {

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "ControlFixture.h"
-#include "model/Enums.h"
 #include "control/PropertyTable.h"
 #include "control/mduComProperty.h"
 #include "hook/mduAPI.h"
+#include "model/Enums.h"
 
 namespace tintrail::test {
 namespace {
