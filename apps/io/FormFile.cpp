@@ -14,6 +14,7 @@
 #include "apps/io/Limits.h"
 #include "apps/io/PictureFile.h"
 #include "control/PropertyTable.h"
+#include "platform/host.h"
 
 namespace tintrail::io {
 
@@ -87,7 +88,7 @@ const std::initializer_list<const char*> kFormKeys = {"format", "version", "form
 const std::initializer_list<const char*> kFrameKeys = {"caption", "width", "height", "backColor"};
 const std::initializer_list<const char*> kControlFields = {
     "name", "left", "top", "width", "height", "tabIndex", "locked", "properties"};
-constexpr double kLastSystemColor = 0x80000018;
+constexpr double kLastSystemColor = kFirstSystemColor + kSystemColorCount - 1;
 constexpr double kLastRgb = 0xFFFFFF;
 
 // The members of o other than those known.
@@ -283,7 +284,7 @@ struct Reader {
         !Optional(o, "height", 1, kLargestSide, frame.height, height))
       return Fail("the form", "width and height must be whole numbers from 1 to 32767");
     if (!Optional(o, "backColor", 0, kLastSystemColor, frame.backColor, color) ||
-        (color > kLastRgb && color < 0x80000000))
+        (color > kLastRgb && !IsSystemColor(static_cast<OLE_COLOR>(color))))
       return Fail("the form", "backColor must be an RGB value (0 to 0xFFFFFF) or a system colour "
                               "(0x80000000 to 0x80000018)");
     frame.width = static_cast<int>(width);
