@@ -14,6 +14,11 @@ enum class EntryType : uint8_t { I2 = 1, I4 = 2, Bool = 3, R8 = 4, Str = 5, Pict
 // A length is never trusted to size a buffer: its bytes are read this many at a time.
 constexpr size_t kPiece = size_t{1} << 16;
 
+// Whether a picture's file has a shape the reader takes and no more pixels than it takes.
+bool ReadableFile(std::span<const uint8_t> file, PictureFileShape& shape) {
+  return ReadPictureFileShape(file, shape) && shape.pixels <= kMaxPicturePixels;
+}
+
 // ---- Writing ----
 
 class Writer {
@@ -47,11 +52,7 @@ HRESULT PictureFile(const PictureRef& picture, const PictureEncoder& encode,
   const HRESULT hr = encode(picture, file);
   if (FAILED(hr)) return hr;
   PictureFileShape shape;
-  if (file.size() > kMaxStreamPicture || !ReadPictureFileShape(file, shape) ||
-      shape.pixels > kMaxPicturePixels) {
-    return E_INVALIDARG;
-  }
-  return S_OK;
+  return file.size() <= kMaxStreamPicture && ReadableFile(file, shape) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT WriteEntry(Writer& out, const std::string& key, const Variant& v,
@@ -144,9 +145,7 @@ bool ReadPicture(Reader& in, const PictureDecoder& decode, Variant& out) {
     return true;
   }
   PictureFileShape shape;
-  if (!ReadPictureFileShape(file, shape) || shape.pixels > kMaxPicturePixels) {
-    return in.Fail(STG_E_READFAULT);
-  }
+  if (!ReadableFile(file, shape)) return in.Fail(STG_E_READFAULT);
   PictureRef picture;
   const HRESULT hr = decode(file, shape, picture);
   if (FAILED(hr)) return in.Fail(hr);
