@@ -6,16 +6,11 @@
 #include <thread>
 
 #include "platform/com/Text.h"
+#include "tests/ocx/Canvas.h"
 #include "tests/ocx/PageFixture.h"
 
 namespace tintrail::ocxtest {
 namespace {
-
-struct Capture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;  // BGRA, top row first
-};
 
 // Each window paints itself into a surface of its own size, which starts as the picture beneath
 // it and is copied back at the window's place, as far as its parent shows it; then its
@@ -50,32 +45,20 @@ void PrintTree(HWND window, HDC picture, POINT origin, const RECT& clip) {
   }
 }
 
-// The client area of the window as it paints itself and its children. (Under the null graphics
-// driver nothing paints the window's frame.)
-Capture Print(HWND window) {
+// The client area of the window as it paints itself and its children, opaque BGRA from the top
+// row. (Under the null graphics driver nothing paints the window's frame.)
+Image Print(HWND window) {
   RECT rc{};
   GetClientRect(window, &rc);
   MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rc), 2);
-  Capture capture{rc.right - rc.left, rc.bottom - rc.top, {}};
-  BITMAPINFO info{};
-  info.bmiHeader = {
-      sizeof(BITMAPINFOHEADER), capture.width, -capture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  PrintTree(window, dc, {rc.left, rc.top}, rc);
-  GdiFlush();
-  const auto* p = static_cast<const uint32_t*>(bits);
-  capture.pixels.assign(p, p + static_cast<size_t>(capture.width) * capture.height);
+  const Canvas canvas(rc.right - rc.left, rc.bottom - rc.top);
+  PrintTree(window, canvas.dc(), {rc.left, rc.top}, rc);
+  Image capture = canvas.Pixels();
   for (uint32_t& px : capture.pixels) px |= 0xFF000000u;
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
   return capture;
 }
 
-bool SavePng(const Capture& capture, const std::wstring& path) {
+bool SavePng(const Image& capture, const std::wstring& path) {
   ComPtr<IWICImagingFactory> factory;
   ComPtr<IWICStream> stream;
   ComPtr<IWICBitmapEncoder> encoder;
@@ -148,7 +131,7 @@ TEST_F(PageFrameTest, EachPageShowsInTheSystemsPropertyFrame) {
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(names[i]);
     std::atomic<bool> shown{false};
-    Capture capture;
+    Image capture;
     RECT pageRect{};
     std::thread watcher([&] {
       for (int tries = 0; tries < 2000 && !shown; ++tries) {
