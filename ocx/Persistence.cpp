@@ -187,11 +187,7 @@ HRESULT TintrailObject::LoadBag(IPropertyBag* bag, IErrorLog* log) {
   for (const PropertyInfo* p : PropertyTable::ReadOrder()) {
     if (FAILED(ReadKey(*bag, p->name, log, values))) break;
   }
-  m_initialized = true;
-  const HRESULT hr = m_control.ReadProperties(values);
-  m_dirty = false;
-  ViewChanged();
-  return hr;
+  return ReadValues(values);
 }
 
 HRESULT TintrailObject::SaveBag(IPropertyBag* bag, BOOL clearDirty) {
@@ -216,9 +212,12 @@ HRESULT TintrailObject::LoadStream(IStream* stream) {
   PropertyBag values;
   HRESULT hr = ReadPropertyStream(source, PropertyTable::All().size(), DecodePicture, values);
   if (SUCCEEDED(hr)) hr = CheckWhole(values);
-  if (FAILED(hr)) return hr;
+  return SUCCEEDED(hr) ? ReadValues(values) : hr;
+}
+
+HRESULT TintrailObject::ReadValues(const PropertyBag& values) {
   m_initialized = true;
-  hr = m_control.ReadProperties(values);
+  const HRESULT hr = m_control.ReadProperties(values);
   m_dirty = false;
   ViewChanged();
   return hr;

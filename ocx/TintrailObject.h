@@ -194,6 +194,9 @@ class TintrailObject final
   HRESULT SaveBag(IPropertyBag* bag, BOOL clearDirty);
   HRESULT LoadStream(IStream* stream);
   HRESULT SaveStream(IStream* stream, BOOL clearDirty);
+  // The end of both loads: the values stored as ReadProperties stores them, the object
+  // initialised and clean, its view told.
+  HRESULT ReadValues(const PropertyBag& values);
   // The bytes Save writes for the state now, in the stream's format.
   HRESULT StreamBytes(std::vector<uint8_t>& bytes);
 
