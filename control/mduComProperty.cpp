@@ -8,10 +8,9 @@ namespace tintrail::mduComProperty {
 
 namespace {
 
-// The one text of every range message: low, a full-width tilde between full-width spaces,
-// high, and the request.
+// The one text of every range message: the range, and the request.
 std::string RangeMessage(const std::string& low, const std::string& high) {
-  return low + "\u3000\uFF5E\u3000" + high + " の数字を設定してください";
+  return low + kRangeSeparator + high + " の数字を設定してください";
 }
 
 }  // namespace

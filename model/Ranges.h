@@ -23,4 +23,9 @@ inline constexpr LongRange kTickFrequencyRange{1, 100000};
 inline constexpr LongRange kToolHintMarginRange{0, 50};
 inline constexpr RealRange kPickZoomRange{0.1, 5.0};
 
+// What stands between the two bounds where a range is written out ("0　～　100"): a full-width
+// tilde between full-width spaces, in the setters' range messages and in the range the hosts'
+// accessible objects describe.
+inline constexpr const char* kRangeSeparator = "\u3000\uFF5E\u3000";
+
 }  // namespace tintrail

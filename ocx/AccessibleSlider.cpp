@@ -2,16 +2,15 @@
 
 #include <oleauto.h>
 
+#include "model/Ranges.h"
 #include "platform/com/Ambient.h"
+#include "platform/com/Text.h"
 
 namespace tintrail::ocx {
 
 namespace {
 
 constexpr const wchar_t* kDefaultName = L"Tintrail";
-// The range as the description gives it: the bounds with a full-width tilde between
-// full-width spaces.
-constexpr const wchar_t* kRangeSeparator = L"\u3000\uFF5E\u3000";
 
 com::ComPtr<IDispatch> DispatchOf(IUnknown& control) {
   com::ComPtr<IDispatch> dispatch;
@@ -123,8 +122,9 @@ HRESULT AccessibleSlider::get_accDescription(VARIANT child, BSTR* out) {
   *out = nullptr;
   if (!IsSelf(child)) return m_standard->get_accDescription(child, out);
   return Call([&] {
-    return Text(
-        std::to_wstring(Property("Min")) + kRangeSeparator + std::to_wstring(Property("Max")), out);
+    const std::wstring range = std::to_wstring(Property("Min")) + com::Widen(kRangeSeparator) +
+                               std::to_wstring(Property("Max"));
+    return Text(range, out);
   });
 }
 

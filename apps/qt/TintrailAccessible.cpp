@@ -1,6 +1,7 @@
 #include "apps/qt/TintrailAccessible.h"
 
 #include "apps/qt/SliderAccess.h"
+#include "model/Ranges.h"
 
 namespace tintrail::qt {
 
@@ -42,7 +43,8 @@ QString TintrailAccessible::text(QAccessible::Text t) const {
     case QAccessible::Description: {
       const QString description = widget()->accessibleDescription();
       if (!description.isEmpty()) return description;
-      return QStringLiteral("%1　～　%2").arg(Control().get_Min()).arg(Control().get_Max());
+      return QString::number(Control().get_Min()) + QString::fromUtf8(kRangeSeparator) +
+             QString::number(Control().get_Max());
     }
     case QAccessible::Value:
       return QString::number(Control().get_Value());
