@@ -11,6 +11,13 @@ namespace tintrail::io {
 
 namespace {
 
+// The line that tells a variable's text is no limit: why, and the limit used instead.
+std::string Problem(const char* variable, const char* text, const char* why, int64_t used,
+                    const char* unit) {
+  return std::string(variable) + "=\"" + text + "\" " + why + "; the limit of " +
+         std::to_string(used) + " " + unit + " is used";
+}
+
 // The variable's limit, or the fallback with a line in problems saying why.
 int64_t FromEnvironment(const char* variable, const char* unit, int64_t fallback,
                         std::vector<std::string>* problems) {
@@ -27,9 +34,7 @@ int64_t FromEnvironment(const char* variable, const char* unit, int64_t fallback
   else if (value <= 0)
     why = "is not a positive number";
   if (why == nullptr) return value;
-  if (problems)
-    problems->push_back(std::string(variable) + "=\"" + text + "\" " + why + "; the limit of " +
-                        std::to_string(fallback) + " " + unit + " is used");
+  if (problems) problems->push_back(Problem(variable, text, why, fallback, unit));
   return fallback;
 }
 
@@ -57,10 +62,9 @@ ReadLimits LimitsFromEnvironment(std::vector<std::string>* problems) {
                                          defaults.picturePixels, problems);
   if (limits.picturePixels > gdi::kMaxBitmapPixels) {
     if (problems)
-      problems->push_back(std::string(kPicturePixelsVariable) + "=\"" +
-                          std::getenv(kPicturePixelsVariable) +
-                          "\" is more than the raster draws; the limit of " +
-                          std::to_string(gdi::kMaxBitmapPixels) + " pixels is used");
+      problems->push_back(Problem(kPicturePixelsVariable, std::getenv(kPicturePixelsVariable),
+                                  "is more than the raster draws", gdi::kMaxBitmapPixels,
+                                  "pixels"));
     limits.picturePixels = gdi::kMaxBitmapPixels;
   }
   limits.formPixels = FromEnvironment(kFormPixelsVariable, "pixels", defaults.formPixels, problems);
