@@ -15,6 +15,10 @@
 
 namespace tintrail::io {
 
+// The name of the first control the designer places on a form; a program that writes a
+// control of no other name writes it under this one.
+inline constexpr const char* kFirstControlName = "Tintrail1";
+
 // What a file holds that this version does not know (written by a later one, say) is kept as
 // it was read and written back as it was: a control's own fields besides its name, place,
 // size and properties; its properties that name no property of the control, whatever their

@@ -32,9 +32,6 @@ namespace {
 
 using qt::ToColorRef;
 
-// The name a form gives a control the widget does not name, as the designer names its first.
-constexpr const char* kUnnamedControl = "Tintrail1";
-
 // A put of a picture from an image of the given size, made by image only once the size is
 // known to be within the limit, so that an oversize one is neither copied nor encoded. None
 // for a null image; a refused put keeps the picture the control has.
@@ -219,7 +216,7 @@ bool TintrailSlider::loadForm(const QString& path, const QString& name, QString*
 
 bool TintrailSlider::saveForm(const QString& path, QString* error) const {
   io::FormControl entry;
-  entry.name = objectName().isEmpty() ? kUnnamedControl : objectName().toStdString();
+  entry.name = objectName().isEmpty() ? io::kFirstControlName : objectName().toStdString();
   entry.left = x();
   entry.top = y();
   entry.width = width();

@@ -17,7 +17,7 @@ namespace {
 
 // Where the current control sits on its form, so that `save` writes it back in place.
 struct FormPlace : ScriptSession::Extension {
-  std::string name = "Tintrail1";
+  std::string name = io::kFirstControlName;
   int left = 0;
   int top = 0;
   int tabIndex = 0;
