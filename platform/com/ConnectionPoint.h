@@ -23,7 +23,6 @@ class ConnectionPoint final : public Part<ConnectionPoint, IConnectionPoint> {
   HRESULT STDMETHODCALLTYPE Unadvise(DWORD cookie) override;
   HRESULT STDMETHODCALLTYPE EnumConnections(IEnumConnections** out) override;
 
-  const IID& Iid() const { return m_iid; }
   // The connected sinks, each as the outgoing interface.
   std::vector<ComPtr<IUnknown>> Sinks() const;
   // Drops every connection, as an object does when it is closed.
