@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include <QApplication>
 
@@ -161,6 +162,7 @@ bool FormCanvas::Load(const io::Form& form, const std::string& source, std::stri
     }
     made.push_back(control);
   }
+  CancelDrag();
   WhileHidden([&] {
     for (TintrailSlider* control : m_controls) Discard(control);
     m_controls = std::move(made);
@@ -194,7 +196,18 @@ io::FormControl FormCanvas::Entry(size_t index) {
 io::Form FormCanvas::Save() {
   io::Form form;
   form.controls.reserve(m_controls.size());
-  for (size_t i = 0; i < m_controls.size(); ++i) form.controls.push_back(Entry(i));
+  const std::unordered_map<const TintrailSlider*, QRect> dragged(m_dragStart.begin(),
+                                                                  m_dragStart.end());
+  for (size_t i = 0; i < m_controls.size(); ++i) {
+    io::FormControl entry = Entry(i);
+    if (const auto it = dragged.find(m_controls[i]); it != dragged.end()) {
+      entry.left = it->second.x();
+      entry.top = it->second.y();
+      entry.width = it->second.width();
+      entry.height = it->second.height();
+    }
+    form.controls.push_back(std::move(entry));
+  }
   form.frame = m_frame;
   form.unknownKeys = m_unknownKeys;
   return form;
@@ -203,6 +216,7 @@ io::Form FormCanvas::Save() {
 // The new controls merged into the form in one pass; shown, if near the view, by Grow once the
 // edit is done.
 std::vector<TintrailSlider*> FormCanvas::Insert(const std::vector<IndexedEntry>& items) {
+  CancelDrag();
   std::vector<TintrailSlider*> made;
   std::vector<size_t> at;
   made.reserve(items.size());
@@ -225,6 +239,7 @@ std::vector<TintrailSlider*> FormCanvas::Insert(const std::vector<IndexedEntry>&
 }
 
 void FormCanvas::Remove(const std::vector<size_t>& indices) {
+  CancelDrag();
   std::vector<bool> going(m_controls.size(), false);
   for (size_t index : indices) going.at(index) = true;
   std::unordered_set<const TintrailSlider*> gone;
@@ -243,6 +258,7 @@ void FormCanvas::Remove(const std::vector<size_t>& indices) {
 }
 
 void FormCanvas::Restore(size_t index, const io::FormControl& entry) {
+  CancelDrag();
   TintrailSlider* control = m_controls.at(index);
   const io::FormControl now = Entry(index);
   if (!SameBag(now.bag, entry.bag)) {
@@ -266,6 +282,7 @@ void FormCanvas::Restore(size_t index, const io::FormControl& entry) {
 }
 
 void FormCanvas::Reorder(const std::vector<size_t>& order) {
+  CancelDrag();
   std::vector<TintrailSlider*> placed;
   placed.reserve(order.size());
   for (size_t index : order) placed.push_back(m_controls.at(index));
@@ -310,6 +327,7 @@ void FormCanvas::WhileHidden(const std::function<void()>& change) {
 }
 
 void FormCanvas::SetFrame(const io::FormFrame& frame) {
+  CancelDrag();
   m_frame = frame;
   Grow();
   update();
@@ -329,6 +347,7 @@ int FormCanvas::NextTabIndex() const {
 
 void FormCanvas::SetUserMode(bool userMode) {
   if (userMode == m_userMode) return;
+  CancelDrag();
   m_userMode = userMode;
   WhileHidden([&] {
     for (TintrailSlider* control : m_controls) control->SetUserMode(userMode);
@@ -529,10 +548,11 @@ void FormCanvas::BeginDrag(Drag drag, const QPoint& at) {
   m_pressAt = at;
   m_band = QRect(at, at);
   m_dragStart.clear();
+  m_neighbours.clear();
+  if (drag != Drag::Move && drag != Drag::Resize) return;
   for (TintrailSlider* control : m_selection)
     if (!Locked(control)) m_dragStart.emplace_back(control, control->geometry());
-  if (m_dragStart.empty() && (drag == Drag::Move || drag == Drag::Resize)) m_drag = Drag::None;
-  m_neighbours.clear();
+  if (m_dragStart.empty()) m_drag = Drag::None;
   if (m_drag != Drag::Move) return;
   std::unordered_set<const TintrailSlider*> taken;
   m_dragBox = QRect();
@@ -602,17 +622,27 @@ void FormCanvas::DragTo(const QPoint& at) {
   update();
 }
 
-void FormCanvas::EndDrag() {
-  const Drag drag = m_drag;
+std::vector<std::pair<TintrailSlider*, QRect>> FormCanvas::DropDrag() {
   m_drag = Drag::None;
   m_neighbours.clear();
   m_snapLines.clear();
   UpdateOverlay();
   update();
+  return std::exchange(m_dragStart, {});
+}
+
+void FormCanvas::CancelDrag() {
+  if (m_drag == Drag::None) return;
+  for (const auto& [control, start] : DropDrag()) control->setGeometry(start);
+}
+
+void FormCanvas::EndDrag() {
+  const Drag drag = m_drag;
+  const auto dragged = DropDrag();
   if (drag == Drag::Move || drag == Drag::Resize) {
     std::vector<TintrailSlider*> moved;
     std::vector<QRect> starts;
-    for (auto& [control, start] : m_dragStart)
+    for (const auto& [control, start] : dragged)
       if (control->geometry() != start) {
         moved.push_back(control);
         starts.push_back(start);
@@ -621,7 +651,6 @@ void FormCanvas::EndDrag() {
     std::vector<GeometryChange> changes;
     for (size_t i = 0; i < indices.size(); ++i)  // every control dragged is on the form
       changes.push_back({indices[i], starts[i], moved[i]->geometry()});
-    m_dragStart.clear();
     Grow();
     if (!changes.empty() && m_onGeometryEdited) m_onGeometryEdited(changes);
   } else if (drag == Drag::Place) {
@@ -742,7 +771,7 @@ void FormCanvas::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 // The arrow keys move the selection a grid step, or one pixel with Ctrl; with Shift they
-// resize it. Enter places or opens (below).
+// resize it; Escape cancels a drag. Enter places or opens (below).
 void FormCanvas::keyPressEvent(QKeyEvent* event) {
   const int step = (event->modifiers() & Qt::ControlModifier) ? 1 : m_gridStep;
   int dx = 0, dy = 0;
@@ -751,6 +780,10 @@ void FormCanvas::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: dx = step; break;
     case Qt::Key_Up: dy = -step; break;
     case Qt::Key_Down: dy = step; break;
+    case Qt::Key_Escape:
+      if (m_drag == Drag::None) QWidget::keyPressEvent(event);
+      CancelDrag();
+      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (m_userMode) return;
@@ -772,6 +805,13 @@ void FormCanvas::keyPressEvent(QKeyEvent* event) {
   const ArrowAction action =
       (event->modifiers() & Qt::ShiftModifier) ? ArrowAction::Resize : ArrowAction::Move;
   if (!m_userMode && !m_selection.empty() && m_onArrowKey) m_onArrowKey(action, dx, dy);
+}
+
+// A drag the form no longer has the focus for (a question, another window, the grid) is
+// cancelled: its release may never come here.
+void FormCanvas::focusOutEvent(QFocusEvent* event) {
+  CancelDrag();
+  QWidget::focusOutEvent(event);
 }
 
 // Tab and Shift+Tab select the next and the previous control while the form has the focus;

@@ -64,7 +64,9 @@ class FormCanvas final : public QWidget {
   // outside the form or its bag does not read, nothing changes and error names the source (a
   // file), the control and the property.
   bool Load(const io::Form& form, const std::string& source, std::string& error);
-  // Every control's name, place, size and the bag its WriteProperties fills.
+  // Every control's name, place, size and the bag its WriteProperties fills. A drag still under
+  // way is no edit yet: the controls it takes are saved where they were before it (a save or a
+  // recovery copy meanwhile holds the form as edited).
   io::Form Save();
   io::FormControl Entry(size_t index);
 
@@ -111,6 +113,13 @@ class FormCanvas final : public QWidget {
 
   void SetUserMode(bool userMode);
   bool UserMode() const { return m_userMode; }
+
+  // Ends a drag of the mouse without its effect: the controls it moved or resized go back to
+  // where they were, a band goes, and the rest of the drag does nothing. Escape and a loss of
+  // the focus cancel a drag, and so does every change of the form's controls above (Load,
+  // Insert, Remove, Restore, Reorder, SetFrame, SetUserMode) before it is made: a drag never
+  // holds a control an edit has removed or made afresh, nor moves one after the edit.
+  void CancelDrag();
 
   const std::vector<TintrailSlider*>& Controls() const { return m_controls; }
   // The selection in the order it was made; its first control leads the align commands.
@@ -180,6 +189,7 @@ class FormCanvas final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -224,6 +234,8 @@ class FormCanvas final : public QWidget {
   void BeginDrag(Drag drag, const QPoint& at);
   void DragTo(const QPoint& at);
   void EndDrag();
+  // Ends the drag and what it draws; gives the controls it took and their places before it.
+  std::vector<std::pair<TintrailSlider*, QRect>> DropDrag();
   QRect Resized(const QRect& start, int edges, QPoint delta) const;
   void SelectionChanged();
 
@@ -255,7 +267,7 @@ class FormCanvas final : public QWidget {
   Drag m_drag = Drag::None;
   QPoint m_pressAt;
   int m_resizeEdges = 0;
-  std::vector<std::pair<TintrailSlider*, QRect>> m_dragStart;
+  std::vector<std::pair<TintrailSlider*, QRect>> m_dragStart;  // of a move or resize
   QRect m_dragBox;                   // around m_dragStart's rectangles
   std::vector<QRect> m_neighbours;   // of the controls a move does not take along
   std::vector<SnapLine> m_snapLines;

@@ -97,6 +97,7 @@ std::vector<size_t> FormEditor::SelectedIndices() const {
 }
 
 std::vector<std::pair<size_t, io::FormControl>> FormEditor::Snapshot() {
+  m_canvas.CancelDrag();
   std::vector<std::pair<size_t, io::FormControl>> state;
   for (size_t index : SelectedIndices()) state.emplace_back(index, m_canvas.Entry(index));
   return state;
@@ -128,6 +129,7 @@ void FormEditor::AddControl(const QRect& place) {
 }
 
 void FormEditor::DeleteSelection() {
+  m_canvas.CancelDrag();
   std::vector<size_t> indices = SelectedIndices();
   if (indices.empty()) return;
   std::ranges::sort(indices);
@@ -157,6 +159,7 @@ void FormEditor::Copy() {
 }
 
 void FormEditor::Cut() {
+  m_canvas.CancelDrag();
   Copy();
   DeleteSelection();
 }
@@ -179,6 +182,7 @@ bool FormEditor::Paste(std::string& error) {
 }
 
 void FormEditor::AddForm(const io::Form& form, const QString& text) {
+  m_canvas.CancelDrag();
   NameBook names(m_canvas);
   std::set<std::pair<int, int>> places;
   for (const TintrailSlider* control : m_canvas.Controls())
@@ -214,6 +218,7 @@ void FormEditor::AddForm(const io::Form& form, const QString& text) {
 }
 
 void FormEditor::Duplicate() {
+  m_canvas.CancelDrag();
   io::Form form;
   std::string error;
   if (m_canvas.Selection().empty() || !io::ParseForm(SelectionAsJson(), "clipboard", form, error))
@@ -273,6 +278,7 @@ void FormEditor::SetLocked(bool locked) {
 }
 
 void FormEditor::PlaceInTabOrder(TintrailSlider& control, size_t position) {
+  m_canvas.CancelDrag();
   std::vector<TintrailSlider*> order = m_canvas.TabOrder();
   std::erase(order, &control);
   order.insert(order.begin() + static_cast<std::ptrdiff_t>(std::min(position, order.size())),
@@ -302,6 +308,7 @@ bool FormEditor::SetFrame(const io::FormFrame& frame) {
 }
 
 void FormEditor::Align(AlignEdge edge) {
+  m_canvas.CancelDrag();
   if (m_canvas.Selection().size() < 2) return;
   const QRect lead = m_canvas.Selected()->geometry();
   SetRects("整列", [&](size_t, QRect r) {
@@ -318,6 +325,7 @@ void FormEditor::Align(AlignEdge edge) {
 }
 
 void FormEditor::CentreInForm(Qt::Orientation along) {
+  m_canvas.CancelDrag();
   const io::FormFrame& frame = m_canvas.Frame();
   const std::vector<QRect> placed =
       CentredInForm(SelectionRects(), QSize(frame.width, frame.height), along);
@@ -325,6 +333,7 @@ void FormEditor::CentreInForm(Qt::Orientation along) {
 }
 
 void FormEditor::SpaceEqually(Qt::Orientation along) {
+  m_canvas.CancelDrag();
   if (m_canvas.Selection().size() < 3) return;
   const std::vector<QRect> placed = EquallySpaced(SelectionRects(), along);
   SetRects("間隔を均等に", [&](size_t i, const QRect&) { return placed[i]; });
@@ -337,6 +346,7 @@ std::vector<QRect> FormEditor::SelectionRects() const {
 }
 
 void FormEditor::MakeSameSize(SizeMatch match) {
+  m_canvas.CancelDrag();
   if (m_canvas.Selection().size() < 2) return;
   const QSize lead = m_canvas.Selected()->size();
   SetRects("同じサイズに", [&](size_t, QRect r) {

@@ -1,6 +1,8 @@
 // Every edit of the form goes through here and onto the undo stack: placing, deleting, the
 // clipboard, moves and resizes, the align and same-size commands, and property changes from the
-// grid and the pages. The stack's clean state is the form's saved state.
+// grid and the pages. The stack's clean state is the form's saved state. An edit made while
+// the mouse still drags cancels the drag before it reads the form, so it acts on the form as
+// it was before the press and its undo gives that form back.
 #pragma once
 
 #include <functional>
