@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -41,7 +42,7 @@ void ZoomView::SetPercent(int percent) {
   const QRect view = ViewArea();
   m_percent = percent;
   if (percent == 100 && wasZoomed) {
-    m_scroll.takeWidget();
+    m_scroll.takeWidget()->setParent(&m_scroll);  // taken, it would belong to no widget
     hide();
     m_canvas.setFocusProxy(nullptr);
     m_canvas.setParent(&m_scroll);
@@ -125,11 +126,20 @@ void ZoomView::Forward(QMouseEvent* event) {
   Refresh();
 }
 
+// A key the form does not take goes on to the form's parent, this view: it stops here, and the
+// key's own event goes on to this view's parents, once.
 void ZoomView::keyPressEvent(QKeyEvent* event) {
+  if (m_forwarding) {
+    m_passedBack = true;
+    return;
+  }
   QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(),
                       event->isAutoRepeat(), static_cast<ushort>(event->count()));
+  m_forwarding = true;
+  m_passedBack = false;
   QApplication::sendEvent(&m_canvas, &forwarded);
-  event->setAccepted(forwarded.isAccepted());
+  m_forwarding = false;
+  event->setAccepted(forwarded.isAccepted() && !m_passedBack);
   Refresh();
 }
 
@@ -137,6 +147,14 @@ void ZoomView::contextMenuEvent(QContextMenuEvent* event) {
   QContextMenuEvent forwarded(event->reason(), (QPointF(event->pos()) / Scale()).toPoint(),
                               event->globalPos(), event->modifiers());
   QApplication::sendEvent(&m_canvas, &forwarded);
+}
+
+// The form, whose focus this view holds, loses it too: a drag under way ends there.
+void ZoomView::focusOutEvent(QFocusEvent* event) {
+  QFocusEvent forwarded(QEvent::FocusOut, event->reason());
+  QApplication::sendEvent(&m_canvas, &forwarded);
+  Refresh();
+  QWidget::focusOutEvent(event);
 }
 
 // Tab and Shift+Tab select the next control, as on the form.

@@ -1,7 +1,8 @@
 // The form zoomed, from 50 to 400 percent. At 100 percent the scroll area shows the form
 // itself; at any other zoom it shows this view, which paints the form scaled and hands the
-// mouse and the keys to the form at the form's own coordinates, so every edit works as at
-// 100 percent and the form file never sees the zoom. Run mode shows the form at 100 percent.
+// mouse, the keys and the loss of the focus to the form at the form's own coordinates, so
+// every edit works as at 100 percent and the form file never sees the zoom. Run mode shows the
+// form at 100 percent.
 #pragma once
 
 #include <array>
@@ -41,6 +42,7 @@ class ZoomView final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override { Forward(event); }
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
@@ -50,6 +52,8 @@ class ZoomView final : public QWidget {
   QScrollArea& m_scroll;
   FormCanvas& m_canvas;
   int m_percent = 100;
+  bool m_forwarding = false;  // a key is being handed to the form
+  bool m_passedBack = false;  // the form passed it back to its parent
 };
 
 }  // namespace tintrail::qt

@@ -19,6 +19,7 @@
 #include "apps/designer/DesignerWindow.h"
 #include "apps/designer/PropertyGrid.h"
 #include "apps/designer/SampleForm.h"
+#include "apps/designer/ZoomView.h"
 
 namespace tintrail::qt {
 namespace {
@@ -61,12 +62,14 @@ class EditsDuringADragTest : public ::testing::Test {
   }
   // The sample form from its file, the case's preparation, then the first two controls selected (the first
   // leads) and, for the toolbox's band, the toolbox's control chosen.
-  void Reset(const std::function<void(EditsDuringADragTest&)>& prepare, DragKind kind) {
+  void Reset(const std::function<void(EditsDuringADragTest&)>& prepare, DragKind kind,
+             int percent = 100) {
     window.Action("runMode")->setChecked(false);
     window.Action("pointerTool")->trigger();
     std::string error;
     ASSERT_TRUE(io::SaveForm(FormPath().toStdString(), MakeSampleForm(), error)) << error;
     ASSERT_TRUE(window.OpenFile(FormPath()));
+    window.Zoom().SetPercent(percent);
     QApplication::clipboard()->clear();
     if (prepare) prepare(*this);
     Canvas().SetSelection({&Control(0), &Control(1)});
@@ -91,6 +94,11 @@ class EditsDuringADragTest : public ::testing::Test {
   static Qt::KeyboardModifiers Held(DragKind kind) {
     return kind == DragKind::Band ? Qt::ShiftModifier : Qt::NoModifier;
   }
+  // The mouse at a point of the form: on the form, or on the zoomed view that hands it on.
+  QWidget& Surface() {
+    return window.Zoom().Percent() == 100 ? static_cast<QWidget&>(Canvas()) : window.Zoom();
+  }
+  QPoint OnSurface(const QPoint& point) { return point * window.Zoom().Percent() / 100; }
   Outcome Observe() {
     Outcome outcome;
     outcome.form = Json(Canvas().Save());
@@ -161,27 +169,30 @@ TEST_F(EditsDuringADragTest, AnEditInTheMiddleOfADragCancelsItAndActsOnTheFormBe
   const struct {
     const char* name;
     DragKind kind;
-  } drags[] = {{"move", DragKind::Move},
-               {"resize by a handle", DragKind::Resize},
-               {"band", DragKind::Band},
-               {"toolbox's band", DragKind::Place}};
+    int percent;
+  } drags[] = {{"move", DragKind::Move, 100},
+               {"resize by a handle", DragKind::Resize, 100},
+               {"band", DragKind::Band, 100},
+               {"toolbox's band", DragKind::Place, 100},
+               {"move at 200 %", DragKind::Move, 200}};
   for (const auto& drag : drags) {
     for (const Edit& edit : edits) {
       SCOPED_TRACE(std::string(edit.name) + " during a " + drag.name);
-      Reset(edit.prepare, drag.kind);
+      Reset(edit.prepare, drag.kind, drag.percent);
       edit.act(*this);
       const Outcome still = Observe();
 
-      Reset(edit.prepare, drag.kind);
+      Reset(edit.prepare, drag.kind, drag.percent);
+      QWidget& surface = Surface();
       const QPoint from = PressPoint(drag.kind);
-      const Qt::KeyboardModifiers held = Held(drag.kind);
-      QTest::mousePress(&Canvas(), Qt::LeftButton, held, from);
       const QPoint step = Step(drag.kind);
-      QTest::mouseMove(&Canvas(), from + step);
+      const Qt::KeyboardModifiers held = Held(drag.kind);
+      QTest::mousePress(&surface, Qt::LeftButton, held, OnSurface(from));
+      QTest::mouseMove(&surface, OnSurface(from + step));
       edit.act(*this);
-      QTest::mouseMove(&Canvas(), from + 2 * step);
-      QTest::mouseMove(&Canvas(), from + 3 * step);
-      QTest::mouseRelease(&Canvas(), Qt::LeftButton, held, from + 3 * step);
+      QTest::mouseMove(&surface, OnSurface(from + 2 * step));
+      QTest::mouseMove(&surface, OnSurface(from + 3 * step));
+      QTest::mouseRelease(&surface, Qt::LeftButton, held, OnSurface(from + 3 * step));
       const Outcome dragged = Observe();
 
       EXPECT_EQ(dragged.form, still.form);

@@ -19,6 +19,19 @@
 namespace tintrail::qt {
 namespace {
 
+// Counts the key presses that reach the object it watches.
+class CountingFilter final : public QObject {
+ public:
+  explicit CountingFilter(int& count) : m_count(count) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) ++m_count;
+    return false;
+  }
+
+ private:
+  int& m_count;
+};
+
 class ZoomTest : public ::testing::Test {
  public:
   ZoomTest() {
@@ -137,6 +150,22 @@ TEST_F(ZoomTest, TheMouseAndTheKeysEditTheFormAtItsOwnCoordinates) {
   window.Action("undo")->trigger();
   EXPECT_EQ(Control(2).pos(), was);
   EXPECT_FALSE(window.Modified());
+}
+
+// A key the form does not take, handed to it by the view, comes back to the form's parent, the
+// view: it goes on from there to the scroll area once, and does not go round again.
+TEST_F(ZoomTest, AKeyTheFormDoesNotTakeGoesOnOnceToTheScrollArea) {
+  Zoom().SetPercent(200);
+  int reached = 0;
+  CountingFilter filter(reached);
+  window.Scroll().installEventFilter(&filter);
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    reached = 0;
+    QTest::keyClick(&Zoom(), key);
+    EXPECT_EQ(reached, 1);
+  }
+  window.Scroll().removeEventFilter(&filter);
 }
 
 TEST_F(ZoomTest, TheViewTakesTheToolboxsCursorAndPlacesAtTheFormsCoordinates) {
