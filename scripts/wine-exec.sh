@@ -61,8 +61,22 @@ mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
 if [ ! -f "$prefix/.made-by" ] || [ "$(setup_id)" != "$(cat "$prefix/.made-by")" ]; then
-  make_prefix || { echo "could not make the wine prefix $prefix"; exit 1; }
+  # Making it starts and stops the wine server several times, which can race as a start can.
+  make_prefix || make_prefix || make_prefix ||
+    { echo "could not make the wine prefix $prefix"; exit 1; }
 fi
 flock -u 9
 
-timeout "$limit" "$wine" "$@" </dev/null
+# Under load a new wine process can meet the prefix's wine server as it shuts down, and then
+# stops before the program starts ("the wine server failed to run"); such a start is made again.
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+for attempt in 1 2 3 4 5; do
+  timeout "$limit" "$wine" "$@" </dev/null 2>"$errors"
+  status=$?
+  cat "$errors" >&2
+  grep -qF "wine server failed to run" "$errors" || exit "$status"
+  echo "wine-exec.sh: the wine server did not answer; starting $1 again ($attempt)" >&2
+  sleep 1
+done
+exit "$status"
