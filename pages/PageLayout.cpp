@@ -1,5 +1,7 @@
 #include "pages/PageLayout.h"
 
+#include "platform/rounding.h"
+
 namespace tintrail::pages {
 
 namespace {
@@ -124,6 +126,10 @@ constexpr PageLayout kCenterLine{"中心線/つまみ", 5925, 3495, kCenterLineF
 constexpr PageLayout kTick{"目盛り/移動量", 5925, 3495, kTickFrames, kTickFields, kTickLabels};
 
 }  // namespace
+
+int TwipsToPixels(int twips, double pixelsPerInch) {
+  return RoundL(static_cast<double>(twips) * pixelsPerInch / kTwipsPerInch);
+}
 
 const PageLayout& AppearanceLayout() { return kAppearance; }
 const PageLayout& CenterLineLayout() { return kCenterLine; }

@@ -10,6 +10,9 @@ namespace tintrail::pages {
 // Twips: 1440 to the inch.
 inline constexpr int kTwipsPerInch = 1440;
 
+// Twips as pixels at a resolution of pixelsPerInch, rounded: 15 twips a pixel at 96.
+int TwipsToPixels(int twips, double pixelsPerInch);
+
 // A rectangle in twips from the top left corner of the page, or of the group frame holding it.
 struct TwipRect {
   int left = 0;

@@ -1,16 +1,6 @@
 #include "ocx/pages/TwipScale.h"
 
-#include "platform/rounding.h"
-
 namespace tintrail::ocx {
-
-namespace {
-
-int ToPixels(int twips, int ppi) {
-  return RoundL(static_cast<double>(twips) * ppi / pages::kTwipsPerInch);
-}
-
-}  // namespace
 
 TwipScale TwipScale::Of(HWND window) {
   HDC dc = GetDC(window);
@@ -19,8 +9,8 @@ TwipScale TwipScale::Of(HWND window) {
   return scale;
 }
 
-int TwipScale::X(int twips) const { return ToPixels(twips, m_ppiX); }
-int TwipScale::Y(int twips) const { return ToPixels(twips, m_ppiY); }
+int TwipScale::X(int twips) const { return pages::TwipsToPixels(twips, m_ppiX); }
+int TwipScale::Y(int twips) const { return pages::TwipsToPixels(twips, m_ppiY); }
 
 RECT TwipScale::Rect(const pages::TwipRect& rect) const {
   const int left = X(rect.left);
