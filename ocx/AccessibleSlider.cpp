@@ -5,12 +5,12 @@
 #include "model/Ranges.h"
 #include "platform/com/Ambient.h"
 #include "platform/com/Text.h"
+#include "platform/host.h"
 
 namespace tintrail::ocx {
 
 namespace {
 
-constexpr const wchar_t* kDefaultName = L"Tintrail";
 
 com::ComPtr<IDispatch> DispatchOf(IUnknown& control) {
   com::ComPtr<IDispatch> dispatch;
@@ -87,7 +87,7 @@ std::wstring AccessibleSlider::Name() const {
       SUCCEEDED(VariantChangeType(&name, &name, 0, VT_BSTR)) && SysStringLen(name.bstrVal) > 0)
     text.assign(name.bstrVal, SysStringLen(name.bstrVal));
   VariantClear(&name);
-  return text.empty() ? kDefaultName : text;
+  return text.empty() ? com::Widen(kControlClassName) : text;
 }
 
 LONG AccessibleSlider::Property(std::string_view name) {

@@ -11,6 +11,8 @@
 namespace tintrail {
 
 inline constexpr const char* kLibraryTitle = "Orvo_Tintrail";
+// The control's class name: the accessible name of a control that nothing else names.
+inline constexpr const char* kControlClassName = "Tintrail";
 
 // A colour in the control's encoding: 0x00BBGGRR, or 0x80000000 + n for system colour n
 // (0..24). A system colour resolves through GetSysColor as it is now; anything else passes.

@@ -2,13 +2,11 @@
 
 #include "apps/qt/SliderAccess.h"
 #include "model/Ranges.h"
+#include "platform/host.h"
 
 namespace tintrail::qt {
 
 namespace {
-
-// What a listener hears when the application has named the control nowhere.
-constexpr const char* kDefaultName = "Tintrail";
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   auto* widget = qobject_cast<TintrailSlider*>(object);
@@ -38,7 +36,7 @@ QString TintrailAccessible::text(QAccessible::Text t) const {
       const QString name = QAccessibleWidget::text(t);
       if (!name.isEmpty()) return name;
       if (!widget()->toolTip().isEmpty()) return widget()->toolTip();
-      return QString::fromLatin1(kDefaultName);
+      return QString::fromLatin1(kControlClassName);
     }
     case QAccessible::Description: {
       const QString description = widget()->accessibleDescription();
