@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "QtHostTesting.h"
 #include "apps/designer/DesignerWindow.h"
@@ -240,6 +242,41 @@ TEST_F(EditsDuringADragTest, EscapeCancelsADragAndACopyOrASaveLeavesItGoing) {
   window.Action("undo")->trigger();
   EXPECT_EQ(Control(0).geometry(), start);
   EXPECT_FALSE(window.Modified());
+}
+
+// A question that comes up during a drag (New with unsaved changes) takes the focus, which
+// cancels the drag before it is answered; answered Cancel, the form stays as it was before the
+// press, and the rest of the drag does nothing.
+TEST_F(EditsDuringADragTest, AQuestionDuringADragCancelsItBeforeItIsAnswered) {
+  Reset(
+      [](EditsDuringADragTest& t) {
+        t.Canvas().Select(&t.Control(0));
+        EXPECT_TRUE(t.window.Grid().CommitChoice("Orientation", 1));
+      },
+      DragKind::Move);
+  const QRect start = Control(0).geometry();
+  const QPoint from = PressPoint(DragKind::Move);
+  QTest::mousePress(&Canvas(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(&Canvas(), from + QPoint(40, 56));
+  ASSERT_NE(Control(0).geometry(), start);
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    asked = true;
+    box->activateWindow();
+    // The box active, the form has lost the focus.
+    EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+    EXPECT_EQ(Control(0).geometry(), start);  // while the question waits
+    QTest::keyClick(box, Qt::Key_C, Qt::AltModifier);
+  });
+  Press(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(asked);
+  QTest::mouseMove(&Canvas(), from + QPoint(80, 112));
+  QTest::mouseRelease(&Canvas(), Qt::LeftButton, {}, from + QPoint(80, 112));
+  EXPECT_EQ(Control(0).geometry(), start);
+  EXPECT_EQ(window.Editor().Stack().count(), 1);  // the property alone
+  EXPECT_TRUE(window.Modified());
 }
 
 }  // namespace
