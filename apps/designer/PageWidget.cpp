@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "platform/rounding.h"
+#include "pages/PageLayout.h"
 
 namespace tintrail::qt {
 
@@ -56,11 +56,11 @@ PageWidget::~PageWidget() {
 }
 
 int PageWidget::ToPixelsX(int twips) const {
-  return RoundL(static_cast<double>(twips) * logicalDpiX() / pages::kTwipsPerInch);
+  return pages::TwipsToPixels(twips, logicalDpiX());
 }
 
 int PageWidget::ToPixelsY(int twips) const {
-  return RoundL(static_cast<double>(twips) * logicalDpiY() / pages::kTwipsPerInch);
+  return pages::TwipsToPixels(twips, logicalDpiY());
 }
 
 QRect PageWidget::ToPixels(const pages::TwipRect& rect) const {
