@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Enums.h"
+#include "platform/host.h"
 
 namespace tintrail::qt {
 
@@ -14,8 +15,7 @@ using EnumMember = EnumerationMember;
 // The members of the property's enumeration in value order, or null when it has none.
 const std::vector<EnumMember>* EnumMembers(std::string_view property);
 
-// The 25 system colours, index n naming the colour 0x80000000 + n.
-inline constexpr int kSystemColorCount = 25;
+// The name of system colour n (0 to kSystemColorCount - 1), the colour kFirstSystemColor + n.
 const char* SystemColorName(int index);
 
 }  // namespace tintrail::qt

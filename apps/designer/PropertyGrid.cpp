@@ -73,7 +73,7 @@ QIcon Swatch(const QColor& color) {
   return QIcon(pixmap);
 }
 
-OLE_COLOR SystemColor(int index) { return 0x80000000u + static_cast<uint32_t>(index); }
+OLE_COLOR SystemColor(int index) { return kFirstSystemColor + static_cast<OLE_COLOR>(index); }
 
 QString GroupName(int group) {
   if (group < 0) return "配置";
