@@ -8,13 +8,11 @@ namespace tintrail::pages {
 
 std::string LongText(LONG n) { return std::to_string(n); }
 
-namespace {
-
-constexpr const char* kNotNumeric = "数値を入力して下さい";
-
 std::string RangeMessage(const std::string& lo, const std::string& hi) {
   return lo + " ～ " + hi + " の数値を設定してください";
 }
+
+namespace {
 
 bool Restore(TextBox& txt, const std::string& restore) {
   txt.Restore(restore);

@@ -2,11 +2,18 @@
 // control's current value back into the box.
 #pragma once
 
+#include <string>
+
 #include "pages/Fields.h"
 #include "pages/PageSite.h"
 #include "platform/win32api.h"
 
 namespace tintrail::pages {
+
+// What a check shows for text that is no number, and for a number outside lo..hi, the bounds
+// written as the check writes them.
+inline constexpr const char* kNotNumeric = "数値を入力して下さい";
+std::string RangeMessage(const std::string& lo, const std::string& hi);
 
 // True when the text is a number that, converted to 32 bits with ties to even, lies in
 // lo..hi. Otherwise shows why through the site, sets the text to restore and returns false.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -32,7 +33,6 @@ namespace tintrail::qt {
 
 namespace {
 
-constexpr const char* kNotNumeric = "数値を入力して下さい";
 constexpr const char* kNone = "(なし)";
 constexpr const char* kFromFile = "ファイルから...";
 constexpr const char* kOtherColor = "その他の色...";
@@ -41,7 +41,7 @@ constexpr int kLargestSide = 32767;
 constexpr double kScreenPpi = 96.0;
 
 QString RangeMessage(long long lo, long long hi) {
-  return QString("%1 ～ %2 の数値を設定してください").arg(lo).arg(hi);
+  return QString::fromStdString(pages::RangeMessage(std::to_string(lo), std::to_string(hi)));
 }
 
 QString ColorText(OLE_COLOR color) {
@@ -532,7 +532,7 @@ bool PropertyGrid::CommitText(const QString& property, const QString& text) {
     const bool numeric = IsNumericText(text.toStdString(), number);
     const bool fits = numeric && SUCCEEDED(ChangeType(Variant::R8(number), VarType::I4, whole));
     if (!numeric) {
-      ShowErrorBox(this, kNotNumeric);
+      ShowErrorBox(this, pages::kNotNumeric);
     } else if (row->kind == RowKind::Real) {
       changed = Put(*row, Variant::R8(number));
     } else if (row->kind == RowKind::Geometry) {
