@@ -12,15 +12,16 @@
 #include <QSet>
 
 #include "apps/designer/FormEdits.h"
+#include "apps/io/FormFile.h"
 #include "control/Tintrail.h"
 #include "host/RecordingHost.h"
 #include "apps/qt/SliderAccess.h"
+#include "platform/host.h"
 
 namespace tintrail::qt {
 
 namespace {
 
-constexpr const char* kDefaultName = "Tintrail";
 constexpr int kLargestSide = 32767;  // the longest side the form file holds
 
 // The names the form's controls bear, and for each stem the number below which every name of
@@ -40,7 +41,7 @@ class NameBook {
     if (!IsControlName(wanted) || m_taken.contains(wanted)) {
       QString stem = wanted;
       while (!stem.isEmpty() && stem.back().isDigit()) stem.chop(1);
-      if (!IsControlName(stem)) stem = kDefaultName;
+      if (!IsControlName(stem)) stem = kControlClassName;  // named after its class
       int& next = m_next[stem];  // names are only taken, so every number below it stays taken
       do name = stem + QString::number(++next);
       while (m_taken.contains(name));
@@ -124,7 +125,7 @@ void FormEditor::Change(const QString& text, const std::function<void()>& change
 void FormEditor::AddControl(const QRect& place) {
   // Named, numbered in the tab order and kept off another control's place as a paste is.
   io::Form form;
-  form.controls.push_back(NewEntry(QString(kDefaultName) + "1", place));
+  form.controls.push_back(NewEntry(io::kFirstControlName, place));
   AddForm(form, "コントロールの追加");
 }
 
