@@ -23,6 +23,7 @@
 
 #include "apps/designer/DesignerWindow.h"
 #include "apps/designer/SampleForm.h"
+#include "bench/RatioReporter.h"
 
 namespace tintrail::qt {
 namespace {
@@ -205,39 +206,25 @@ BENCHMARK(BM_CopyPasteAll)->Apply(Sizes);
 BENCHMARK(BM_RunModeInAndOut)->Apply(Sizes);
 BENCHMARK(BM_DeleteEveryOtherAndUndo)->Apply(Sizes);
 
-// Prints, after the table, each size's time as a ratio to the plain widgets of the same size,
-// and the largest size's time as a ratio to the one ten times smaller.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (int n : kSizes)
-      for (const char* measured : {"BM_OpenForm", "BM_CloseForm"})
-        PrintRatio(Name(measured, n), Name("BM_BaselinePlainWidgets", n));
-    for (const char* measured :
-         {"BM_OpenForm", "BM_CopyPasteAll", "BM_RunModeInAndOut", "BM_DeleteEveryOtherAndUndo"})
-      PrintRatio(Name(measured, kSizes[2]), Name(measured, kSizes[1]));
-  }
+std::string Name(const char* benchmark, int n) {
+  // Through a buffer: GCC 12 warns wrongly (-Wrestrict) on a chain of string additions.
+  char name[96];
+  std::snprintf(name, sizeof name, "%s/%d/iterations:1", benchmark, n);
+  return name;
+}
 
- private:
-  static std::string Name(const char* benchmark, int n) {
-    // Through a buffer: GCC 12 warns wrongly (-Wrestrict) on a chain of string additions.
-    char name[96];
-    std::snprintf(name, sizeof name, "%s/%d/iterations:1", benchmark, n);
-    return name;
-  }
-  void PrintRatio(const std::string& measured, const std::string& base) {
-    if (m_times.count(measured) && m_times.count(base) && m_times[base] > 0)
-      std::printf("%s / %s = %.1f\n", measured.c_str(), base.c_str(),
-                  m_times[measured] / m_times[base]);
-  }
-
-  std::map<std::string, double> m_times;
-};
+// Each size's time as a ratio to the plain widgets of the same size, and the largest size's
+// time as a ratio to the one ten times smaller.
+std::vector<bench::RatioOf> Ratios() {
+  std::vector<bench::RatioOf> ratios;
+  for (int n : kSizes)
+    for (const char* measured : {"BM_OpenForm", "BM_CloseForm"})
+      ratios.push_back({Name(measured, n), Name("BM_BaselinePlainWidgets", n)});
+  for (const char* measured :
+       {"BM_OpenForm", "BM_CopyPasteAll", "BM_RunModeInAndOut", "BM_DeleteEveryOtherAndUndo"})
+    ratios.push_back({Name(measured, kSizes[2]), Name(measured, kSizes[1])});
+  return ratios;
+}
 
 }  // namespace
 }  // namespace tintrail::qt
@@ -247,7 +234,7 @@ int main(int argc, char** argv) {
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  tintrail::qt::RatioReporter reporter;
+  tintrail::bench::RatioReporter reporter(tintrail::qt::Ratios());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

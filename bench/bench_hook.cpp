@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "control/Tintrail.h"
 #include "hook/mduAPI.h"
 #include "host/RecordingHost.h"
@@ -111,35 +112,19 @@ void BM_HookAndUnhookAmong(benchmark::State& state) {
 }
 BENCHMARK(BM_HookAndUnhookAmong)->Arg(10)->Arg(10000);
 
-// Prints, after the usual table, each measurement as a ratio to its baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    Ratio("BM_HookRelayToTenControls", "BM_DirectPreviousProcedure");
-    Ratio("BM_KeyPressWithRepaint", "BM_PaintBaselineFillAndCopy");
-    Ratio("BM_HookAndUnhookAmong/10000", "BM_HookAndUnhookAmong/10");
-  }
-
- private:
-  void Ratio(const std::string& measured, const std::string& baseline) {
-    if (!m_times.count(measured) || !m_times.count(baseline) || m_times[baseline] <= 0) return;
-    std::printf("%s / %s = %.1f\n", measured.c_str(), baseline.c_str(),
-                m_times[measured] / m_times[baseline]);
-  }
-  std::map<std::string, double> m_times;
-};
+// Each measurement with its baseline.
+std::vector<bench::RatioOf> Ratios() {
+  return {{"BM_HookRelayToTenControls", "BM_DirectPreviousProcedure"},
+          {"BM_KeyPressWithRepaint", "BM_PaintBaselineFillAndCopy"},
+          {"BM_HookAndUnhookAmong/10000", "BM_HookAndUnhookAmong/10"}};
+}
 
 }  // namespace
 }  // namespace tintrail
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  tintrail::RatioReporter reporter;
+  tintrail::bench::RatioReporter reporter(tintrail::Ratios());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
