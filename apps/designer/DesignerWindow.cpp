@@ -23,8 +23,8 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
-#include "apps/designer/JapaneseMessages.h"
 #include "apps/designer/GridPanel.h"
+#include "apps/designer/JapaneseMessages.h"
 #include "apps/designer/Prompts.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/PropertyGrid.h"
@@ -32,9 +32,9 @@
 #include "apps/io/Files.h"
 #include "apps/io/Limits.h"
 #include "apps/qt/MessageBoxes.h"
+#include "apps/qt/SliderAccess.h"
 #include "platform/host.h"
 #include "res/Resources.h"
-#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 

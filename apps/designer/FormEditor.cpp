@@ -13,9 +13,9 @@
 
 #include "apps/designer/FormEdits.h"
 #include "apps/io/FormFile.h"
+#include "apps/qt/SliderAccess.h"
 #include "control/Tintrail.h"
 #include "host/RecordingHost.h"
-#include "apps/qt/SliderAccess.h"
 #include "platform/host.h"
 
 namespace tintrail::qt {

@@ -23,11 +23,11 @@
 #include "apps/io/PictureFile.h"
 #include "apps/qt/MessageBoxes.h"
 #include "apps/qt/QtToolHint.h"
+#include "apps/qt/SliderAccess.h"
+#include "model/PropertyCategories.h"
 #include "pages/CheckText.h"
 #include "platform/host.h"
 #include "platform/variant.h"
-#include "apps/qt/SliderAccess.h"
-#include "model/PropertyCategories.h"
 
 namespace tintrail::qt {
 

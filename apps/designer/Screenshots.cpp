@@ -14,9 +14,9 @@
 
 #include "apps/designer/DesignerWindow.h"
 #include "apps/designer/GridPanel.h"
-#include "apps/designer/PropertyGrid.h"
 #include "apps/designer/Prompts.h"
 #include "apps/designer/PropertyDialog.h"
+#include "apps/designer/PropertyGrid.h"
 #include "apps/designer/SampleForm.h"
 #include "apps/designer/ZoomView.h"
 #include "apps/qt/QtToolHint.h"

@@ -19,16 +19,16 @@
 
 #include "QtHostTesting.h"
 #include "apps/designer/DesignerWindow.h"
+#include "apps/designer/Prompts.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/PropertyGrid.h"
-#include "apps/designer/Prompts.h"
 #include "apps/designer/RecentFiles.h"
 #include "apps/designer/Recovery.h"
 #include "apps/designer/SampleForm.h"
 #include "apps/designer/Translations.h"
+#include "apps/qt/SliderAccess.h"
 #include "control/Tintrail.h"
 #include "host/RecordingHost.h"
-#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 namespace {

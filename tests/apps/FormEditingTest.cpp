@@ -22,8 +22,8 @@
 #include "apps/designer/PropertyGrid.h"
 #include "apps/designer/SampleForm.h"
 #include "apps/designer/StockPages.h"
-#include "pages/PropertyPage.h"
 #include "apps/qt/SliderAccess.h"
+#include "pages/PropertyPage.h"
 
 namespace tintrail::qt {
 namespace {

@@ -15,14 +15,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "OrvoTintrail/TintrailSlider.h"
 #include "QtHostTesting.h"
 #include "apps/designer/PageWidget.h"
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/StockPages.h"
-#include "OrvoTintrail/TintrailSlider.h"
+#include "apps/qt/SliderAccess.h"
 #include "control/Tintrail.h"
 #include "platform/rounding.h"
-#include "apps/qt/SliderAccess.h"
 
 namespace tintrail::qt {
 namespace {

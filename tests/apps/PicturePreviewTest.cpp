@@ -12,8 +12,8 @@
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/StockPages.h"
 #include "apps/io/PictureFile.h"
-#include "control/Tintrail.h"
 #include "apps/qt/SliderAccess.h"
+#include "control/Tintrail.h"
 
 namespace tintrail::qt {
 namespace {

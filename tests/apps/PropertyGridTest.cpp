@@ -19,8 +19,8 @@
 #include "apps/designer/PropertyDialog.h"
 #include "apps/designer/PropertyGrid.h"
 #include "apps/designer/SampleForm.h"
-#include "control/PropertyTable.h"
 #include "apps/qt/SliderAccess.h"
+#include "control/PropertyTable.h"
 
 namespace tintrail::qt {
 namespace {
